@@ -1,0 +1,6 @@
+#include "tests/support/SourceTree.h"
+
+std::string SourcePath(const std::string& relative)
+{
+    return SOURCE_ROOT "/" + relative;
+}

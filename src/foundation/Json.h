@@ -1,0 +1,12 @@
+#pragma once
+
+#include "src/foundation/Text.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+// Throws boost::property_tree::ptree_error, a std::exception, when the text is not JSON.
+// The text and the tree's strings are in the system code page.
+boost::property_tree::ptree ReadJson(TextView text);
+
+// Boost's own output: every value is a string, and a line feed ends the text.
+std::string WriteJson(const boost::property_tree::ptree& tree, bool pretty = true);

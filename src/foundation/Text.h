@@ -1,0 +1,48 @@
+#pragma once
+
+// Text on its way between the host, the managed layer and the standard library. Narrow text is in the system code page.
+
+#include "platform/host/UtilitiesLib/TString.h"
+#include "platform/windows/Bstr.h"
+#include "src/foundation/Owner.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Any narrow text as a parameter, a null pointer counting as empty. Like a string_view, it owns nothing.
+class TextView : public std::string_view
+{
+public:
+    TextView() : TextView("") {}
+    TextView(const char* text) : std::string_view(text ? text : "") {}
+    TextView(std::string_view text) : std::string_view(text) {}
+    TextView(const std::string& text) : std::string_view(text) {}
+    TextView(const Util::TString& text) : std::string_view(text.c_str(), text.Length()) {}
+};
+
+using Bstr = Owner<BSTR, SysFreeString>;
+
+// Never null. Throws _com_error(E_OUTOFMEMORY) when the BSTR cannot be allocated.
+Bstr ToBstr(TextView text);
+
+// Null gives the empty text.
+std::string ToNarrow(const wchar_t* text);
+
+// A null or empty BSTR clears the target.
+void AssignTStringFromBstr(Util::TString& target, BSTR text);
+
+// Replaces `tokens` with the runs between delimiters, none of them empty, and gives their number.
+int TokenizeTString(const Util::TString& source, const char* delimiters, std::vector<Util::TString>& tokens);
+
+// Util::TString::Format as an expression.
+template <class... Arguments>
+Util::TString Formatted(const char* format, const Arguments&... arguments)
+{
+    Util::TString text;
+    text.Format(format, arguments...);
+    return text;
+}
+
+// Util::CompareStrings in its case-blind mode.
+bool EqualsNoCase(TextView left, TextView right);

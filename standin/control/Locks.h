@@ -1,0 +1,24 @@
+#pragma once
+
+// The company's multi-user locks. A resource is any text that names one thing, such as "transaction 12".
+// Our locks are counted, each grant needing its own release, and stand in the ledger's account "lock".
+
+#include "platform/host/ToolsLib/Locking.h"
+
+#include <string>
+#include <vector>
+
+namespace standin {
+
+// Fills the answer, when given, so that WhoHasTheLock can name the holder after a refusal.
+bool AcquireLock(const std::string& resource, LockReturnInfoType* answer = nullptr);
+// Releasing a lock that we do not hold is a complaint.
+void ReleaseLock(const std::string& resource);
+int LockCount(const std::string& resource);
+std::vector<std::string> HeldLocks();
+
+void LockAsOtherUser(const std::string& resource, const std::string& user);
+void UnlockAsOtherUser(const std::string& resource);
+bool IsLockedByOtherUser(const std::string& resource);
+
+} // namespace standin

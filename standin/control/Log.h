@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/host/UtilitiesLib/Ops.h"
+
+#include <string>
+#include <vector>
+
+namespace standin {
+
+struct LogLine
+{
+    int level;
+    int eventType;
+    std::string text;
+    std::string file;
+    int line;
+    std::string function;
+};
+
+struct Log
+{
+    std::vector<LogLine> lines;
+    std::vector<std::string> failedAssertions;
+};
+
+// The texts logged so far: all, those of one kind, the errors.
+std::vector<std::string> Logged();
+std::vector<std::string> Logged(Util::LogKind kind);
+std::vector<std::string> LoggedErrors();
+
+} // namespace standin

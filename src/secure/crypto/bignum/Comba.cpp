@@ -54,8 +54,9 @@ void SumProductsAboveDiagonal(Word* out, const Word* a)
 #pragma GCC unroll 32
     for (std::int32_t k = 0; k < 2 * N; ++k)
     {
+        const std::int32_t diagonal = (k + 1) / 2;
 #pragma GCC unroll 16
-        for (std::int32_t i = FirstRow<N>(k); i < (k + 1) / 2; ++i)
+        for (std::int32_t i = FirstRow<N>(k); i < diagonal; ++i)
             column.AddProduct(a[i], a[k - i]);
         out[k] = column.Next();
     }
@@ -102,8 +103,9 @@ void CombaMultiply(Word* out, const Word* a, const Word* b)
 #pragma GCC unroll 32
         for (std::int32_t k = 0; k < 2 * N; ++k)
         {
+            const std::int32_t rows = std::min(k + 1, N);
 #pragma GCC unroll 16
-            for (std::int32_t i = FirstRow<N>(k); i < std::min(k + 1, N); ++i)
+            for (std::int32_t i = FirstRow<N>(k); i < rows; ++i)
                 column.AddProduct(a[i], b[k - i]);
             out[k] = column.Next();
         }

@@ -110,10 +110,11 @@ BigStatus ModMul(const BigNum& a, const BigNum& b, const BigNum& m, BigNum& r)
     return BigNumMod(product, m, r);
 }
 
-// Euclid serves the even moduli, and also gives the verdict on whatever else the binary algorithm cannot finish.
+// Euclid serves the even moduli, and also gives the verdict on an a that the binary algorithm cannot invert.
 BigStatus ModInverse(const BigNum& a, const BigNum& m, BigNum& r)
 {
-    return InvertBinary(a, m, r) == BigStatus::Ok ? BigStatus::Ok : ModInverseEuclid(a, m, r);
+    const BigStatus status = InvertBinary(a, m, r);
+    return status == BigStatus::Ok || status == BigStatus::NoMemory ? status : ModInverseEuclid(a, m, r);
 }
 
 BigStatus ModInverseEuclid(const BigNum& a, const BigNum& m, BigNum& r)

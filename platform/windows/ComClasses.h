@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/windows/Com.h"
+
+inline constexpr DWORD CLSCTX_INPROC_SERVER = 1;
+inline constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154);
+
+// The caller releases the object. After a failure it is null.
+HRESULT CoCreateInstance(const CLSID& classId, IUnknown* outer, DWORD context, const IID& interfaceId, void** object);

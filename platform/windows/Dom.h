@@ -1,0 +1,57 @@
+#pragma once
+
+// The platform's XML document model, as far as the bridge reads it. Documents come from Util::MSXML_XML.
+//
+// Every object and BSTR that comes back belongs to the caller. Where there is nothing to give, the result is S_FALSE
+// and the output null. The XML declaration is a child of the document, named "xml"; text that is only white space is
+// not a node.
+
+#include "platform/windows/Com.h"
+#include "platform/windows/Variant.h"
+
+struct IXMLDOMNode;
+
+struct IXMLDOMNodeList : IUnknown
+{
+    static constexpr IID kId{0x7E55A001, 0, 0, {}};
+
+    virtual HRESULT get_length(LONG* length) = 0;
+    virtual HRESULT get_item(LONG index, IXMLDOMNode** node) = 0;
+};
+
+struct IXMLDOMNode : IUnknown
+{
+    static constexpr IID kId{0x7E55A002, 0, 0, {}};
+
+    virtual HRESULT get_nodeName(BSTR* name) = 0;
+    // The name without its prefix.
+    virtual HRESULT get_baseName(BSTR* name) = 0;
+    // The text of the node and of all that lies below it.
+    virtual HRESULT get_text(BSTR* text) = 0;
+    virtual HRESULT get_attributes(IXMLDOMNodeList** attributes) = 0;
+    virtual HRESULT get_childNodes(IXMLDOMNodeList** children) = 0;
+    virtual HRESULT get_firstChild(IXMLDOMNode** child) = 0;
+    virtual HRESULT get_lastChild(IXMLDOMNode** child) = 0;
+    // The first node that the XPath selects, starting from this one.
+    virtual HRESULT selectSingleNode(const wchar_t* path, IXMLDOMNode** node) = 0;
+};
+
+struct IXMLDOMParseError : IUnknown
+{
+    static constexpr IID kId{0x7E55A003, 0, 0, {}};
+
+    virtual HRESULT get_reason(BSTR* reason) = 0;
+};
+
+struct IXMLDOMDocument2 : IXMLDOMNode
+{
+    static constexpr IID kId{0x7E55A004, 0, 0, {}};
+
+    virtual HRESULT put_async(VARIANT_BOOL async) = 0;
+    // A text that is not well-formed, or that has a DTD, gives S_FALSE and leaves the document empty.
+    virtual HRESULT loadXML(BSTR text, VARIANT_BOOL* loaded) = 0;
+    virtual HRESULT get_parseError(IXMLDOMParseError** error) = 0;
+    virtual HRESULT get_documentElement(IXMLDOMNode** root) = 0;
+    // The elements of that name at any depth, in document order.
+    virtual HRESULT getElementsByTagName(const wchar_t* name, IXMLDOMNodeList** elements) = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+// The message database. Its calls are "IMessageDatabase::Query", "IMessageRecord::GetTitle" and so on; scripting
+// S_FALSE for Query, Lookup or GetItem makes the call succeed without an object.
+
+#include <string>
+#include <vector>
+
+namespace standin {
+
+struct MessageRow
+{
+    // What a query or a look-up asks for.
+    std::string context{};
+    std::string type = "Information";
+    // A query with a filter finds only the rows that carry it.
+    std::string filter{};
+    std::string name{};
+    std::string title{};
+    std::string action{};
+    std::string data{};
+    std::string value{};
+    std::string condition{};
+};
+
+struct Messages
+{
+    std::vector<MessageRow> rows;
+};
+
+void AddMessage(MessageRow row);
+
+} // namespace standin

@@ -126,6 +126,9 @@ Reply Note(std::string_view name, const Arguments&... arguments)
     return detail::Enter(name, detail::Risk::None, arguments...);
 }
 
+// An allocation: it can fail but not throw, and is too frequent to journal.
+bool RunsOutOfMemory(std::string_view name);
+
 // For tests and the runner.
 
 // From now on the call gives this result, and these further values for its out-parameters.
@@ -135,7 +138,7 @@ void ScriptInTurn(std::string_view name, Values results);
 // The handler runs inside the call and may re-enter the bridge. It returns the result and outputs, or {} for the usual.
 void OnCall(std::string_view name, std::function<Values(const Values& arguments)> handler);
 
-// Every call of that name fails, after the first `spared` of them.
+// Every call of that name fails, after the first `spared` of them. One that has no status to fail with throws.
 void Fail(std::string_view name, Fault fault = Fault::Status, int spared = 0);
 // The n-th call from now that can fail in that way does so, once. The first is 1.
 void FailNth(int n, Fault fault);

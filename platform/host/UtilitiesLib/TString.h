@@ -93,10 +93,9 @@ private:
 
 inline char* TString::GetEmptyString()
 {
-    // Lies in the module itself, so that unloading leaves nothing behind.
-    alignas(TStringBlock) static char memory[TStringBlock::SizeFor(1)];
+    // Never freed: the host may still hold strings that point here when the module is gone.
     static char* const empty = [] {
-        TStringBlock* block = TStringBlock::Format(memory, sizeof memory);
+        TStringBlock* block = TStringBlock::Allocate(TStringBlock::SizeFor(1));
         block->flags |= TStringBlock::kStatic;
         return block->Characters();
     }();

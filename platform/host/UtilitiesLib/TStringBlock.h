@@ -42,10 +42,10 @@ struct TStringBlock
         return capacity;
     }
 
-    // Makes `memory` a block that holds the empty text.
-    static TStringBlock* Format(void* memory, std::size_t size)
+    // The new block holds the empty text.
+    static TStringBlock* Allocate(std::size_t size)
     {
-        auto* block = static_cast<TStringBlock*>(memory);
+        auto* block = static_cast<TStringBlock*>(TStringAllocatorMemAllocate(size));
         block->count = 1;
         block->flags = kNew;
         block->overhead = kOverhead;
@@ -53,12 +53,6 @@ struct TStringBlock
         block->SetSize(size);
         block->SetLength(0);
         return block;
-    }
-
-    static TStringBlock* Allocate(std::size_t size)
-    {
-        void* memory = TStringAllocatorMemAllocate(size);
-        return Format(memory, size);
     }
 
     char* Characters() { return reinterpret_cast<char*>(this + 1); }

@@ -1,0 +1,60 @@
+// The only source that includes Boost's JSON header, which is slow to compile.
+
+#include "src/foundation/Json.h"
+
+#include <boost/property_tree/json_parser.hpp>
+
+#include <sstream>
+
+using boost::property_tree::ptree;
+
+namespace {
+
+// Boost's reader recurses, so a text of nothing but brackets would overflow the stack.
+void RefuseDeepNesting(std::string_view text)
+{
+    constexpr int kDeepest = 200;
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at)
+    {
+        const char next = text[at];
+        if (next == '"')
+            inString = !inString;
+        else if (inString)
+            at += next == '\\';
+        else if (next == ']' || next == '}')
+            --depth;
+        else if ((next == '[' || next == '{') && ++depth > kDeepest)
+            throw boost::property_tree::json_parser_error("nested too deeply", "", 1);
+    }
+}
+
+void CopyInCodePage(const ptree& utf8, ptree& ansi)
+{
+    ansi.data() = AnsiFromUtf8(utf8.data());
+    for (const auto& [key, child] : utf8)
+        CopyInCodePage(child, ansi.push_back({AnsiFromUtf8(key), ptree()})->second);
+}
+
+} // namespace
+
+ptree ReadJson(TextView text)
+{
+    RefuseDeepNesting(text);
+
+    // The reader accepts only UTF-8, and gives "\u" escapes back as UTF-8.
+    std::istringstream in(Utf8FromAnsi(text));
+    ptree utf8;
+    boost::property_tree::read_json(in, utf8);
+    ptree ansi;
+    CopyInCodePage(utf8, ansi);
+    return ansi;
+}
+
+std::string WriteJson(const ptree& tree, bool pretty)
+{
+    std::ostringstream out;
+    boost::property_tree::write_json(out, tree, pretty);
+    return std::move(out).str();
+}

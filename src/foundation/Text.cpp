@@ -1,0 +1,49 @@
+#include "src/foundation/Text.h"
+
+#include "platform/windows/Com.h"
+
+Bstr ToBstr(TextView text)
+{
+    // The code page has one byte a character, so no size query is needed.
+    const int length = static_cast<int>(text.size());
+    Bstr wide(SysAllocStringLen(nullptr, static_cast<UINT>(length)));
+    if (!wide ||
+        (length > 0 && MultiByteToWideChar(CP_THREAD_ACP, 0, text.data(), length, wide.Get(), length) != length))
+        throw _com_error(E_OUTOFMEMORY);
+    return wide;
+}
+
+std::string ToNarrow(const wchar_t* text)
+{
+    return text ? AnsiFromWide(text) : std::string();
+}
+
+void AssignTStringFromBstr(Util::TString& target, BSTR text)
+{
+    if (SysStringLen(text) == 0)
+        return target.Clear();
+    char* narrow = Util::AllocStringFromBSTR(text);
+    const ScopeExit giveBack([&] { Util::GetMemoryManager().Free(narrow); });
+    const std::size_t length = std::strlen(narrow);
+    target.MakeWritable(true, 2 * (length + 1));
+    target.Assign(narrow, static_cast<int>(length));
+}
+
+int TokenizeTString(const Util::TString& source, const char* delimiters, std::vector<Util::TString>& tokens)
+{
+    const Util::TString text = source; // the source may be one of the old tokens
+    tokens.clear();
+    for (const char* next = text.c_str(); *(next += std::strspn(next, delimiters));)
+    {
+        const std::size_t length = std::strcspn(next, delimiters);
+        tokens.emplace_back(next, length);
+        next += length;
+    }
+    return static_cast<int>(tokens.size());
+}
+
+bool EqualsNoCase(TextView left, TextView right)
+{
+    return left.size() == right.size() &&
+           Util::CompareStrings(std::string(left).c_str(), std::string(right).c_str(), Util::CaseInsensitive) == 0;
+}

@@ -1,0 +1,42 @@
+#include "platform/host/UtilitiesLib/StringFunctions.h"
+
+#include "platform/host/UtilitiesLib/Memory.h"
+#include "platform/windows/Bstr.h"
+#include "platform/windows/CodePage.h"
+
+#include <cstring>
+
+namespace Util {
+
+int CompareStrings(const char* left, const char* right, CaseSensitivity mode)
+{
+    return (mode == CaseSensitive ? std::strcmp : strcasecmp)(left ? left : "", right ? right : "");
+}
+
+const char* FindString(const char* text, const char* pattern, std::size_t start, CaseSensitivity mode)
+{
+    if (!text || !pattern || !*pattern || strnlen(text, start) < start)
+        return nullptr;
+    return mode == CaseSensitive ? std::strstr(text + start, pattern) : strcasestr(text + start, pattern);
+}
+
+const char* FindCharacter(const char* text, char character, std::size_t start, CaseSensitivity mode)
+{
+    const char pattern[] = {character, '\0'};
+    return FindString(text, pattern, start, mode);
+}
+
+char* AllocStringFromBSTR(BSTR text)
+{
+    if (!text)
+        return nullptr;
+    const std::string narrow = AnsiFromWide(text);
+    return std::strcpy(static_cast<char*>(GetMemoryManager().Allocate(narrow.size() + 1)), narrow.c_str());
+}
+
+BSTR AllocBSTRFromString(const char* text)
+{
+    return SysAllocString(WideFromAnsi(text ? text : "").c_str());
+}
+
+} // namespace Util

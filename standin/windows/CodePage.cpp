@@ -1,0 +1,127 @@
+#include "platform/windows/CodePage.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <cwchar>
+
+namespace {
+
+using Table = std::array<wchar_t, 256>;
+
+// The five bytes that the code page leaves undefined stand for themselves, as on the platform, so that every narrow
+// text survives a round trip.
+Table ReadCodePage()
+{
+    Table table;
+    const iconv_t converter = iconv_open("WCHAR_T", "CP1252");
+    for (std::size_t code = 0; code < table.size(); ++code)
+    {
+        table[code] = static_cast<wchar_t>(code);
+        char byte = static_cast<char>(code);
+        char* in = &byte;
+        char* out = reinterpret_cast<char*>(&table[code]);
+        std::size_t inLeft = 1;
+        std::size_t outLeft = sizeof(wchar_t);
+        iconv(converter, &in, &inLeft, &out, &outLeft);
+    }
+    iconv_close(converter);
+    return table;
+}
+
+const Table& CodePage()
+{
+    static const Table table = ReadCodePage();
+    return table;
+}
+
+wchar_t Widen(char byte)
+{
+    return byte >= 0 ? byte : CodePage()[static_cast<unsigned char>(byte)];
+}
+
+char Narrow(wchar_t character)
+{
+    if (character >= 0 && character < 0x80)
+        return static_cast<char>(character);
+    const auto found = std::ranges::find(CodePage(), character);
+    return found == CodePage().end() ? '?' : static_cast<char>(found - CodePage().begin());
+}
+
+template <auto Convert, class From, class To>
+int Transcode(const From* text, int length, To* out, int capacity)
+{
+    if (!text)
+        return 0;
+    if (length < 0)
+        length = static_cast<int>(std::char_traits<From>::length(text)) + 1;
+    if (capacity == 0)
+        return length;
+    if (capacity < length)
+        return 0;
+    std::transform(text, text + length, out, [](From character) { return Convert(character); });
+    return length;
+}
+
+// The length of the multi-byte sequence at the start of the text, or 0 when there is none.
+std::size_t DecodeUtf8(std::string_view text, wchar_t& character)
+{
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || length > text.size())
+        return 0;
+    character = lead & (0x7F >> length);
+    for (const char byte : text.substr(1, length - 1))
+    {
+        if ((byte & 0xC0) != 0x80)
+            return 0;
+        character = character << 6 | (byte & 0x3F);
+    }
+    return character < 0x80 ? 0 : length;
+}
+
+} // namespace
+
+int MultiByteToWideChar(UINT, DWORD, const char* text, int length, wchar_t* out, int capacity)
+{
+    return Transcode<Widen>(text, length, out, capacity);
+}
+
+int WideCharToMultiByte(UINT, DWORD, const wchar_t* text, int length, char* out, int capacity, const char*, BOOL*)
+{
+    return Transcode<Narrow>(text, length, out, capacity);
+}
+
+std::string Utf8FromAnsi(std::string_view text)
+{
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (const char byte : text)
+    {
+        const wchar_t character = Widen(byte);
+        const auto trail = [&](int shift) { return static_cast<char>(0x80 | (character >> shift & 0x3F)); };
+        if (character < 0x80)
+            utf8 += byte;
+        else if (character < 0x800)
+            utf8 += {static_cast<char>(0xC0 | character >> 6), trail(0)};
+        else
+            utf8 += {static_cast<char>(0xE0 | character >> 12), trail(6), trail(0)};
+    }
+    return utf8;
+}
+
+std::string AnsiFromUtf8(std::string_view text)
+{
+    std::string ansi;
+    ansi.reserve(text.size());
+    while (!text.empty())
+    {
+        wchar_t character = 0;
+        const std::size_t length = DecodeUtf8(text, character);
+        ansi += length ? Narrow(character) : text.front();
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return ansi;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The forms engine's records. The first extra value of a form's window points to the pointer to its FormWinTag.
+// Every function here gives null for a null record.
+
+#include "platform/windows/Windows.h"
+
+struct FormWinTag;
+struct FormMgrTag;
+
+// One control of a form.
+struct FormObjTag
+{
+    RECT rect{};              // in the client coordinates of the form's window
+    HWND container = nullptr; // of a managed control
+};
+
+// The object that drives the form; its class depends on the kind of form.
+void* FormWinGetRefCon(FormWinTag* form);
+HWND FormWinGetWindow(FormWinTag* form);
+FormMgrTag* FormWinGetMgrHandle(FormWinTag* form);
+FormObjTag* FormWinGetObjHandle(FormWinTag* form, short controlId);
+
+HWND FormMgrGetWindow(FormMgrTag* manager);
+HWND FOWPFGetContainerWindow(FormObjTag* control);

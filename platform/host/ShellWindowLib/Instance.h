@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/windows/Types.h"
+
+// The module that holds the host's main window and its resources.
+HINSTANCE GetMorvWinInstance();

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/windows/Windows.h"
+#include "standin/control/Calls.h"
+
+#include <map>
+
+namespace standin {
+
+struct WindowMessage
+{
+    UINT message;
+    WPARAM first;
+    LPARAM second;
+
+    bool operator==(const WindowMessage&) const = default;
+};
+
+// Windows have no frame here: the client area is the whole rectangle.
+struct Window
+{
+    std::string name; // of the call that opened it, or of its window class
+    std::string title;
+    HWND parent = nullptr;
+    RECT rect{}; // in screen coordinates, when not maximised
+    bool visible = true;
+    bool maximized = false;
+    DWORD style = 0;
+    DWORD extendedStyle = 0;
+    void* record = nullptr; // what the first extra value leads to: a form, a report
+    std::vector<WindowMessage> messages;
+};
+
+struct Desktop
+{
+    RECT screen{0, 0, 1920, 1080};
+    std::map<HWND, Window> windows; // in the order in which they were opened
+    std::uintptr_t lastHandle = 0x1000;
+    HWND main = nullptr;
+    HWND front = nullptr; // also the host's current window
+};
+
+HWND AddWindow(Window window);
+// Null when the handle names no window.
+Window* FindWindow(HWND handle);
+// The latest open window of that name, or null.
+HWND WindowNamed(std::string_view name);
+// The client area of the host's main window, which lies at the screen's origin. Opened on first use.
+HWND MainWindow();
+
+// A child of `parent`, which need not be a known window, at a position within it.
+HWND AddHostedWindow(std::string_view name, HWND parent, int x, int y, int width, int height);
+
+// The whole body of a managed window's Launch. The call is journalled under `name`, and gives null when it fails.
+template <class... Arguments>
+HWND LaunchWindow(std::string_view name, HWND parent, int x, int y, int width, int height, const Arguments&... more)
+{
+    return Fails(name, parent, x, y, width, height, more...) ? nullptr
+                                                             : AddHostedWindow(name, parent, x, y, width, height);
+}
+
+} // namespace standin

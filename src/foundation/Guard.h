@@ -41,7 +41,7 @@ class Complaint
 {
 public:
     // The same text for every failure.
-    Complaint(const char* text, const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+    Complaint(const char* text, int line = __builtin_LINE(), const char* file = __builtin_FILE(),
               const char* function = __builtin_FUNCTION(), const char* signature = UTIL_CALLER_SIGNATURE)
         : Complaint(LogFormat(text, file, line, function, signature), text)
     {

@@ -1,0 +1,76 @@
+#pragma once
+
+// The company's lists: accounts, names, items and the rest. A list lives as long as the host, and is empty while no
+// company is open.
+
+#include <cstdint>
+
+namespace MorvEnumerations {
+
+enum class EdListTypeType : short
+{
+    Accounts = 1,
+    Names = 2,
+    Items = 3,
+    Terms = 4,
+    VendorTypes = 9,
+    PayItems = 13,
+    MemorizedReports = 15,
+    CustomStyles = 17,
+    ToDos = 19,
+    Vehicles = 22,
+    Currencies = 25,
+    Sites = 28,
+};
+
+} // namespace MorvEnumerations
+
+using MorvEnumerations::EdListTypeType;
+
+// A view, or sub-list, is the part of a list that holds one kind of element. The form templates have one for each form.
+using EdListView = short;
+inline constexpr EdListView kWholeList = 0;
+inline constexpr EdListView kAccountsView = 1;
+inline constexpr EdListView kCustomersView = 1;
+inline constexpr EdListView kVendorsView = 2;
+inline constexpr EdListView kEmployeesView = 3;
+inline constexpr EdListView kOtherNamesView = 4;
+
+struct EdListTag
+{
+    static constexpr std::uint32_t kLoaded = 0x200;
+
+    EdListTypeType type;
+    // One more than the number of the list's last view.
+    EdListView viewCount = 1;
+    std::uint32_t flags = kLoaded;
+    // Asks the host to keep a list in memory that it reads only on demand.
+    std::uint8_t keepLoaded = 0;
+};
+
+// Null for a type that names no list.
+EdListTag* EdListTypeToList(EdListTypeType type);
+EdListTag* GetAccntListPtr();
+EdListTag* GetNameListPtr();
+EdListTag* GetPayItemListPtr();
+EdListTag* GetToDoListPtr();
+
+// The number of elements in the view, hidden ones included.
+int EdListGetTot(EdListTag* list, EdListView view);
+
+enum class TimeStampType : int
+{
+    Lists = 5,
+};
+
+// Both take in what other users have changed.
+void EdListRefreshAllLists(TimeStampType stamp);
+void EdListRefreshChanges(EdListTag* list);
+
+class EdListLoader
+{
+public:
+    static EdListLoader* GetEdListLoader();
+
+    void LoadList(EdListTag* list);
+};

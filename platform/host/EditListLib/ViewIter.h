@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/host/EditListLib/Element.h"
+
+#include <vector>
+
+enum class HideType : int
+{
+    ShowAll = 0,
+    SkipHidden = 1,
+};
+
+// Walks a view in list order, each element before its children. Past the end the element is not valid.
+class EdListViewIter
+{
+public:
+    EdListViewIter(EdListTag* list, EdListView view, HideType hide) : m_list(list), m_view(view), m_hide(hide) {}
+
+    void First(CAbstractEdListElement& element);
+    void Next(CAbstractEdListElement& element);
+
+private:
+    EdListTag* m_list;
+    EdListView m_view;
+    HideType m_hide;
+    std::vector<int> m_order;
+    std::size_t m_next = 0;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/host/EditListLib/Element.h"
+#include "platform/host/UtilitiesLib/Money.h"
+
+namespace MorvEnumerations {
+
+enum class AccntTypeType : short
+{
+    None = -1,
+    Bank = 0,
+    AccountsReceivable = 1,
+    OtherCurrentAsset = 2,
+    FixedAsset = 3,
+    OtherAsset = 4,
+    AccountsPayable = 5,
+    CreditCard = 6,
+    OtherCurrentLiability = 7,
+    LongTermLiability = 8,
+    Equity = 9,
+    Income = 10,
+    CostOfGoodsSold = 11,
+    Expense = 12,
+    OtherIncome = 13,
+    OtherExpense = 14,
+    NonPosting = 15,
+    // Families of the types above, for DoAccntTypesMatch.
+    AnyAsset = 18,
+    AnyLiability = 21,
+};
+
+} // namespace MorvEnumerations
+
+using MorvEnumerations::AccntTypeType;
+
+class CAccnt : public CEdListElement<CAccnt, EdListTypeType::Accounts>
+{
+public:
+    using CEdListElement::CEdListElement;
+
+    AccntTypeType GetType() const;
+    const char* GetNumber() const;
+    // With the balances of its sub-accounts. A debit is above zero.
+    BalType GetTotalEndingBal() const;
+};
+
+// Whether the type is `wanted`, or of the family that `wanted` names.
+bool DoAccntTypesMatch(AccntTypeType type, AccntTypeType wanted);
+// -1 for the types whose balance is usually a credit, else 1.
+short GetATypeSign(AccntTypeType type);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/host/EditListLib/Element.h"
+
+// A foreign currency. One that is not valid stands for the home currency.
+class CCurrency : public CEdListElement<CCurrency, EdListTypeType::Currencies>
+{
+public:
+    using CEdListElement::CEdListElement;
+
+    const char* GetSymbol() const;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/host/ListsLib/CCurrency.h"
+#include "platform/host/ListsLib/CTerms.h"
+#include "platform/host/ListsLib/CVendorType.h"
+#include "platform/host/UtilitiesLib/Money.h"
+
+// One less than the view that holds the names of that type.
+enum class NameType : short
+{
+    None = -1,
+    Customer = 0,
+    Vendor = 1,
+    Employee = 2,
+    Other = 3,
+};
+
+// A customer or job, a vendor, an employee or another name.
+class CName : public CEdListElement<CName, EdListTypeType::Names>
+{
+public:
+    static constexpr int kAddressLines = 5;
+
+    using CEdListElement::CEdListElement;
+
+    NameType GetType() const;
+    const char* GetCompanyName() const;
+    const char* GetSalutation() const;
+    const char* GetFirst() const;
+    const char* GetMi() const;
+    const char* GetLast() const;
+
+    const char* GetTel1() const;
+    const char* GetTel2() const;
+    const char* GetContact1() const;
+    const char* GetContact2() const;
+    const char* GetEmail() const;
+    // The billing address: one of its lines, counted from 0, or all of them with line feeds between.
+    Util::TString GetAddr(int line) const;
+    const char* GetWholeAddr() const;
+    const char* GetZip() const;
+    const char* GetShippingAddress() const;
+
+    BalType GetEndingBal() const;
+    CTerms GetTerms() const;
+    CCurrency GetCurrency() const;
+    const char* GetNoteOrAccNum() const;
+    const char* GetTaxID() const;
+    const char* GetNameOnCheck() const;
+    CVendorType GetVendType() const;
+    bool GetIs1099Vendor() const;
+
+    // The checks and setters answer below 0 for a value that they refuse, such as one too long for its field.
+    HRESULT ValidateTaxID(const char* taxId) const;
+    HRESULT ValidateVendType(const CVendorType& type) const;
+    HRESULT SetCompanyName(const char* text, const CBFunctor0& changed);
+    HRESULT SetTel1(const char* text, const CBFunctor0& changed);
+    HRESULT SetEmail(const char* text, const CBFunctor0& changed);
+    HRESULT SetWholeAddr(const char* text, const CBFunctor0& changed);
+    HRESULT SetWholeShipTo(const char* text, const CBFunctor0& changed);
+    HRESULT SetNoteOrAccNum(const char* text, const CBFunctor0& changed);
+    HRESULT SetTaxID(const char* text, const CBFunctor0& changed);
+    HRESULT SetNameOnCheck(const char* text, const CBFunctor0& changed);
+    HRESULT SetVendType(const CVendorType& type, const CBFunctor0& changed);
+
+    // Marks the name as having documents attached, or none, under a lock of its own.
+    bool LockAndChangeAttachmentStatus(bool attached);
+};

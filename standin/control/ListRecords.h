@@ -1,0 +1,169 @@
+#pragma once
+
+// What the company's lists hold. Every record begins alike:
+//   name     its own, without those of its parents
+//   recNum   0 takes the next free number of its list
+//   parent   a record number of the same list, or 0
+//   hidden   made inactive by the user
+// Other whole numbers that are named after a list are record numbers too.
+
+#include "platform/host/ListsLib/CAccnt.h"
+#include "platform/host/ListsLib/CName.h"
+#include "platform/host/ToolsLib/Date.h"
+
+#include <string>
+
+namespace standin {
+
+struct NameRecord
+{
+    static constexpr auto kList = EdListTypeType::Names;
+
+    std::string name;
+    int recNum = 0;
+    int parent = 0;
+    bool hidden = false;
+    NameType type = NameType::Customer;
+    BalType balance;
+    std::string companyName;
+    std::string salutation;
+    std::string firstName;
+    std::string middleInitial;
+    std::string lastName;
+    std::string phone;
+    std::string otherPhone;
+    std::string contact;
+    std::string otherContact;
+    std::string email;
+    std::string address; // its lines, with line feeds between
+    std::string zip;
+    std::string shippingAddress;
+    std::string accountNumber;
+    std::string taxId;
+    std::string nameOnCheck;
+    int vendorType = 0;
+    int terms = 0;
+    int currency = 0;
+    bool is1099 = false;
+    bool isT4A = false;
+    bool isT5018 = false;
+    bool hasAttachments = false;
+
+    EdListView View() const { return static_cast<EdListView>(static_cast<int>(type) + 1); }
+};
+
+struct AccountRecord
+{
+    static constexpr auto kList = EdListTypeType::Accounts;
+
+    std::string name;
+    int recNum = 0;
+    int parent = 0;
+    bool hidden = false;
+    AccntTypeType type = AccntTypeType::Bank;
+    std::string number;
+    BalType balance;            // without its sub-accounts; a debit is above zero
+    bool balanceSecret = false; // from the current user
+
+    EdListView View() const { return kAccountsView; }
+};
+
+enum class ItemType
+{
+    Service,
+    Inventory,
+    Assembly,
+    NonInventory,
+    OtherCharge,
+};
+
+struct ItemRecord
+{
+    static constexpr auto kList = EdListTypeType::Items;
+
+    std::string name;
+    int recNum = 0;
+    int parent = 0;
+    bool hidden = false;
+    ItemType type = ItemType::Service;
+};
+
+struct PayItemRecord
+{
+    static constexpr auto kList = EdListTypeType::PayItems;
+
+    std::string name;
+    int recNum = 0;
+    int parent = 0;
+    bool hidden = false;
+    int taxAuthority = 0; // a vendor
+};
+
+struct TermsRecord
+{
+    static constexpr auto kList = EdListTypeType::Terms;
+
+    std::string name;
+    int recNum = 0;
+    int parent = 0;
+    bool hidden = false;
+    int netDays = 0;
+};
+
+struct CurrencyRecord
+{
+    static constexpr auto kList = EdListTypeType::Currencies;
+
+    std::string name;
+    int recNum = 0;
+    int parent = 0;
+    bool hidden = false;
+    std::string symbol;
+};
+
+struct ToDoRecord
+{
+    static constexpr auto kList = EdListTypeType::ToDos;
+
+    std::string name;
+    int recNum = 0;
+    int parent = 0;
+    bool hidden = false;
+    DateType32 date;
+    bool done = false;
+    int type = 0;
+    int priority = 0;
+    std::string time;
+    std::string contact;
+};
+
+struct CustomStyleRecord
+{
+    static constexpr auto kList = EdListTypeType::CustomStyles;
+
+    std::string name;
+    int recNum = 0;
+    int parent = 0;
+    bool hidden = false;
+    EdListView form = 0;
+
+    EdListView View() const { return form; }
+};
+
+template <EdListTypeType List>
+struct PlainRecord
+{
+    static constexpr auto kList = List;
+
+    std::string name;
+    int recNum = 0;
+    int parent = 0;
+    bool hidden = false;
+};
+
+using VendorTypeRecord = PlainRecord<EdListTypeType::VendorTypes>;
+using SiteRecord = PlainRecord<EdListTypeType::Sites>;
+using VehicleRecord = PlainRecord<EdListTypeType::Vehicles>;
+using MemorizedReportRecord = PlainRecord<EdListTypeType::MemorizedReports>;
+
+} // namespace standin

@@ -1,0 +1,113 @@
+#pragma once
+
+// How the stand-in keeps list records of any kind. Tests use standin/control/Lists.h.
+
+#include "platform/host/EditListLib/Element.h"
+
+#include <string>
+#include <vector>
+
+// A record with what the host keeps about it.
+class EdListEntry
+{
+public:
+    // The fields that all records have.
+    struct Heading
+    {
+        const std::string& name;
+        int parent;
+        bool hidden;
+        EdListView view;
+    };
+
+    virtual ~EdListEntry() = default;
+    virtual Heading Head() const = 0;
+    virtual std::shared_ptr<EdListEntry> Clone() const = 0;
+
+    // What the element shows: its draft, else its list's entry, else null.
+    static const EdListEntry* Of(const CAbstractEdListElement& element);
+    // The element's own draft, made now if need be. Null when the element is not valid.
+    static EdListEntry* DraftOf(CAbstractEdListElement& element);
+
+    std::string qualifiedName;
+    int subLevel = 0;
+    ULONG exportableId = 0;
+    LONG creationStamp = 0;
+    bool markedForDeletion = false;
+    bool deleted = false;
+};
+
+namespace standin {
+
+template <class Record>
+struct Stored final : EdListEntry
+{
+    explicit Stored(Record record) : record(std::move(record)) {}
+
+    Heading Head() const override
+    {
+        if constexpr (requires { record.View(); })
+            return {record.name, record.parent, record.hidden, record.View()};
+        else
+            return {record.name, record.parent, record.hidden, kWholeList};
+    }
+
+    std::shared_ptr<EdListEntry> Clone() const override { return std::make_shared<Stored>(*this); }
+
+    Record record;
+};
+
+// One list. A change that would break it (a number taken twice, a missing or circular parent) throws.
+class ListStore
+{
+public:
+    static ListStore& Of(EdListTypeType type);
+
+    EdListEntry* Find(int recNum) const
+    {
+        return static_cast<std::size_t>(recNum) < m_entries.size() ? m_entries[recNum].get() : nullptr;
+    }
+
+    // As Find, but throws when there is no such record.
+    EdListEntry& At(int recNum) const;
+    // The record numbers, each before its children, and siblings as they were entered.
+    std::vector<int> InOrder(int under = 0) const;
+    int NextRecNum() const;
+
+    void Insert(int recNum, std::shared_ptr<EdListEntry> entry);
+    void Replace(int recNum, std::shared_ptr<EdListEntry> entry);
+    void Remove(int recNum);
+    void Clear();
+
+    EdListTag tag;
+
+private:
+    void RequireParent(int recNum, int parent) const;
+    void Qualify(int recNum);
+
+    std::vector<std::shared_ptr<EdListEntry>> m_entries; // by record number
+    std::vector<std::vector<int>> m_children{1};         // by record number; 0 is the top level
+};
+
+// The record that the element shows; a blank one when it is not valid.
+template <class Record>
+const Record& RecordOf(const CAbstractEdListElement& element)
+{
+    static const Record blank{};
+    const EdListEntry* entry = element.GetListType() == Record::kList ? EdListEntry::Of(element) : nullptr;
+    return entry ? static_cast<const Stored<Record>*>(entry)->record : blank;
+}
+
+// The record for a setter to change; null when the element is not valid.
+template <class Record>
+Record* DraftOf(CAbstractEdListElement& element)
+{
+    auto* draft = static_cast<Stored<Record>*>(EdListEntry::DraftOf(element));
+    return draft ? &draft->record : nullptr;
+}
+
+// Both send the notices of what they do.
+void AnnounceNew(EdListTypeType list, int recNum);
+void SaveEntry(EdListTypeType list, int recNum, std::shared_ptr<EdListEntry> entry);
+
+} // namespace standin

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/host/ListsLib/CSite.h"
+#include "platform/host/TxnModelLib/TargType.h"
+
+// Tells a form what a setter changed. A caller without a form passes it empty.
+struct TxnChangeRecord
+{
+    void (*onChange)(void* context) = nullptr;
+    void* context = nullptr;
+};
+
+// One line of an open transaction, which owns it. A test or a setter refuses with a result below 0.
+class CTarget
+{
+public:
+    CTarget(TransactionRecord& record, std::size_t line) : m_record(record), m_line(line) {}
+
+    ULONG GetLineId() const;
+    CAccnt GetAccount() const;
+    CName GetName() const;
+    CItem GetItem() const;
+    BalType GetAmount() const;
+    BalType GetQuantity() const;
+
+    // A site or a bin must exist, and the line must have an item.
+    HRESULT CanSetSite(const CSite& site) const;
+    HRESULT SetSite(const CSite& site, const TxnChangeRecord& change);
+    HRESULT CanSetBin(const CSite& bin) const;
+    HRESULT SetBin(const CSite& bin, const TxnChangeRecord& change);
+
+    // The numbers are separated by commas, and none may come twice.
+    Util::TString GetSerialOrLotNumbers() const;
+    HRESULT CanSetSerialOrLotNumbers(const Util::TString& numbers) const;
+    HRESULT SetSerialOrLotNumbers(const Util::TString& numbers, const TxnChangeRecord& change);
+
+private:
+    TransactionRecord& m_record;
+    std::size_t m_line;
+};

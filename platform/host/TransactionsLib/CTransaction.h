@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/host/BusinessRulesLib/TXNConfirm.h"
+#include "platform/host/ToolsLib/Locking.h"
+#include "platform/host/TransactionsLib/CTarget.h"
+#include "platform/host/TxnModelLib/TransTag.h"
+
+// A transaction opened for reading or editing. Edits stay in the object until it is saved. It lives until it is
+// closed, even when its company is closed first. A result below 0 is a failure.
+class CTransaction
+{
+public:
+    // Opens it as the class of its type (TransactionKinds.h); TViewType::None accepts any type. On success the
+    // transaction takes the confirmation over. On failure `*transaction` is null and the confirmation stays the
+    // caller's.
+    static HRESULT Create(ULONG recNum, TXNConfirm* confirm, CTransaction** transaction, FeatureType feature,
+                          TViewType type, int options);
+
+    CTransaction(const CTransaction&) = delete;
+    CTransaction& operator=(const CTransaction&) = delete;
+
+    // Gives up the write lock and, with `destroy`, ends the object. Unsaved edits are lost.
+    void Close(bool destroy);
+
+    bool IsValid() const;
+    ULONG GetRecNum() const;
+    TViewType GetViewType() const;
+    TEditHandle GetTEditHandle();
+
+    // Asking again while the lock is held is granted and needs no second release.
+    HRESULT AcquireWriteLock(LockReturnInfoType* answer);
+    bool IsWriteLocked() const;
+    // Does nothing without the lock.
+    void ReleaseWriteLock();
+    // Whether the company's transaction is no longer the one that this object read or last saved.
+    bool WasModifiedElsewhere() const;
+    bool WasDeletedElsewhere() const;
+
+    // Both send their notices and leave the lock held. They need it, unless the transaction is new.
+    HRESULT Save(bool interactive, int options = 0);
+    HRESULT Delete();
+
+    Util::TString GetDocNumber() const;
+    DateType32 GetDate() const;
+    Util::TString GetMemo() const;
+    BalType GetTotal() const;
+    CName GetName() const;
+    CAccnt GetAccount() const;
+    bool IsDirectDeposit() const;
+
+    HRESULT SetName(const CName& name, const TxnChangeRecord& change = {});
+    void GetNotes(Util::TString& notes) const;
+    HRESULT SetNotes(const char* notes);
+    CSite GetSite() const;
+    HRESULT SetSite(const CSite& site);
+
+    int GetLineCount() const;
+    // From 0; null beyond the last.
+    CTarget* GetLine(int index);
+
+    // The host's own side of the object.
+    struct State;
+    explicit CTransaction(std::unique_ptr<State> state);
+    TransactionRecord& Record() const;
+
+protected:
+    virtual ~CTransaction();
+
+private:
+    std::unique_ptr<State> m_state;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+// The classes as which transactions are opened. Each Create is CTransaction::Create for one type.
+
+#include "platform/host/TransactionsLib/CTransaction.h"
+
+class CBill : public CTransaction
+{
+public:
+    using CTransaction::CTransaction;
+
+    static HRESULT Create(ULONG recNum, TXNConfirm* confirm, CBill** bill, FeatureType feature);
+    // A new, empty bill, which enters the company when it is saved.
+    static HRESULT Create(TXNConfirm* confirm, CBill** bill, FeatureType feature);
+    // Takes over the open transaction whose handle this is: on success that one is ended and must not be closed.
+    static HRESULT Create(TEditHandle handle, TXNConfirm* confirm, CBill** bill);
+};
+
+class CPurchaseOrder : public CTransaction
+{
+public:
+    using CTransaction::CTransaction;
+
+    static HRESULT Create(ULONG recNum, TXNConfirm* confirm, CPurchaseOrder** order, FeatureType feature);
+
+    bool IsManuallyClosed() const;
+    HRESULT SetManuallyClosed(bool closed);
+    // An order is delivered either to a name or to a site: SetSite is refused while it has such a name.
+    CName GetShipToName() const;
+    HRESULT SetShipToName(const CName& name);
+};
+
+// Invoices, sales receipts, credit memos, estimates and sales orders.
+class CSalesTransaction : public CTransaction
+{
+public:
+    using CTransaction::CTransaction;
+};
+
+class CEstimate : public CSalesTransaction
+{
+public:
+    using CSalesTransaction::CSalesTransaction;
+
+    static HRESULT Create(ULONG recNum, TXNConfirm* confirm, CEstimate** estimate, FeatureType feature);
+
+    HRESULT SetActive(bool active, const TxnChangeRecord& change);
+};
+
+class CSalesOrder : public CSalesTransaction
+{
+public:
+    using CSalesTransaction::CSalesTransaction;
+
+    static HRESULT Create(ULONG recNum, TXNConfirm* confirm, CSalesOrder** order, FeatureType feature);
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+// Lists of transactions, chosen by criteria and delivered row by row to a procedure.
+
+#include "platform/host/ToolsLib/Date.h"
+#include "platform/host/TxnModelLib/ViewType.h"
+#include "platform/windows/Types.h"
+
+class TargType;
+struct TxListTag;
+struct TxListSortBag;
+
+// Both ends belong to the range, and a null date leaves its end open. Only a range that is open at both ends admits a
+// transaction that lacks the date.
+struct TCritDateRange
+{
+    DateType32 from;
+    DateType32 to;
+};
+
+struct TCritType
+{
+    void SetView(const TViewBitset& types) { view = types; }
+
+    TViewBitset view; // empty for every type
+    TCritDateRange txnDate;
+    TCritDateRange dueDate;
+    LONG dayCount = -1;    // from 0 up: carries the due range on by so many days
+    bool openOnly = false; // leaves out what is paid, received, invoiced or closed
+};
+
+// The host's one criteria record, set to its defaults; null when it cannot be had.
+TCritType* GetTCrit();
+void DefaultTCrit(TCritType* criteria);
+// Ends a caller's use of the record. A caller may also just leave it to the next one.
+void DisposeTCrit(TCritType* criteria);
+
+enum class TxListProcMsgTag : std::int32_t
+{
+    Begin = 256,
+    Row = 261, // the first parameter points to a TxListEntry
+    End = 262,
+};
+
+// Lent, with its target, for the length of the message.
+struct TxListEntry
+{
+    TxListTag* list;
+    std::size_t row;
+    std::size_t rowCount;
+    TargType* target;
+};
+
+using TxListProc = LPARAM (*)(TxListTag* list, TxListProcMsgTag message, LPARAM first, LPARAM second);
+
+// Sends `proc` the main target of each transaction that meets the criteria, in the order of their record numbers.
+// Once `*list` is set it must be closed, even when the procedure throws.
+HRESULT CreateTxList(TCritType* criteria, TxListProc proc, TxListProc filterProc, TxListProc sortProc, void* refCon,
+                     short sortColumn, LONG sortOrder, TxListTag** list, TxListSortBag* sortBag, BYTE readNow,
+                     bool* cancelled);
+void* TxListGetRefCon(TxListTag* list);
+void CloseTxList(TxListTag* list);

@@ -1,0 +1,119 @@
+#pragma once
+
+// The company's transactions and the links between them.
+//
+//     const ULONG invoice = AddTransaction({.type = TViewType::Invoice, .date = day, .name = customer, .amount = sum});
+//     ChangeTransaction(invoice, [](TransactionRecord& record) { record.paid = true; });
+//
+// Names, accounts, items and sites are record numbers of the company's lists; 0 is none.
+
+#include "platform/host/TxnModelLib/Links.h"
+#include "platform/host/TxnModelLib/TargType.h"
+#include "platform/host/TxnModelLib/TransChanged.h"
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TransactionLine
+{
+    ULONG id = 0; // its target id; 0 takes the next free one
+    ULONG name = 0;
+    ULONG account = 0;
+    ULONG item = 0;
+    ULONG payItem = 0;
+    BalType amount; // posts against the main account: a line of a general journal entry may be below zero
+    BalType quantity;
+    std::string memo;
+    ULONG site = 0;
+    ULONG bin = 0;
+    std::string serialNumbers;
+};
+
+struct TransactionRecord
+{
+    ULONG recNum = 0; // 0 takes the next free one; transactions of different types may share one
+    TViewType type = TViewType::Invoice;
+    DateType32 date;
+    DateType32 dueDate;
+    std::string number;
+    ULONG name = 0;
+    ULONG account = 0;
+    BalType amount;
+    std::optional<BalType> openBalance; // see OpenBalance
+    BalType quantity;
+    std::string memo;
+    std::string notes;
+
+    bool paid = false;
+    bool pending = false;
+    bool inactive = false;
+    bool received = false;
+    bool manuallyClosed = false;
+    bool invoiced = false;
+    ClearedState cleared = ClearedState::Uncleared;
+    bool toBePrinted = false;
+    bool toBeEmailed = false;
+    bool directDeposit = false;
+    bool unlisted = false;
+
+    ULONG site = 0;
+    ULONG shipTo = 0;
+    ULONG terms = 0;
+    ULONG targetId = 0; // of the main target; 0 takes the next free one
+    ULONG created = 0;  // seconds since 1970; 0 takes the clock
+    ULONG modified = 0;
+    std::vector<TransactionLine> lines;
+
+    // Not paid, received, invoiced or closed.
+    bool IsOpen() const { return !paid && !received && !invoiced && !manuallyClosed; }
+    // Unless it was set, the whole amount while the transaction is open.
+    BalType OpenBalance() const { return openBalance.value_or(IsOpen() ? amount : BalType()); }
+};
+
+namespace standin {
+
+// A stored record is never changed, only replaced, so whoever has read one may keep it.
+using StoredTransaction = std::shared_ptr<const TransactionRecord>;
+using TransactionKey = std::pair<ULONG, TViewType>;
+
+// Puts it into the company as if it had always been there: no notice, and the account balances stay as they are.
+// Both give the record number.
+ULONG AddTransaction(TransactionRecord record);
+// As when a user saves it: it posts to its accounts and the notice goes out. One that exists is replaced.
+ULONG SaveTransaction(TransactionRecord record);
+
+// These throw when there is no such transaction. TViewType::None takes the first of any type.
+void ChangeTransaction(ULONG recNum, const std::function<void(TransactionRecord&)>& edit,
+                       TViewType type = TViewType::None);
+// What it had paid or been paid by is open again, with a notice of its own.
+void DeleteTransaction(ULONG recNum, TViewType type = TViewType::None);
+// Sends a notice that carries the transaction, and changes nothing.
+void AnnounceTransaction(TransChangedNotifyMsg kind, ULONG recNum, TViewType type = TViewType::None);
+
+// Null when there is none.
+StoredTransaction FindTransaction(ULONG recNum, TViewType type = TViewType::None);
+const std::map<TransactionKey, StoredTransaction>& AllTransactions();
+
+// Silently. An amount comes off both open balances, and a transaction left with none is paid.
+// Gives the link's own record number.
+ULONG LinkTransactions(ULONG first, ULONG second, TxnLinkType type, BalType amount = {});
+const std::vector<TxnLink>& LinksOf(ULONG recNum);
+
+// The resource, for standin/control/Locks.h, that is the transaction's write lock.
+std::string TransactionLock(ULONG recNum, TViewType type);
+
+// What PermittedTransactionTypes answers: these types, with none for no restriction, or null.
+void PermitTransactionTypes(std::initializer_list<TViewType> types);
+void ForgetPermittedTransactionTypes();
+
+// Accounts of the ledger.
+inline constexpr const char* kOpenTransactions = "open transaction";
+inline constexpr const char* kConfirmations = "transaction confirmation";
+inline constexpr const char* kTransactionLists = "transaction list";
+inline constexpr const char* kLinkLists = "link list";
+
+} // namespace standin

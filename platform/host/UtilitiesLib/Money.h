@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/windows/Types.h"
+
+#include <compare>
+#include <cstdint>
+
+// An exact decimal number with five places.
+class MorvDecimal64
+{
+public:
+    static constexpr std::int64_t kUnitsPerOne = 100'000;
+
+    constexpr MorvDecimal64() = default;
+    constexpr explicit MorvDecimal64(std::int64_t units) : m_units(units) {}
+
+    constexpr std::int64_t GetUnits() const { return m_units; }
+    constexpr double GetDoubleValue() const { return static_cast<double>(m_units) / kUnitsPerOne; }
+    constexpr bool IsZero() const { return m_units == 0; }
+
+    friend constexpr auto operator<=>(const MorvDecimal64&, const MorvDecimal64&) = default;
+
+private:
+    std::int64_t m_units = 0;
+};
+
+// An amount of money or a quantity. The default is the empty amount, which counts as zero but prints as nothing.
+struct BalType
+{
+    static constexpr BYTE kInvalid = 0x04; // made from something that was not a number
+    static constexpr BYTE kBlankQuantity = 0x10;
+    static constexpr BYTE kEmpty = 0x20;
+
+    static constexpr BalType FromUnits(std::int64_t units) { return {0, MorvDecimal64(units)}; }
+    static constexpr BalType FromCents(std::int64_t cents)
+    {
+        return FromUnits(cents * (MorvDecimal64::kUnitsPerOne / 100));
+    }
+
+    // Amounts compare by value alone.
+    friend constexpr bool operator==(const BalType& left, const BalType& right) { return left.value == right.value; }
+    friend constexpr auto operator<=>(const BalType& left, const BalType& right) { return left.value <=> right.value; }
+
+    BYTE flags = kEmpty; // read as a character, this is the amount's marker: a space when it is empty
+    MorvDecimal64 value;
+};
+
+constexpr double Bal2Double(const BalType& amount)
+{
+    return amount.value.GetDoubleValue();
+}
+
+constexpr BalType BalNegate(const BalType& amount)
+{
+    return {amount.flags, MorvDecimal64(-amount.value.GetUnits())};
+}
+
+constexpr BalType BalAdd(const BalType& left, const BalType& right)
+{
+    return BalType::FromUnits(left.value.GetUnits() + right.value.GetUnits());
+}
+
+constexpr BalType BalSubtract(const BalType& left, const BalType& right)
+{
+    return BalAdd(left, BalNegate(right));
+}
+
+enum MoneyFormat : UINT
+{
+    kMoneyPlain = 0, // -1234.50
+    kMoneyUnsigned = 0x8,
+    kMoneyGrouped = 0x400,     // -1,234.50
+    kMoneyWithSymbol = 0x2000, // only with a currency's format
+};
+
+// How one currency writes its amounts.
+struct CurrencyFormat
+{
+    char symbol[8] = "";
+    char decimalSeparator = '.';
+    char groupSeparator = ',';
+};
+
+// Enough for any amount in any format.
+inline constexpr std::size_t kMoneyTextSize = 40;
+
+// All three return the buffer, which holds kMoneyTextSize unless its size is given. An amount has two decimals, or more
+// when it needs them. An empty or invalid one, or one that does not fit, gives the empty text.
+char* Money2Str(char* buffer, const BalType& amount, UINT format);
+char* Money2Str_s(char* buffer, std::size_t size, const BalType& amount, UINT format);
+char* Money2StrWithCurrencyFormat(char* buffer, const BalType& amount, UINT format, const CurrencyFormat& currency);
+
+// An amount from its decimal text, such as "-1234.5", rounded to five places.
+// The empty text gives the empty amount, and any other that is not a number an invalid one.
+class DMBalType : public BalType
+{
+public:
+    explicit DMBalType(const char* text);
+};

@@ -28,7 +28,7 @@ struct SectionReaders
 
 std::string MemberPath(const std::string& parent, std::string_view key)
 {
-    return (parent.empty() ? parent : parent + '.').append(key);
+    return parent + (parent.empty() ? "" : ".") + std::string(key);
 }
 
 JsonNode ToNode(const ptree& tree, const std::string& where, const std::string& key)

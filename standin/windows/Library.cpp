@@ -1,0 +1,64 @@
+#include "standin/control/Library.h"
+
+#include "standin/control/Calls.h"
+
+#include <dlfcn.h>
+
+using namespace standin;
+
+LoadedLibrary::LoadedLibrary(const std::string& path) : m_handle(dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL), dlclose)
+{
+    if (!m_handle)
+        throw std::runtime_error(dlerror());
+    if (!CallEntryPoint(DLL_PROCESS_ATTACH))
+    {
+        CallEntryPoint(DLL_PROCESS_DETACH);
+        throw std::runtime_error(path + ": the library could not be initialised");
+    }
+}
+
+LoadedLibrary::~LoadedLibrary()
+{
+    CallEntryPoint(DLL_PROCESS_DETACH);
+}
+
+void* LoadedLibrary::Find(const char* name) const
+{
+    if (void* address = dlsym(m_handle.get(), name))
+        return address;
+    throw std::runtime_error(std::string("the library does not export ") + name);
+}
+
+BOOL LoadedLibrary::CallEntryPoint(DWORD reason) const
+{
+    return Export<BOOL(HINSTANCE, DWORD, void*)>("DllMain")(static_cast<HINSTANCE>(m_handle.get()), reason, nullptr);
+}
+
+BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& extension, HMODULE module)
+{
+    if (Fails("AfxInitExtensionModule", module))
+        return FALSE;
+    extension = {TRUE, module};
+    The<Framework>().activeModule = module;
+    return TRUE;
+}
+
+void AfxRestoreModuleState()
+{
+    Note("AfxRestoreModuleState");
+    The<Framework>().activeModule = nullptr;
+}
+
+void AfxTermExtensionModule(AFX_EXTENSION_MODULE& extension)
+{
+    Note("AfxTermExtensionModule", extension.module);
+    if (std::exchange(extension.initialized, FALSE))
+        std::erase_if(The<Framework>().resourceChain,
+                      [&](const auto& link) { return link->Module() == extension.module; });
+}
+
+CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& extension) : m_module(extension.module)
+{
+    Note("CDynLinkLibrary::CDynLinkLibrary", m_module);
+    The<Framework>().resourceChain.emplace_back(this);
+}

@@ -24,6 +24,8 @@ public:
     virtual Heading Head() const = 0;
     virtual std::shared_ptr<EdListEntry> Clone() const = 0;
 
+    bool IsIn(EdListView view) const { return view == kWholeList || view == Head().view; }
+
     // What the element shows: its draft, else its list's entry, else null.
     static const EdListEntry* Of(const CAbstractEdListElement& element);
     // The element's own draft, made now if need be. Null when the element is not valid.
@@ -61,6 +63,8 @@ struct Stored final : EdListEntry
 class ListStore
 {
 public:
+    static constexpr short kListTypes = 32;
+
     static ListStore& Of(EdListTypeType type);
 
     EdListEntry* Find(int recNum) const
@@ -105,6 +109,9 @@ Record* DraftOf(CAbstractEdListElement& element)
     auto* draft = static_cast<Stored<Record>*>(EdListEntry::DraftOf(element));
     return draft ? &draft->record : nullptr;
 }
+
+// A new element of the list's own class.
+std::unique_ptr<CAbstractEdListElement> MakeElement(EdListTypeType list, int recNum, FeatureType feature);
 
 // Both send the notices of what they do.
 void AnnounceNew(EdListTypeType list, int recNum);

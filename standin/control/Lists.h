@@ -86,6 +86,7 @@ void DeleteFromList(EdListTypeType list, int recNum);
 
 // The current user loses the right. What is not given stands for every view, or every action.
 void DenyList(EdListTypeType list, std::optional<EdListView> view = {}, std::optional<ListAction> action = {});
+bool IsListDenied(EdListTypeType list, EdListView view, ListAction action);
 // The name of an element's write lock, for standin/control/Locks.h.
 std::string ElementLock(EdListTypeType list, int recNum);
 

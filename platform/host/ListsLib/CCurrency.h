@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/EditListLib/Element.h"
+#include "platform/host/UtilitiesLib/Money.h"
 
 // A foreign currency. One that is not valid stands for the home currency.
 class CCurrency : public CEdListElement<CCurrency, EdListTypeType::Currencies>
@@ -8,5 +9,5 @@ class CCurrency : public CEdListElement<CCurrency, EdListTypeType::Currencies>
 public:
     using CEdListElement::CEdListElement;
 
-    const char* GetSymbol() const;
+    CurrencyFormat GetFormat() const;
 };

@@ -1,0 +1,141 @@
+#include "standin/control/ListStore.h"
+
+#include "standin/control/Host.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace standin {
+
+namespace {
+
+// Records are found by index, so a wild number in a company file must not get to size the table.
+constexpr int kHighestRecNum = 2'000'000;
+constexpr ULONG kExportableIdBase = 0x80000000;
+constexpr LONG kCreationStampBase = 1'700'000'000;
+constexpr EdListView kFormViews = 16;
+
+struct Lists
+{
+    Lists()
+    {
+        for (std::size_t type = 0; type < stores.size(); ++type)
+            stores[type].tag.type = static_cast<EdListTypeType>(type);
+        At(EdListTypeType::Accounts).tag.viewCount = kAccountsView + 1;
+        At(EdListTypeType::Names).tag.viewCount = kOtherNamesView + 1;
+        At(EdListTypeType::CustomStyles).tag.viewCount = kFormViews;
+        At(EdListTypeType::ToDos).tag.flags = 0;
+    }
+
+    ListStore& At(EdListTypeType type) { return stores.at(static_cast<std::size_t>(type)); }
+
+    std::array<ListStore, ListStore::kListTypes> stores;
+};
+
+[[noreturn]] void Refuse(int recNum, const std::string& reason)
+{
+    throw std::invalid_argument("list record " + std::to_string(recNum) + " " + reason);
+}
+
+} // namespace
+
+ListStore& ListStore::Of(EdListTypeType type)
+{
+    return The<Lists>().At(type);
+}
+
+EdListEntry& ListStore::At(int recNum) const
+{
+    EdListEntry* entry = Find(recNum);
+    if (!entry)
+        Refuse(recNum, "does not exist");
+    return *entry;
+}
+
+std::vector<int> ListStore::InOrder(int under) const
+{
+    std::vector<int> order;
+    std::vector<int> pending(m_children.at(under).rbegin(), m_children.at(under).rend());
+    while (!pending.empty())
+    {
+        const int recNum = order.emplace_back(pending.back());
+        pending.pop_back();
+        pending.insert(pending.end(), m_children[recNum].rbegin(), m_children[recNum].rend());
+    }
+    return order;
+}
+
+int ListStore::NextRecNum() const
+{
+    return static_cast<int>(m_children.size());
+}
+
+void ListStore::Insert(int recNum, std::shared_ptr<EdListEntry> entry)
+{
+    if (recNum < 1 || recNum > kHighestRecNum)
+        Refuse(recNum, "is out of range");
+    if (Find(recNum))
+        Refuse(recNum, "exists already");
+    const int parent = entry->Head().parent;
+    RequireParent(recNum, parent);
+
+    const auto size = static_cast<std::size_t>(std::max(recNum + 1, NextRecNum()));
+    m_entries.resize(size);
+    m_children.resize(size);
+    entry->exportableId = kExportableIdBase + recNum;
+    entry->creationStamp = kCreationStampBase + recNum;
+    m_entries[recNum] = std::move(entry);
+    m_children[parent].push_back(recNum);
+    Qualify(recNum);
+}
+
+void ListStore::Replace(int recNum, std::shared_ptr<EdListEntry> entry)
+{
+    const int oldParent = At(recNum).Head().parent;
+    const int parent = entry->Head().parent;
+    RequireParent(recNum, parent);
+    if (parent != oldParent)
+    {
+        std::erase(m_children[oldParent], recNum);
+        m_children[parent].push_back(recNum);
+    }
+    m_entries[recNum] = std::move(entry);
+    Qualify(recNum);
+    for (const int descendant : InOrder(recNum))
+        Qualify(descendant);
+}
+
+void ListStore::Remove(int recNum)
+{
+    const int parent = At(recNum).Head().parent;
+    if (!m_children[recNum].empty())
+        Refuse(recNum, "has children");
+    std::erase(m_children[parent], recNum);
+    m_entries[recNum].reset();
+}
+
+void ListStore::Clear()
+{
+    m_entries.clear();
+    m_children.assign(1, {});
+}
+
+void ListStore::RequireParent(int recNum, int parent) const
+{
+    if (parent && !Find(parent))
+        Refuse(recNum, "has an unknown parent");
+    for (; parent; parent = At(parent).Head().parent)
+        if (parent == recNum)
+            Refuse(recNum, "would be its own ancestor");
+}
+
+void ListStore::Qualify(int recNum)
+{
+    EdListEntry& entry = At(recNum);
+    const auto head = entry.Head();
+    const EdListEntry* parent = Find(head.parent);
+    entry.qualifiedName = parent ? parent->qualifiedName + ':' + head.name : head.name;
+    entry.subLevel = parent ? parent->subLevel + 1 : 0;
+}
+
+} // namespace standin

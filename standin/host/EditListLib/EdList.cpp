@@ -1,0 +1,62 @@
+#include "platform/host/EditListLib/EdList.h"
+
+#include "standin/control/Calls.h"
+#include "standin/control/ListStore.h"
+
+using standin::ListStore;
+
+EdListTag* EdListTypeToList(EdListTypeType type)
+{
+    const auto number = static_cast<short>(type);
+    return number > 0 && number < ListStore::kListTypes ? &ListStore::Of(type).tag : nullptr;
+}
+
+EdListTag* GetAccntListPtr()
+{
+    return EdListTypeToList(EdListTypeType::Accounts);
+}
+
+EdListTag* GetNameListPtr()
+{
+    return EdListTypeToList(EdListTypeType::Names);
+}
+
+EdListTag* GetPayItemListPtr()
+{
+    return EdListTypeToList(EdListTypeType::PayItems);
+}
+
+EdListTag* GetToDoListPtr()
+{
+    return EdListTypeToList(EdListTypeType::ToDos);
+}
+
+int EdListGetTot(EdListTag* list, EdListView view)
+{
+    standin::Record("EdListGetTot", list->type, view);
+    const ListStore& store = ListStore::Of(list->type);
+    return static_cast<int>(
+        std::ranges::count_if(store.InOrder(), [&](int recNum) { return store.At(recNum).IsIn(view); }));
+}
+
+// All users of the stand-in share one copy of each list, so a refresh finds nothing new.
+void EdListRefreshAllLists(TimeStampType stamp)
+{
+    standin::Record("EdListRefreshAllLists", stamp);
+}
+
+void EdListRefreshChanges(EdListTag* list)
+{
+    standin::Record("EdListRefreshChanges", list->type);
+}
+
+EdListLoader* EdListLoader::GetEdListLoader()
+{
+    return &standin::The<EdListLoader>();
+}
+
+void EdListLoader::LoadList(EdListTag* list)
+{
+    standin::Record("EdListLoader::LoadList", list->type);
+    list->flags |= EdListTag::kLoaded;
+}

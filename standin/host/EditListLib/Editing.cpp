@@ -1,0 +1,22 @@
+#include "platform/host/EditListLib/Editing.h"
+
+#include "standin/control/Calls.h"
+#include "standin/control/Lists.h"
+#include "standin/control/Locks.h"
+
+void EdListDoEdit(EdListTag* list, EdListView view, const CAbstractEdListElement& element,
+                  const CAbstractEdListElement* model, HWND parent, bool isNew, int page, int field, const char* text)
+{
+    standin::Record("EdListDoEdit", list->type, view, element.GetRecNum(), model, parent, isNew, page, field, text);
+}
+
+bool EdListDoDelete(EdListTag* list, EdListView view, CAbstractEdListElement& element, bool confirm, DeleteState state)
+{
+    const int recNum = element.GetRecNum();
+    const auto& store = standin::ListStore::Of(list->type);
+    if (standin::Fails("EdListDoDelete", list->type, view, recNum, confirm, state) || !store.Find(recNum) ||
+        !store.InOrder(recNum).empty() || standin::IsLockedByOtherUser(standin::ElementLock(list->type, recNum)))
+        return false;
+    standin::DeleteFromList(list->type, recNum);
+    return true;
+}

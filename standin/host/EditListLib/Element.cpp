@@ -1,0 +1,158 @@
+#include "platform/host/EditListLib/Element.h"
+
+#include "standin/control/Calls.h"
+#include "standin/control/Lists.h"
+#include "standin/control/Locks.h"
+
+using standin::ListStore;
+
+namespace {
+
+const char* Deliver(const char* text, char* buffer)
+{
+    if (!buffer)
+        return text;
+    const std::size_t length = strnlen(text, CAbstractEdListElement::kNameBufferSize - 1);
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
+    return buffer;
+}
+
+template <class Field>
+Field FieldOf(const CAbstractEdListElement& element, Field EdListEntry::*field)
+{
+    const EdListEntry* entry = EdListEntry::Of(element);
+    return entry ? entry->*field : Field();
+}
+
+template <class Field>
+Field FieldOf(const CAbstractEdListElement& element, Field EdListEntry::Heading::*field)
+{
+    const EdListEntry* entry = EdListEntry::Of(element);
+    return entry ? entry->Head().*field : Field();
+}
+
+} // namespace
+
+const EdListEntry* EdListEntry::Of(const CAbstractEdListElement& element)
+{
+    if (element.m_draft)
+        return element.m_draft.get();
+    return element.m_recNum ? ListStore::Of(element.m_list).Find(element.m_recNum) : nullptr;
+}
+
+EdListEntry* EdListEntry::DraftOf(CAbstractEdListElement& element)
+{
+    // A copy of an element shares its draft only until one of the two changes it.
+    if (const EdListEntry* shown = Of(element); shown && element.m_draft.use_count() != 1)
+        element.m_draft = shown->Clone();
+    return element.m_draft.get();
+}
+
+bool CAbstractEdListElement::IsValid() const
+{
+    return EdListEntry::Of(*this) != nullptr;
+}
+
+void CAbstractEdListElement::SetRecNum(int recNum)
+{
+    m_draft.reset();
+    m_recNum = recNum;
+}
+
+bool CAbstractEdListElement::StringToItem(const char* name, SearchMode mode, EdListView view)
+{
+    const bool fails = standin::Fails("CAbstractEdListElement::StringToItem", m_list, name, mode, view);
+    SetRecNum(fails || !name ? 0 : standin::FindInList(m_list, name, view));
+    return IsValid();
+}
+
+EdListView CAbstractEdListElement::GetView() const
+{
+    return FieldOf(*this, &EdListEntry::Heading::view);
+}
+
+const char* CAbstractEdListElement::GetName(char* buffer, NameModType) const
+{
+    const EdListEntry* entry = EdListEntry::Of(*this);
+    return Deliver(entry ? entry->Head().name.c_str() : "", buffer);
+}
+
+const char* CAbstractEdListElement::GetQualifiedName(char* buffer) const
+{
+    const EdListEntry* entry = EdListEntry::Of(*this);
+    return Deliver(entry ? entry->qualifiedName.c_str() : "", buffer);
+}
+
+int CAbstractEdListElement::ParentRecNum() const
+{
+    return FieldOf(*this, &EdListEntry::Heading::parent);
+}
+
+int CAbstractEdListElement::GetSubLevel() const
+{
+    return FieldOf(*this, &EdListEntry::subLevel);
+}
+
+bool CAbstractEdListElement::GetIsHidden() const
+{
+    return FieldOf(*this, &EdListEntry::Heading::hidden);
+}
+
+bool CAbstractEdListElement::GetMarkedForDeletion() const
+{
+    return FieldOf(*this, &EdListEntry::markedForDeletion);
+}
+
+bool CAbstractEdListElement::GetDeleted() const
+{
+    return FieldOf(*this, &EdListEntry::deleted);
+}
+
+ULONG CAbstractEdListElement::GetExportableID() const
+{
+    return FieldOf(*this, &EdListEntry::exportableId);
+}
+
+LONG CAbstractEdListElement::GetCreationStamp() const
+{
+    return FieldOf(*this, &EdListEntry::creationStamp);
+}
+
+Util::Status CAbstractEdListElement::ExportableIDToRecNum(EdListTag* list, ULONG exportableId, int& recNum,
+                                                          bool includeHidden)
+{
+    recNum = 0;
+    if (standin::Fails("CAbstractEdListElement::ExportableIDToRecNum", list->type, exportableId, includeHidden))
+        return Util::Status::Failure();
+    const ListStore& store = ListStore::Of(list->type);
+    for (int candidate = 1; candidate < store.NextRecNum() && !recNum; ++candidate)
+    {
+        const EdListEntry* entry = store.Find(candidate);
+        if (entry && entry->exportableId == exportableId && (includeHidden || !entry->Head().hidden))
+            recNum = candidate;
+    }
+    return recNum ? Util::Status::Success() : Util::Status::NotFound();
+}
+
+bool CAbstractEdListElement::AcquireWriteLock(LockReturnInfoType* answer)
+{
+    return !standin::Fails("CAbstractEdListElement::AcquireWriteLock", m_list, m_recNum) && IsValid() &&
+           standin::AcquireLock(standin::ElementLock(m_list, m_recNum), answer);
+}
+
+void CAbstractEdListElement::ReleaseWriteLock()
+{
+    standin::Note("CAbstractEdListElement::ReleaseWriteLock", m_list, m_recNum);
+    standin::ReleaseLock(standin::ElementLock(m_list, m_recNum));
+}
+
+bool CAbstractEdListElement::WriteToDisk(int flags)
+{
+    if (standin::Fails("CAbstractEdListElement::WriteToDisk", m_list, m_recNum, flags) ||
+        !ListStore::Of(m_list).Find(m_recNum) || standin::LockCount(standin::ElementLock(m_list, m_recNum)) == 0)
+        return false;
+    if (const auto draft = std::exchange(m_draft, nullptr))
+        standin::SaveEntry(m_list, m_recNum, draft->Clone());
+    return true;
+}

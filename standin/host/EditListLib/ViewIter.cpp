@@ -1,0 +1,26 @@
+#include "platform/host/EditListLib/ViewIter.h"
+
+#include "standin/control/Calls.h"
+#include "standin/control/ListStore.h"
+
+void EdListViewIter::First(CAbstractEdListElement& element)
+{
+    standin::Record("EdListViewIter::First", m_list->type, m_view, m_hide);
+    m_order = standin::ListStore::Of(m_list->type).InOrder();
+    m_next = 0;
+    Next(element);
+}
+
+void EdListViewIter::Next(CAbstractEdListElement& element)
+{
+    const auto& store = standin::ListStore::Of(m_list->type);
+    while (m_next < m_order.size())
+    {
+        // A record may have been deleted since the walk began.
+        const int recNum = m_order[m_next++];
+        const EdListEntry* entry = store.Find(recNum);
+        if (entry && entry->IsIn(m_view) && (m_hide == HideType::ShowAll || !entry->Head().hidden))
+            return element.SetRecNum(recNum);
+    }
+    element.SetRecNum(0);
+}

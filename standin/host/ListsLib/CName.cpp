@@ -1,0 +1,251 @@
+#include "platform/host/ListsLib/CName.h"
+
+#include "standin/control/Calls.h"
+#include "standin/control/Lists.h"
+#include "standin/control/Locks.h"
+
+using standin::NameRecord;
+
+namespace {
+
+// A text that the bridge can set, and the most characters that it holds.
+struct TextField
+{
+    const char* setter;
+    std::string NameRecord::*member;
+    std::size_t width;
+};
+
+constexpr TextField kCompanyName{"CName::SetCompanyName", &NameRecord::companyName, 41};
+constexpr TextField kTel1{"CName::SetTel1", &NameRecord::phone, 21};
+constexpr TextField kEmail{"CName::SetEmail", &NameRecord::email, 1023};
+constexpr TextField kWholeAddr{"CName::SetWholeAddr", &NameRecord::address, 255};
+constexpr TextField kWholeShipTo{"CName::SetWholeShipTo", &NameRecord::shippingAddress, 255};
+constexpr TextField kNoteOrAccNum{"CName::SetNoteOrAccNum", &NameRecord::accountNumber, 99};
+constexpr TextField kTaxID{"CName::SetTaxID", &NameRecord::taxId, 15};
+constexpr TextField kNameOnCheck{"CName::SetNameOnCheck", &NameRecord::nameOnCheck, 41};
+
+const NameRecord& Shown(const CName& name)
+{
+    return standin::RecordOf<NameRecord>(name);
+}
+
+template <class Field>
+HRESULT Change(CName& name, Field NameRecord::*member, Field value)
+{
+    NameRecord* draft = standin::DraftOf<NameRecord>(name);
+    if (!draft)
+        return E_FAIL;
+    draft->*member = std::move(value);
+    return S_OK;
+}
+
+HRESULT SetText(CName& name, const TextField& field, const char* text)
+{
+    if (standin::Fails(field.setter, name.GetRecNum(), text))
+        return E_FAIL;
+    if (!text || std::strlen(text) > field.width)
+        return E_INVALIDARG;
+    return Change(name, field.member, std::string(text));
+}
+
+} // namespace
+
+NameType CName::GetType() const
+{
+    return IsValid() ? Shown(*this).type : NameType::None;
+}
+
+const char* CName::GetCompanyName() const
+{
+    return Shown(*this).companyName.c_str();
+}
+
+const char* CName::GetSalutation() const
+{
+    return Shown(*this).salutation.c_str();
+}
+
+const char* CName::GetFirst() const
+{
+    return Shown(*this).firstName.c_str();
+}
+
+const char* CName::GetMi() const
+{
+    return Shown(*this).middleInitial.c_str();
+}
+
+const char* CName::GetLast() const
+{
+    return Shown(*this).lastName.c_str();
+}
+
+const char* CName::GetTel1() const
+{
+    return Shown(*this).phone.c_str();
+}
+
+const char* CName::GetTel2() const
+{
+    return Shown(*this).otherPhone.c_str();
+}
+
+const char* CName::GetContact1() const
+{
+    return Shown(*this).contact.c_str();
+}
+
+const char* CName::GetContact2() const
+{
+    return Shown(*this).otherContact.c_str();
+}
+
+const char* CName::GetEmail() const
+{
+    return Shown(*this).email.c_str();
+}
+
+const char* CName::GetWholeAddr() const
+{
+    return Shown(*this).address.c_str();
+}
+
+const char* CName::GetZip() const
+{
+    return Shown(*this).zip.c_str();
+}
+
+const char* CName::GetShippingAddress() const
+{
+    return Shown(*this).shippingAddress.c_str();
+}
+
+const char* CName::GetNoteOrAccNum() const
+{
+    return Shown(*this).accountNumber.c_str();
+}
+
+const char* CName::GetTaxID() const
+{
+    return Shown(*this).taxId.c_str();
+}
+
+const char* CName::GetNameOnCheck() const
+{
+    return Shown(*this).nameOnCheck.c_str();
+}
+
+Util::TString CName::GetAddr(int line) const
+{
+    std::string_view rest = Shown(*this).address;
+    for (; line > 0; --line)
+    {
+        const std::size_t end = rest.find('\n');
+        if (end == rest.npos)
+            return {};
+        rest.remove_prefix(end + 1);
+    }
+    return std::string(rest.substr(0, rest.find('\n')));
+}
+
+BalType CName::GetEndingBal() const
+{
+    return Shown(*this).balance;
+}
+
+CTerms CName::GetTerms() const
+{
+    return CTerms(Shown(*this).terms);
+}
+
+CCurrency CName::GetCurrency() const
+{
+    return CCurrency(Shown(*this).currency);
+}
+
+CVendorType CName::GetVendType() const
+{
+    return CVendorType(Shown(*this).vendorType);
+}
+
+bool CName::GetIs1099Vendor() const
+{
+    return Shown(*this).is1099;
+}
+
+// A tax id is empty, or nine digits with any dashes between them.
+HRESULT CName::ValidateTaxID(const char* taxId) const
+{
+    constexpr std::size_t kDigits = 9;
+    std::string digits = taxId ? taxId : "";
+    const bool blank = digits.empty();
+    std::erase(digits, '-');
+    const bool sound = blank || (digits.size() == kDigits && digits.find_first_not_of("0123456789") == digits.npos);
+    return standin::Ask("CName::ValidateTaxID", GetRecNum(), taxId).Or(sound ? S_OK : E_INVALIDARG, E_FAIL);
+}
+
+// Record 0 stands for no type, which a vendor may have.
+HRESULT CName::ValidateVendType(const CVendorType& type) const
+{
+    const bool sound = GetType() == NameType::Vendor && (type.IsValid() || type.GetRecNum() == 0);
+    return standin::Ask("CName::ValidateVendType", GetRecNum(), type.GetRecNum())
+        .Or(sound ? S_OK : E_INVALIDARG, E_FAIL);
+}
+
+HRESULT CName::SetCompanyName(const char* text, const CBFunctor0&)
+{
+    return SetText(*this, kCompanyName, text);
+}
+
+HRESULT CName::SetTel1(const char* text, const CBFunctor0&)
+{
+    return SetText(*this, kTel1, text);
+}
+
+HRESULT CName::SetEmail(const char* text, const CBFunctor0&)
+{
+    return SetText(*this, kEmail, text);
+}
+
+HRESULT CName::SetWholeAddr(const char* text, const CBFunctor0&)
+{
+    return SetText(*this, kWholeAddr, text);
+}
+
+HRESULT CName::SetWholeShipTo(const char* text, const CBFunctor0&)
+{
+    return SetText(*this, kWholeShipTo, text);
+}
+
+HRESULT CName::SetNoteOrAccNum(const char* text, const CBFunctor0&)
+{
+    return SetText(*this, kNoteOrAccNum, text);
+}
+
+HRESULT CName::SetTaxID(const char* text, const CBFunctor0&)
+{
+    return SetText(*this, kTaxID, text);
+}
+
+HRESULT CName::SetNameOnCheck(const char* text, const CBFunctor0&)
+{
+    return SetText(*this, kNameOnCheck, text);
+}
+
+HRESULT CName::SetVendType(const CVendorType& type, const CBFunctor0&)
+{
+    if (standin::Fails("CName::SetVendType", GetRecNum(), type.GetRecNum()))
+        return E_FAIL;
+    return Change(*this, &NameRecord::vendorType, type.GetRecNum());
+}
+
+bool CName::LockAndChangeAttachmentStatus(bool attached)
+{
+    if (standin::Fails("CName::LockAndChangeAttachmentStatus", GetRecNum(), attached) ||
+        !standin::ListStore::Of(kList).Find(GetRecNum()) ||
+        standin::IsLockedByOtherUser(standin::ElementLock(kList, GetRecNum())))
+        return false;
+    standin::EditInList<NameRecord>(GetRecNum(), [&](NameRecord& name) { name.hasAttachments = attached; });
+    return true;
+}

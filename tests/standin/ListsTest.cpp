@@ -1,0 +1,136 @@
+#include "standin/control/Lists.h"
+
+#include "platform/host/EditListLib/Editing.h"
+#include "platform/host/EditListLib/Notices.h"
+#include "platform/host/ListsLib/CToDo.h"
+#include "src/foundation/ListElements.h"
+#include "standin/control/CompanyFile.h"
+#include "standin/control/Locks.h"
+#include "tests/support/HostTest.h"
+
+namespace {
+
+class Lists : public HostTest
+{
+};
+
+Texts NamesIn(EdListView view, HideType hide)
+{
+    Texts names;
+    ForEachElement<CName>(GetNameListPtr(), view, hide,
+                          [&](const CName& name) { names.push_back(name.GetQualifiedName()); });
+    return names;
+}
+
+// Writes each notice down while its element can still be read.
+class Heard : CNotify<CNotifyDataEdListElementForUI>
+{
+public:
+    Texts lines;
+
+private:
+    void OnNotify(const CNotifyDataEdListElementForUI& notice) override
+    {
+        const CName name(*notice.element);
+        Util::TString line;
+        line.Format("%u %s %d%d%d%d%s%s", notice.message, name.GetName(), notice.isNew, notice.isRestored,
+                    notice.oldView, notice.newView, notice.oldSortKey != notice.newSortKey ? " moved" : "",
+                    name.GetMarkedForDeletion() ? " marked" : "");
+        lines.push_back(line.c_str());
+    }
+};
+
+TEST_F(Lists, AViewListsChildrenUnderTheirParentsAndFollowsARename)
+{
+    const int ada = AddCustomer({.name = "Ada"});
+    AddVendor({.name = "Mill"});
+    AddCustomer({.name = "Bo", .hidden = true});
+    const int roof = AddCustomer({.name = "Roof", .parent = ada});
+    const CName gutter(AddCustomer({.name = "Gutter", .recNum = 40, .parent = roof}));
+
+    EXPECT_THAT(NamesIn(kWholeList, HideType::ShowAll),
+                ElementsAre("Ada", "Ada:Roof", "Ada:Roof:Gutter", "Mill", "Bo"));
+    EditInList<NameRecord>(ada, [](NameRecord& name) { name.name = "Eve"; });
+    EXPECT_THAT(NamesIn(kCustomersView, HideType::SkipHidden), ElementsAre("Eve", "Eve:Roof", "Eve:Roof:Gutter"));
+    EXPECT_EQ(gutter.GetSubLevel(), 2);
+    EXPECT_EQ(gutter.GetParent().GetRecNum(), roof);
+    EXPECT_EQ(FindInList(EdListTypeType::Names, "eve:ROOF"), roof);
+    EXPECT_EQ(EdListGetTot(GetNameListPtr(), kCustomersView), 4);
+    EXPECT_ANY_THROW(EditInList<NameRecord>(ada, [&](NameRecord& name) { name.parent = roof; }));
+}
+
+TEST_F(Lists, AnElementThatNamesNoRecordReadsAsBlank)
+{
+    const int bank = AddAccount({.name = "Bank"});
+    AddCustomer({.name = "Ada", .recNum = bank});
+
+    for (const CName& name : {CName(), CName(-1), CName(99), CName(CAccnt(bank))})
+    {
+        EXPECT_FALSE(name.IsValid());
+        EXPECT_STREQ(name.GetName(), "");
+        EXPECT_STREQ(name.GetEmail(), "");
+        EXPECT_EQ(name.GetType(), NameType::None);
+    }
+}
+
+TEST_F(Lists, AChangeStaysPrivateUntilItIsWrittenUnderTheLock)
+{
+    const int mill = AddVendor({.name = "Mill", .phone = "1"});
+    CName editor(mill, FeatureType::Edit);
+    editor.SetTel1("2", {});
+    CName copy = editor;
+    copy.SetTel1("3", {});
+    EXPECT_LT(editor.SetTel1(std::string(22, '9').c_str(), {}), 0);
+
+    LockAsOtherUser(ElementLock(CName::kList, mill), "Bo");
+    EXPECT_FALSE(editor.AcquireWriteLock(nullptr));
+    EXPECT_FALSE(editor.WriteToDisk(kWriteAndNotify));
+    EXPECT_STREQ(CName(mill).GetTel1(), "1");
+
+    UnlockAsOtherUser(ElementLock(CName::kList, mill));
+    ASSERT_TRUE(editor.AcquireWriteLock(nullptr));
+    EXPECT_TRUE(editor.WriteToDisk(kWriteAndNotify));
+    editor.ReleaseWriteLock();
+    EXPECT_STREQ(CName(mill).GetTel1(), "2");
+}
+
+TEST_F(Lists, NoticesTellANewRecordFromAChangedAndADeletedOne)
+{
+    Heard heard;
+    CName mill(SaveNewInList(NameRecord{.name = "Mill", .type = NameType::Vendor}));
+    EditInList<NameRecord>(mill.GetRecNum(), [](NameRecord& name) { name.phone = "1"; });
+    EditInList<NameRecord>(mill.GetRecNum(), [](NameRecord& name) { name.name = "Forge"; });
+    EXPECT_TRUE(EdListDoDelete(GetNameListPtr(), kVendorsView, mill, false, DeleteState::Merged));
+
+    EXPECT_THAT(heard.lines, ElementsAre("0 Mill 1022 moved", "0 Mill 0022", "0 Forge 0022 moved",
+                                         "0 Forge 0000 marked", "1 Forge 0000 marked"));
+    EXPECT_FALSE(mill.IsValid());
+}
+
+TEST_F(Lists, ALentElementHasItsListsClassAndIsOwedUntilItComesBack)
+{
+    const int call = AddToDo({.name = "Call"});
+    LentElement element = BorrowElement(GetToDoListPtr(), call);
+    EXPECT_NE(dynamic_cast<CToDo*>(element.Get()), nullptr);
+    EXPECT_THAT(Audit(), SizeIs(1));
+
+    int recNum = 0;
+    CAbstractEdListElement::ExportableIDToRecNum(GetToDoListPtr(), element->GetExportableID(), recNum, true);
+    EXPECT_EQ(recNum, call);
+}
+
+TEST_F(Lists, ACompanyFileGivesHierarchiesAndRejectsALooseReference)
+{
+    LoadCompanyText(R"({"accounts": [{"name": "Cash", "type": "bank", "balance": "10.50"},
+                                     {"name": "Till", "parent": 1, "type": "bank", "balance": 2}],
+                        "names": [{"name": "Mill", "type": "vendor", "address": "1 Weir\n\nAlder"}]})");
+
+    EXPECT_EQ(CAccnt(1).GetTotalEndingBal(), BalType::FromCents(1250));
+    const CName mill(1);
+    EXPECT_THAT((std::vector{mill.GetAddr(0), mill.GetAddr(1), mill.GetAddr(2), mill.GetAddr(3)}),
+                ElementsAre("1 Weir", "", "Alder", ""));
+    EXPECT_THROW(LoadCompanyText(R"({"names": [{"name": "A", "type": "vendor", "terms": 7}]})"), CompanyFileError);
+    EXPECT_THROW(LoadCompanyText(R"({"sites": [{"name": "A", "recNum": 2000000000}]})"), CompanyFileError);
+}
+
+} // namespace

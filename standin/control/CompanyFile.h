@@ -35,6 +35,7 @@ public:
     JsonNode(std::string where, std::string key, std::optional<std::string> text, std::vector<JsonNode> children = {});
 
     bool IsPresent() const { return m_text || !m_children.empty(); }
+    bool HasItems() const { return !m_children.empty(); }
     bool Has(std::string_view key) const { return (*this)[key].IsPresent(); }
     // An absent node when there is no such member.
     const JsonNode& operator[](std::string_view key) const;

@@ -75,6 +75,9 @@ enum DateFormatTag : int
     kMonthDayYear = 13, // 03/15/2024 or 3/15/24
 };
 
+// Like DateToString, with the year in full and the fields in the format's order.
+char* FormatDate(char* buffer, DateType32 date, DateFormatTag format, char separator);
+
 // Nonzero when the text is a date that exists; otherwise `date` is left as it was.
 // Fields are parted by '/', '-' or '.', and a time of day after the date is ignored.
 int StringToDateFormat(const char* text, DateType32* date, DateFormatTag format);

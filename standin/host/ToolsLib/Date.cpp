@@ -135,6 +135,22 @@ char* DateToString(char* buffer, DateType32 date, AYearFormat format)
     return buffer;
 }
 
+char* FormatDate(char* buffer, DateType32 date, DateFormatTag format, char separator)
+{
+    constexpr int kLength = 10;
+    constexpr int kYearStart = 6;
+    if (!*DateToString(buffer, date, kFourDigitYear))
+        return buffer;
+    if (format == kYearMonthDay)
+    {
+        // "03/15/2024" becomes "202403/15/", and then its last separator moves behind the year.
+        std::rotate(buffer, buffer + kYearStart, buffer + kLength);
+        std::rotate(buffer + kLength - kYearStart, buffer + kLength - 1, buffer + kLength);
+    }
+    std::replace(buffer, buffer + kLength, '/', separator);
+    return buffer;
+}
+
 int StringToDateFormat(const char* text, DateType32* date, DateFormatTag format)
 {
     const auto fields = SplitDate(text ? text : "");

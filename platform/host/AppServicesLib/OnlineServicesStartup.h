@@ -1,0 +1,7 @@
+#pragma once
+
+class OnlineServicesStartup
+{
+public:
+    static bool IsInternetConnected();
+};

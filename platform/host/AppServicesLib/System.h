@@ -1,0 +1,12 @@
+#pragma once
+
+// "The system" is the host's word for the open company file.
+
+bool SystemIsOpen();
+bool MultiUserMode();
+
+// Whether the host runs without its windows, serving other programs. The argument picks among the host's tests of that.
+bool IsServerMode(int test);
+// Whether another program is connected through the SDK, and whether the present request comes from one.
+bool AnySDKApps();
+bool IsSDKClient();

@@ -1,0 +1,19 @@
+#pragma once
+
+// What a user's rights are given for. The host has some hundreds; TViewToFeature gives those of the transactions.
+enum class ProgramFeature : int
+{
+    TimeTracking = 44,
+    VehicleMileage = 115,
+    Insights = 184,
+};
+
+enum class UserAction : int
+{
+    View = 0,
+    Print = 3,
+    Modify = 5,
+};
+
+// Whether the current user may do that. With `showMessage` the host explains a refusal.
+bool FeaturePermissionAvailable(ProgramFeature feature, UserAction action, bool showMessage);

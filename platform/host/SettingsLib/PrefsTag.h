@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/host/ToolsLib/Date.h"
+#include "platform/host/ToolsLib/Notify.h"
+#include "platform/host/UtilitiesLib/Status.h"
+
+#include <string>
+#include <vector>
+
+class CCustomStyle;
+struct PrefsValues;
+
+enum class EMAILSendPrefType : int
+{
+    HostService = 1,
+    Mapi = 2,
+    WebMail = 3,
+};
+
+// The company's preferences. Only the host makes these.
+class PrefsTag
+{
+public:
+    explicit PrefsTag(PrefsValues& values) : m_values(values) {}
+
+    // The company and its file.
+    Util::TString GetCompanyName() const;
+    Util::TString GetVantorEmail() const;
+    Util::TString GetBackupPath() const;
+    short GetFiscalBegin() const; // the first month of the fiscal year
+    bool GetCurrentFileIsSample() const;
+
+    // The closed books and the accountant's copy.
+    DateType32 GetCurrentClosingDate() const;
+    Util::TString GetClosingDatePassword() const;
+    bool HasPermissionForCloseDate() const;
+    bool GetIsAccntntCopy() const;
+    bool GetAccntntCopyExists() const;
+    std::int64_t GetAccntntSplitTime() const; // in seconds since 1970
+    DateType32 GetAccountantCopyDividingDate() const;
+
+    // Features in use.
+    bool GetUseANumbers() const; // account numbers
+    bool GetUseMultiCurrency() const;
+    bool GetSalesTaxEnabled() const;
+    bool Get1099Enabled() const;
+    short GetInventory() const; // 1 with inventory and purchase orders
+    bool GetSalesOrderEnableFlag() const;
+    bool GetSerialNumberSales() const;
+    // The context says who asks, for the host's own tracking.
+    bool GetPrePaymentEnabled(const char* context) const;
+    LONG GetPayrollState() const; // 0 without payroll
+    bool GetRADEZEUsedForMoneyMovementOnboarding() const;
+
+    // Forms.
+    EMAILSendPrefType GeteMailPref() const;
+    bool GetSaveTransBeforePrint() const;
+    void GetBillPaymentStyle(CCustomStyle& style) const;
+    void GetPaymentReceiptStyle(CCustomStyle& style) const;
+    bool GetOneWindowMode() const; // the host keeps every window maximised
+
+    // Messages and alerts.
+    bool GetDisableOTMMs() const; // one-time marketing messages
+    void SetDisableOTMMs(bool disable);
+    bool GetShowIPM() const; // in-product messages
+    short GetMorvProActiveAlertState(const Util::TString& id) const;
+    short GetMorvProActiveAlertVisibilityState(const Util::TString& id) const;
+    std::vector<std::string> GetCurrentVisibleAlerts() const;
+
+    // The calendar.
+    short GetMorvCalendarCalendarView() const;
+    short GetMorvCalendarCalendarViewLastSessionValue() const;
+    void SetMorvCalendarCalendarViewLastSessionValue(short view);
+    short GetMorvCalendarWeeklyView() const;
+    short GetMorvCalendarPanelDisplay() const;
+    short GetMorvCalendarPanelDisplayLastSessionValue() const;
+    void SetMorvCalendarPanelDisplayLastSessionValue(short display);
+    short GetMorvCalendarFilterSelected() const;
+    short GetMorvCalendarUpcomingData() const;
+    short GetMorvCalendarPastDueData() const;
+    Util::TString GetIsMorvCalendarUsed() const;
+    void SetIsMorvCalendarUsed(const Util::TString& used);
+
+    // The company's texts of DBPreferences, by another door.
+    Util::Status ReadDBPreferences(const char* key, Util::TString& value) const;
+    Util::Status WriteDBPreferences(const char* key, const char* value);
+
+private:
+    PrefsValues& m_values;
+};
+
+// Both give the same object, and null while no company is open.
+PrefsTag* PrefGetPrefHandle();
+PrefsTag* GetPreferences();
+
+// Sent when the user has changed the preferences. The records are good only during the notice.
+struct CNotifyDataPrefsChanged
+{
+    const PrefsTag* before = nullptr;
+    const PrefsTag* after = nullptr;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+// The switches by which features are turned on and off from afar.
+class KillSwitchHelper
+{
+public:
+    // Never null.
+    static KillSwitchHelper* getInstance();
+
+    bool IsFeatureEnabled(const char* section, const char* key) const;
+};

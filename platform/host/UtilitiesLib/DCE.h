@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace FileSystem {
+
+// The remote configuration. A read leaves `value` as it was when nothing is configured, and reports failure by
+// throwing.
+class DCE
+{
+public:
+    static void GetValue2(const std::string& section, const std::string& key, std::string& value);
+    static void GetValue3(const std::string& section, const std::string& group, const std::string& key,
+                          std::string& value);
+};
+
+} // namespace FileSystem

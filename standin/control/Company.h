@@ -1,0 +1,45 @@
+#pragma once
+
+// The company file itself: whether it is open, how it is shared, and what its file manager knows.
+
+#include "platform/host/AppServicesLib/SystemNotices.h"
+#include "platform/host/DatabaseLib/DBManager.h"
+#include "standin/control/Host.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace standin {
+
+struct CompanyState
+{
+    bool open = false;
+    bool multiUser = false;
+    bool serverMode = false;
+    bool sdkAppConnected = false;
+    bool servingSdkClient = false;
+
+    // False leaves even an open company without a file manager.
+    bool hasFileManager = true;
+    std::string path = "C:\\Companies\\Company.mvw";
+    DBMgr::DatabaseKind kind = DBMgr::DatabaseKind::Sql;
+    std::string formatVersion = "33.0";
+    std::string connectionString = "Server=localhost;Database=Company";
+    std::string realmId;
+    std::string paymentsAuthId;
+    std::map<DBMgr::StoredValueId, std::string> storedValues;
+    std::set<DBMgr::IDBFileMgr::CloseCallback> closeCallbacks;
+};
+
+// Each sends the host's notices, and does nothing when the company is already so. Its contents outlast closing, as a
+// file's do, so they may be set up before or after opening.
+void OpenCompany();
+void CloseCompany();
+
+// Runs the file manager's close callbacks, as a lost connection does.
+void DropConnection();
+
+void SetMultiUser(bool multiUser = true);
+
+} // namespace standin

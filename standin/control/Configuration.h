@@ -1,0 +1,49 @@
+#pragma once
+
+// What the host is told from outside the company file. Nothing is configured at the start, and every switch is off.
+
+#include "standin/control/Host.h"
+#include "standin/control/NoCase.h"
+
+#include <vector>
+
+namespace standin {
+
+struct Installation
+{
+    std::string edition = "Enterprise";
+    int year = 2024;
+    int majorVersion = 34;
+    int release = 5;
+    std::string programDirectory = "C:\\Program Files\\Pellion\\Morvane\\";
+    std::string dataDirectory = "C:\\ProgramData\\Pellion\\Morvane\\";
+    bool online = true;
+};
+
+struct Configuration
+{
+    // A section, a group if there is one, and a key.
+    using Path = std::vector<std::string>;
+
+    std::map<Path, bool> switches;
+    std::map<Path, std::string> remoteValues;
+    NoCaseMap<NoCaseMap<std::string>> dataIni;
+    std::map<std::string, std::string> urls;
+    std::map<Path, std::string> featureParameters;
+};
+
+// The configured value, or the fallback.
+template <class Key, class T>
+T Configured(const std::map<Key, T>& values, const Key& key, std::type_identity_t<T> fallback = {})
+{
+    const auto found = values.find(key);
+    return found == values.end() ? fallback : found->second;
+}
+
+void SetSwitch(const std::string& section, const std::string& key, bool enabled = true);
+void SetRemoteValue(const std::string& section, const std::string& key, const std::string& value);
+void SetRemoteValue(const std::string& section, const std::string& group, const std::string& key,
+                    const std::string& value);
+void SetIniValue(const std::string& section, const std::string& key, const std::string& value);
+
+} // namespace standin

@@ -1,0 +1,168 @@
+#include "standin/control/Preferences.h"
+
+#include "platform/host/SettingsLib/PrefsTag.h"
+#include "standin/control/Clock.h"
+#include "standin/control/CompanyFile.h"
+#include "standin/control/Notices.h"
+#include "standin/control/Users.h"
+
+namespace standin {
+namespace {
+
+enum class Kind
+{
+    Flag,
+    Number,
+    Text,
+    Date,
+};
+
+struct Definition
+{
+    std::string_view name;
+    Kind kind;
+    int initial = 0; // texts and dates start empty
+};
+
+constexpr Definition kDefinitions[] = {
+    {"CompanyName", Kind::Text},
+    {"EmailAddress", Kind::Text},
+    {"WebSiteAddress", Kind::Text},
+    {"VantorEmail", Kind::Text},
+    {"BackupPath", Kind::Text},
+    {"FiscalBegin", Kind::Number, 1},
+    {"CurrentFileIsSample", Kind::Flag},
+
+    {"CurrentClosingDate", Kind::Date},
+    {"ClosingDatePassword", Kind::Text},
+    {"IsAccntntCopy", Kind::Flag},
+    {"AccntntCopyExists", Kind::Flag},
+    {"AccntntSplitTime", Kind::Number},
+    {"AccountantCopyDividingDate", Kind::Date},
+
+    {"UseANumbers", Kind::Flag},
+    {"UseMultiCurrency", Kind::Flag},
+    {"SalesTaxEnabled", Kind::Flag},
+    {"1099Enabled", Kind::Flag},
+    {"Inventory", Kind::Number},
+    {"SalesOrderEnableFlag", Kind::Flag},
+    {"SerialNumberSales", Kind::Flag},
+    {"PrePaymentEnabled", Kind::Flag},
+    {"PayrollState", Kind::Number},
+    {"RADEZEUsedForMoneyMovementOnboarding", Kind::Flag},
+    {"TimeTracking", Kind::Flag},
+
+    {"eMailPref", Kind::Number, static_cast<int>(EMAILSendPrefType::HostService)},
+    {"SaveTransBeforePrint", Kind::Flag},
+    {"BillPaymentStyle", Kind::Number},
+    {"PaymentReceiptStyle", Kind::Number},
+    {"OneWindowMode", Kind::Flag},
+
+    {"DisableOTMMs", Kind::Flag},
+    {"ShowIPM", Kind::Flag},
+
+    {"MorvCalendarCalendarView", Kind::Number},
+    {"MorvCalendarCalendarViewLastSessionValue", Kind::Number},
+    {"MorvCalendarWeeklyView", Kind::Number, 7},
+    {"MorvCalendarPanelDisplay", Kind::Number},
+    {"MorvCalendarPanelDisplayLastSessionValue", Kind::Number},
+    {"MorvCalendarFilterSelected", Kind::Number},
+    {"MorvCalendarUpcomingData", Kind::Number, 7},
+    {"MorvCalendarPastDueData", Kind::Number, 60},
+    {"IsMorvCalendarUsed", Kind::Text},
+};
+
+Value ReadValue(const JsonNode& node)
+{
+    for (const Definition& definition : kDefinitions)
+    {
+        if (definition.name != node.Key())
+            continue;
+        switch (definition.kind)
+        {
+        case Kind::Flag:
+            return node.Bool();
+        case Kind::Number:
+            return node.Int();
+        case Kind::Text:
+            return node.Text();
+        case Kind::Date:
+            return IsoText(node.Date());
+        }
+    }
+    node.Reject("unknown preference");
+}
+
+const CompanySection kPreferences("preferences", kSettingsOrder, [](const JsonNode& preferences) {
+    for (const JsonNode& preference : preferences.Items())
+        SetPref(preference.Key(), ReadValue(preference));
+});
+
+const CompanySection kTexts("companyTexts", kSettingsOrder, [](const JsonNode& texts) {
+    for (const JsonNode& text : texts.Items())
+        SetCompanyPreference(text.Key(), text.Text());
+});
+
+std::optional<std::string> FirstText(const NoCaseMap<std::vector<std::string>>& texts, const std::string& key)
+{
+    const auto* list = FindNoCase(texts, key.c_str());
+    return list && !list->empty() ? std::optional(list->front()) : std::nullopt;
+}
+
+} // namespace
+
+Value Pref(std::string_view name)
+{
+    return The<PrefsValues>()[name];
+}
+
+void SetPref(std::string_view name, Value value)
+{
+    The<PrefsValues>()[name] = std::move(value);
+}
+
+void ChangePref(std::string_view name, Value value)
+{
+    PrefsValues earlier = The<PrefsValues>();
+    SetPref(name, std::move(value));
+    const PrefsTag before(earlier);
+    const PrefsTag after(The<PrefsValues>());
+    Send(CNotifyDataPrefsChanged{&before, &after});
+}
+
+std::optional<std::string> CompanyPreference(const std::string& key)
+{
+    return FirstText(The<CompanyTexts>().byKey, key);
+}
+
+std::optional<std::string> UserPreference(const std::string& key)
+{
+    return FirstText(CurrentUser().preferences, key);
+}
+
+void SetCompanyPreference(const std::string& key, const std::string& text)
+{
+    The<CompanyTexts>().byKey[key] = {text};
+}
+
+void SetUserPreference(const std::string& key, const std::string& text)
+{
+    CurrentUser().preferences[key] = {text};
+}
+
+} // namespace standin
+
+PrefsValues::PrefsValues()
+{
+    using standin::Kind;
+    for (const auto& [name, kind, initial] : standin::kDefinitions)
+        byName[name] = kind == Kind::Text || kind == Kind::Date ? standin::Value("") : standin::Value(initial);
+}
+
+standin::Value& PrefsValues::operator[](std::string_view name)
+{
+    const auto found = byName.find(name);
+    if (found == byName.end())
+        throw std::invalid_argument("unknown preference " + std::string(name));
+    return found->second;
+}

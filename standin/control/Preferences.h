@@ -1,0 +1,55 @@
+#pragma once
+
+// The company's preferences. Those of PrefsTag and CDynamicPrefs are named after their getters, without the "Get":
+//
+//     SetPref("UseANumbers", true);
+//     SetPref("CurrentClosingDate", "2023-12-31");
+//     SetPref("PaymentReceiptStyle", styleRecNum);
+//
+// Preferences.cpp lists them with their defaults; any other name throws.
+
+#include "standin/control/Host.h"
+#include "standin/control/NoCase.h"
+#include "standin/control/Value.h"
+
+#include <optional>
+#include <vector>
+
+// What one PrefsTag shows.
+struct PrefsValues
+{
+    struct Alert
+    {
+        short state = 0;
+        short visibility = 0;
+    };
+
+    PrefsValues();
+
+    standin::Value& operator[](std::string_view name);
+
+    std::map<std::string_view, standin::Value> byName;
+    std::map<std::string, Alert> alerts;
+    std::vector<std::string> visibleAlerts;
+};
+
+namespace standin {
+
+Value Pref(std::string_view name);
+void SetPref(std::string_view name, Value value);
+// As the user does it: the listeners are told.
+void ChangePref(std::string_view name, Value value);
+
+// The company's texts of DBPreferences. Those of a user are in standin::User.
+struct CompanyTexts
+{
+    NoCaseMap<std::vector<std::string>> byKey;
+};
+
+// The texts of DBPreferences, for the company and for the current user. Nothing for a key that was never written.
+std::optional<std::string> CompanyPreference(const std::string& key);
+std::optional<std::string> UserPreference(const std::string& key);
+void SetCompanyPreference(const std::string& key, const std::string& text);
+void SetUserPreference(const std::string& key, const std::string& text);
+
+} // namespace standin

@@ -1,0 +1,38 @@
+#include "platform/host/AppServicesLib/System.h"
+
+#include "platform/host/AppServicesLib/OnlineServicesStartup.h"
+#include "standin/control/Calls.h"
+#include "standin/control/Company.h"
+#include "standin/control/Configuration.h"
+
+using namespace standin;
+
+bool SystemIsOpen()
+{
+    return Record("SystemIsOpen").Or(The<CompanyState>().open);
+}
+
+bool MultiUserMode()
+{
+    return Record("MultiUserMode").Or(The<CompanyState>().multiUser);
+}
+
+bool IsServerMode(int test)
+{
+    return Record("IsServerMode", test).Or(The<CompanyState>().serverMode);
+}
+
+bool AnySDKApps()
+{
+    return Record("AnySDKApps").Or(The<CompanyState>().sdkAppConnected);
+}
+
+bool IsSDKClient()
+{
+    return Record("IsSDKClient").Or(The<CompanyState>().servingSdkClient);
+}
+
+bool OnlineServicesStartup::IsInternetConnected()
+{
+    return Ask("OnlineServicesStartup::IsInternetConnected").Or(The<Installation>().online);
+}

@@ -1,0 +1,47 @@
+#include "platform/host/SettingsLib/CUser.h"
+
+#include "standin/control/Calls.h"
+#include "standin/control/Company.h"
+#include "standin/control/Users.h"
+
+using namespace standin;
+
+namespace {
+
+struct LoggedIn
+{
+    CUser user{0, ""};
+};
+
+} // namespace
+
+CUser* GetCurrentUser()
+{
+    Record("GetCurrentUser");
+    if (!The<CompanyState>().open)
+        return nullptr;
+    CUser& user = The<LoggedIn>().user;
+    if (user.GetUserID() != CurrentUser().id || user.GetName() != CurrentUser().name)
+        user = CUser(CurrentUser().id, CurrentUser().name);
+    return &user;
+}
+
+bool CurrentUserIsOwner()
+{
+    return Record("CurrentUserIsOwner").Or(The<CompanyState>().open && CurrentUser().owner);
+}
+
+bool CurrentUserIsAdminUser()
+{
+    return Record("CurrentUserIsAdminUser").Or(The<CompanyState>().open && CurrentUser().admin);
+}
+
+int GetNumUsersInCompany()
+{
+    return Record("GetNumUsersInCompany").Or(static_cast<int>(The<Users>().all.size()));
+}
+
+bool FeaturePermissionAvailable(ProgramFeature feature, UserAction action, bool showMessage)
+{
+    return Ask("FeaturePermissionAvailable", feature, action, showMessage).Or(HasRight(feature, action));
+}

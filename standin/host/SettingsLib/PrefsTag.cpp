@@ -1,0 +1,331 @@
+#include "platform/host/SettingsLib/PrefsTag.h"
+
+#include "platform/host/ListsLib/CCustomStyle.h"
+#include "platform/host/SettingsLib/CDynamicPrefs.h"
+#include "platform/host/SettingsLib/TEJPrefs.h"
+#include "standin/control/Calls.h"
+#include "standin/control/Clock.h"
+#include "standin/control/Company.h"
+#include "standin/control/Preferences.h"
+#include "standin/control/Users.h"
+#include "standin/host/DbPrefsLib/TextStore.h"
+
+using namespace standin;
+using Util::TString;
+
+namespace {
+
+struct Handles
+{
+    PrefsTag preferences{The<PrefsValues>()};
+    CDynamicPrefs dynamic;
+    TEJPrefsType timeAndJobs;
+};
+
+template <class Handle>
+Handle* WhileOpen(std::string_view call, Handle& handle)
+{
+    Record(call);
+    return The<CompanyState>().open ? &handle : nullptr;
+}
+
+// "PrefsTag::GetInventory" and "PrefsTag::SetInventory" are both about "Inventory".
+std::string_view PreferenceOf(std::string_view call)
+{
+    return call.substr(call.find(':') + std::string_view("::Get").size());
+}
+
+template <class T, class... Arguments>
+T Get(PrefsValues& values, std::string_view call, const Arguments&... arguments)
+{
+    Record(call, arguments...);
+    return values[PreferenceOf(call)].As<T>();
+}
+
+void Set(PrefsValues& values, std::string_view call, const Value& value)
+{
+    Record(call, value);
+    values[PreferenceOf(call)] = value;
+}
+
+PrefsValues::Alert AlertOf(const PrefsValues& values, std::string_view call, const TString& id)
+{
+    Record(call, id);
+    const auto found = values.alerts.find(id.c_str());
+    return found == values.alerts.end() ? PrefsValues::Alert() : found->second;
+}
+
+} // namespace
+
+PrefsTag* PrefGetPrefHandle()
+{
+    return WhileOpen("PrefGetPrefHandle", The<Handles>().preferences);
+}
+
+PrefsTag* GetPreferences()
+{
+    return WhileOpen("GetPreferences", The<Handles>().preferences);
+}
+
+CDynamicPrefs* GetPDynPrefs()
+{
+    return WhileOpen("GetPDynPrefs", The<Handles>().dynamic);
+}
+
+const TEJPrefsType* PrefGetTejPrefHandle()
+{
+    TEJPrefsType& record = The<Handles>().timeAndJobs;
+    record.flags = Pref("TimeTracking").As<bool>() ? TEJPrefsType::kTimeTracking : 0;
+    return WhileOpen("PrefGetTejPrefHandle", record);
+}
+
+TString PrefsTag::GetCompanyName() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetCompanyName");
+}
+
+TString PrefsTag::GetVantorEmail() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetVantorEmail");
+}
+
+TString PrefsTag::GetBackupPath() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetBackupPath");
+}
+
+short PrefsTag::GetFiscalBegin() const
+{
+    return Get<short>(m_values, "PrefsTag::GetFiscalBegin");
+}
+
+bool PrefsTag::GetCurrentFileIsSample() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetCurrentFileIsSample");
+}
+
+DateType32 PrefsTag::GetCurrentClosingDate() const
+{
+    return IsoDate(Get<std::string>(m_values, "PrefsTag::GetCurrentClosingDate"));
+}
+
+TString PrefsTag::GetClosingDatePassword() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetClosingDatePassword");
+}
+
+bool PrefsTag::HasPermissionForCloseDate() const
+{
+    return Record("PrefsTag::HasPermissionForCloseDate").Or(CurrentUser().mayChangeClosedBooks);
+}
+
+bool PrefsTag::GetIsAccntntCopy() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetIsAccntntCopy");
+}
+
+bool PrefsTag::GetAccntntCopyExists() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetAccntntCopyExists");
+}
+
+std::int64_t PrefsTag::GetAccntntSplitTime() const
+{
+    return Get<std::int64_t>(m_values, "PrefsTag::GetAccntntSplitTime");
+}
+
+DateType32 PrefsTag::GetAccountantCopyDividingDate() const
+{
+    return IsoDate(Get<std::string>(m_values, "PrefsTag::GetAccountantCopyDividingDate"));
+}
+
+bool PrefsTag::GetUseANumbers() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetUseANumbers");
+}
+
+bool PrefsTag::GetUseMultiCurrency() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetUseMultiCurrency");
+}
+
+bool PrefsTag::GetSalesTaxEnabled() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetSalesTaxEnabled");
+}
+
+bool PrefsTag::Get1099Enabled() const
+{
+    return Get<bool>(m_values, "PrefsTag::Get1099Enabled");
+}
+
+short PrefsTag::GetInventory() const
+{
+    return Get<short>(m_values, "PrefsTag::GetInventory");
+}
+
+bool PrefsTag::GetSalesOrderEnableFlag() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetSalesOrderEnableFlag");
+}
+
+bool PrefsTag::GetSerialNumberSales() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetSerialNumberSales");
+}
+
+bool PrefsTag::GetPrePaymentEnabled(const char* context) const
+{
+    return Get<bool>(m_values, "PrefsTag::GetPrePaymentEnabled", context);
+}
+
+LONG PrefsTag::GetPayrollState() const
+{
+    return Get<LONG>(m_values, "PrefsTag::GetPayrollState");
+}
+
+bool PrefsTag::GetRADEZEUsedForMoneyMovementOnboarding() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetRADEZEUsedForMoneyMovementOnboarding");
+}
+
+EMAILSendPrefType PrefsTag::GeteMailPref() const
+{
+    return Get<EMAILSendPrefType>(m_values, "PrefsTag::GeteMailPref");
+}
+
+bool PrefsTag::GetSaveTransBeforePrint() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetSaveTransBeforePrint");
+}
+
+void PrefsTag::GetBillPaymentStyle(CCustomStyle& style) const
+{
+    style = CCustomStyle(Get<int>(m_values, "PrefsTag::GetBillPaymentStyle"));
+}
+
+void PrefsTag::GetPaymentReceiptStyle(CCustomStyle& style) const
+{
+    style = CCustomStyle(Get<int>(m_values, "PrefsTag::GetPaymentReceiptStyle"));
+}
+
+bool PrefsTag::GetOneWindowMode() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetOneWindowMode");
+}
+
+bool PrefsTag::GetDisableOTMMs() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetDisableOTMMs");
+}
+
+void PrefsTag::SetDisableOTMMs(bool disable)
+{
+    Set(m_values, "PrefsTag::SetDisableOTMMs", disable);
+}
+
+bool PrefsTag::GetShowIPM() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetShowIPM");
+}
+
+short PrefsTag::GetMorvProActiveAlertState(const TString& id) const
+{
+    return AlertOf(m_values, "PrefsTag::GetMorvProActiveAlertState", id).state;
+}
+
+short PrefsTag::GetMorvProActiveAlertVisibilityState(const TString& id) const
+{
+    return AlertOf(m_values, "PrefsTag::GetMorvProActiveAlertVisibilityState", id).visibility;
+}
+
+std::vector<std::string> PrefsTag::GetCurrentVisibleAlerts() const
+{
+    Record("PrefsTag::GetCurrentVisibleAlerts");
+    return m_values.visibleAlerts;
+}
+
+short PrefsTag::GetMorvCalendarCalendarView() const
+{
+    return Get<short>(m_values, "PrefsTag::GetMorvCalendarCalendarView");
+}
+
+short PrefsTag::GetMorvCalendarCalendarViewLastSessionValue() const
+{
+    return Get<short>(m_values, "PrefsTag::GetMorvCalendarCalendarViewLastSessionValue");
+}
+
+void PrefsTag::SetMorvCalendarCalendarViewLastSessionValue(short view)
+{
+    Set(m_values, "PrefsTag::SetMorvCalendarCalendarViewLastSessionValue", view);
+}
+
+short PrefsTag::GetMorvCalendarWeeklyView() const
+{
+    return Get<short>(m_values, "PrefsTag::GetMorvCalendarWeeklyView");
+}
+
+short PrefsTag::GetMorvCalendarPanelDisplay() const
+{
+    return Get<short>(m_values, "PrefsTag::GetMorvCalendarPanelDisplay");
+}
+
+short PrefsTag::GetMorvCalendarPanelDisplayLastSessionValue() const
+{
+    return Get<short>(m_values, "PrefsTag::GetMorvCalendarPanelDisplayLastSessionValue");
+}
+
+void PrefsTag::SetMorvCalendarPanelDisplayLastSessionValue(short display)
+{
+    Set(m_values, "PrefsTag::SetMorvCalendarPanelDisplayLastSessionValue", display);
+}
+
+short PrefsTag::GetMorvCalendarFilterSelected() const
+{
+    return Get<short>(m_values, "PrefsTag::GetMorvCalendarFilterSelected");
+}
+
+short PrefsTag::GetMorvCalendarUpcomingData() const
+{
+    return Get<short>(m_values, "PrefsTag::GetMorvCalendarUpcomingData");
+}
+
+short PrefsTag::GetMorvCalendarPastDueData() const
+{
+    return Get<short>(m_values, "PrefsTag::GetMorvCalendarPastDueData");
+}
+
+TString PrefsTag::GetIsMorvCalendarUsed() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetIsMorvCalendarUsed");
+}
+
+void PrefsTag::SetIsMorvCalendarUsed(const TString& used)
+{
+    Set(m_values, "PrefsTag::SetIsMorvCalendarUsed", used);
+}
+
+Util::Status PrefsTag::ReadDBPreferences(const char* key, TString& value) const
+{
+    return ReadCompanyText("PrefsTag::ReadDBPreferences", key, value);
+}
+
+Util::Status PrefsTag::WriteDBPreferences(const char* key, const char* value)
+{
+    return WriteCompanyText("PrefsTag::WriteDBPreferences", key, value);
+}
+
+TString CDynamicPrefs::GetEmailAddress() const
+{
+    return Get<TString>(The<PrefsValues>(), "CDynamicPrefs::GetEmailAddress");
+}
+
+void CDynamicPrefs::SetEmailAddress(const TString& address)
+{
+    Set(The<PrefsValues>(), "CDynamicPrefs::SetEmailAddress", address);
+}
+
+TString CDynamicPrefs::GetWebSiteAddress() const
+{
+    return Get<TString>(The<PrefsValues>(), "CDynamicPrefs::GetWebSiteAddress");
+}

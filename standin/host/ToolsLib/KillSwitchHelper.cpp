@@ -1,0 +1,17 @@
+#include "platform/host/ToolsLib/KillSwitchHelper.h"
+
+#include "standin/control/Calls.h"
+#include "standin/control/Configuration.h"
+
+using namespace standin;
+
+KillSwitchHelper* KillSwitchHelper::getInstance()
+{
+    return &The<KillSwitchHelper>();
+}
+
+bool KillSwitchHelper::IsFeatureEnabled(const char* section, const char* key) const
+{
+    Record("KillSwitchHelper::IsFeatureEnabled", section, key);
+    return section && key && Configured(The<Configuration>().switches, {std::string(section), std::string(key)});
+}

@@ -114,12 +114,6 @@ void ListStore::Remove(int recNum)
     m_entries[recNum].reset();
 }
 
-void ListStore::Clear()
-{
-    m_entries.clear();
-    m_children.assign(1, {});
-}
-
 void ListStore::RequireParent(int recNum, int parent) const
 {
     if (parent && !Find(parent))

@@ -81,7 +81,6 @@ public:
     void Insert(int recNum, std::shared_ptr<EdListEntry> entry);
     void Replace(int recNum, std::shared_ptr<EdListEntry> entry);
     void Remove(int recNum);
-    void Clear();
 
     EdListTag tag;
 

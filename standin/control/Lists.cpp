@@ -183,11 +183,4 @@ std::string ElementLock(EdListTypeType list, int recNum)
     return "element " + std::to_string(recNum) + " of list " + std::to_string(static_cast<int>(list));
 }
 
-void ClearLists()
-{
-    for (short type = 0; type < ListStore::kListTypes; ++type)
-        ListStore::Of(static_cast<EdListTypeType>(type)).Clear();
-    The<ListRights>().denials.clear();
-}
-
 } // namespace standin

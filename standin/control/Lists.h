@@ -90,7 +90,4 @@ bool IsListDenied(EdListTypeType list, EdListView view, ListAction action);
 // The name of an element's write lock, for standin/control/Locks.h.
 std::string ElementLock(EdListTypeType list, int recNum);
 
-// Empties every list and gives back every right, as closing the company does.
-void ClearLists();
-
 } // namespace standin

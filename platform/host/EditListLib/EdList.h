@@ -1,7 +1,6 @@
 #pragma once
 
-// The company's lists: accounts, names, items and the rest. A list lives as long as the host, and is empty while no
-// company is open.
+// The company's lists: accounts, names, items and the rest. A list lives as long as the host.
 
 #include <cstdint>
 

@@ -21,15 +21,15 @@
 struct TransactionLine
 {
     ULONG id = 0; // its target id; 0 takes the next free one
-    ULONG name = 0;
-    ULONG account = 0;
-    ULONG item = 0;
-    ULONG payItem = 0;
+    int name = 0;
+    int account = 0;
+    int item = 0;
+    int payItem = 0;
     BalType amount; // posts against the main account: a line of a general journal entry may be below zero
     BalType quantity;
     std::string memo;
-    ULONG site = 0;
-    ULONG bin = 0;
+    int site = 0;
+    int bin = 0;
     std::string serialNumbers;
 };
 
@@ -40,8 +40,8 @@ struct TransactionRecord
     DateType32 date;
     DateType32 dueDate;
     std::string number;
-    ULONG name = 0;
-    ULONG account = 0;
+    int name = 0;
+    int account = 0;
     BalType amount;
     std::optional<BalType> openBalance; // see OpenBalance
     BalType quantity;
@@ -51,7 +51,8 @@ struct TransactionRecord
     bool paid = false;
     bool pending = false;
     bool inactive = false;
-    bool received = false;
+    bool received = false;     // the goods of a purchase order
+    bool billReceived = false; // the bill for an item receipt
     bool manuallyClosed = false;
     bool invoiced = false;
     ClearedState cleared = ClearedState::Uncleared;
@@ -60,9 +61,9 @@ struct TransactionRecord
     bool directDeposit = false;
     bool unlisted = false;
 
-    ULONG site = 0;
-    ULONG shipTo = 0;
-    ULONG terms = 0;
+    int site = 0;
+    int shipTo = 0;
+    int terms = 0;
     ULONG targetId = 0; // of the main target; 0 takes the next free one
     ULONG created = 0;  // seconds since 1970; 0 takes the clock
     ULONG modified = 0;
@@ -71,7 +72,7 @@ struct TransactionRecord
     // Not paid, received, invoiced or closed.
     bool IsOpen() const { return !paid && !received && !invoiced && !manuallyClosed; }
     // Unless it was set, the whole amount while the transaction is open.
-    BalType OpenBalance() const { return openBalance.value_or(IsOpen() ? amount : BalType()); }
+    BalType OpenBalance() const { return openBalance.value_or(IsOpen() ? amount : BalType::FromCents(0)); }
 };
 
 namespace standin {

@@ -20,11 +20,11 @@ struct FTrip
     LONG recNum = 0;
     DateType32 start;
     DateType32 end;
-    ULONG vehicle = 0;
+    int vehicle = 0;
     BalType miles;
     TripBillingStatus billing = TripBillingStatus::NonBillable;
-    ULONG customer = 0;
-    ULONG item = 0;
+    int customer = 0;
+    int item = 0;
 };
 
 class CTripRecord

@@ -3,24 +3,8 @@
 #include "platform/host/ListsLib/CItem.h"
 #include "platform/host/ListsLib/CName.h"
 #include "platform/host/ToolsLib/Date.h"
-#include "platform/host/UtilitiesLib/TString.h"
 
 #include <vector>
-
-// A length of time.
-class TimeType
-{
-public:
-    static constexpr int kHoursAndMinutes = 0;
-
-    explicit TimeType(LONG minutes = 0) : m_minutes(minutes) {}
-
-    // As "1:30".
-    Util::TString GetDisplayableTime(int displayType) const;
-
-private:
-    LONG m_minutes;
-};
 
 enum class TActBillable : std::uint16_t
 {
@@ -34,9 +18,9 @@ struct FTimeActivity
 {
     DateType32 date;
     LONG minutes = 0;
-    ULONG name = 0; // who did the work
-    ULONG customer = 0;
-    ULONG item = 0;
+    int name = 0; // who did the work
+    int customer = 0;
+    int item = 0;
     TActBillable billable = TActBillable::NotBillable;
 };
 

@@ -3,13 +3,6 @@
 #include "platform/host/ListsLib/CSite.h"
 #include "platform/host/TxnModelLib/TargType.h"
 
-// Tells a form what a setter changed. A caller without a form passes it empty.
-struct TxnChangeRecord
-{
-    void (*onChange)(void* context) = nullptr;
-    void* context = nullptr;
-};
-
 // One line of an open transaction, which owns it. A test or a setter refuses with a result below 0.
 class CTarget
 {
@@ -25,16 +18,18 @@ public:
 
     // A site or a bin must exist, and the line must have an item.
     HRESULT CanSetSite(const CSite& site) const;
-    HRESULT SetSite(const CSite& site, const TxnChangeRecord& change);
+    HRESULT SetSite(const CSite& site, const CBFunctor0& change);
     HRESULT CanSetBin(const CSite& bin) const;
-    HRESULT SetBin(const CSite& bin, const TxnChangeRecord& change);
+    HRESULT SetBin(const CSite& bin, const CBFunctor0& change);
 
     // The numbers are separated by commas, and none may come twice.
     Util::TString GetSerialOrLotNumbers() const;
     HRESULT CanSetSerialOrLotNumbers(const Util::TString& numbers) const;
-    HRESULT SetSerialOrLotNumbers(const Util::TString& numbers, const TxnChangeRecord& change);
+    HRESULT SetSerialOrLotNumbers(const Util::TString& numbers, const CBFunctor0& change);
 
 private:
+    TransactionLine& Line() const;
+
     TransactionRecord& m_record;
     std::size_t m_line;
 };

@@ -48,7 +48,7 @@ public:
     CAccnt GetAccount() const;
     bool IsDirectDeposit() const;
 
-    HRESULT SetName(const CName& name, const TxnChangeRecord& change = {});
+    HRESULT SetName(const CName& name, const CBFunctor0& change = {});
     void GetNotes(Util::TString& notes) const;
     HRESULT SetNotes(const char* notes);
     CSite GetSite() const;

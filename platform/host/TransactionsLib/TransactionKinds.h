@@ -44,7 +44,7 @@ public:
 
     static HRESULT Create(ULONG recNum, TXNConfirm* confirm, CEstimate** estimate, FeatureType feature);
 
-    HRESULT SetActive(bool active, const TxnChangeRecord& change);
+    HRESULT SetActive(bool active, const CBFunctor0& change);
 };
 
 class CSalesOrder : public CSalesTransaction

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+struct TransactionLine;
 struct TransactionRecord;
 
 // What the number given to a TargType's constructor names.
@@ -94,6 +95,8 @@ public:
     CName GetOtherName() const;
 
 private:
+    const TransactionLine* Line() const;
+
     std::shared_ptr<const TransactionRecord> m_record;
     std::size_t m_index = 0;
 };

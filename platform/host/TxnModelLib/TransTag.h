@@ -14,7 +14,7 @@ public:
 
     // Not 0 for a payment that is kept out of the lists of transactions.
     std::int16_t GetUnlistedFlag() const;
-    void SetTerms(ULONG termsRecNum);
+    void SetTerms(const CTerms& terms);
 
 private:
     std::shared_ptr<TransactionRecord> m_record;

@@ -1,0 +1,112 @@
+#include "platform/host/TransactionsLib/CTarget.h"
+
+#include "standin/control/Calls.h"
+#include "standin/control/Transactions.h"
+
+#include <set>
+#include <sstream>
+
+using namespace standin;
+
+namespace {
+
+bool HasRepeats(const Util::TString& numbers)
+{
+    std::set<std::string> seen;
+    std::istringstream list(numbers.c_str());
+    for (std::string number; std::getline(list, number, ',');)
+        if (!seen.insert(number).second)
+            return true;
+    return false;
+}
+
+HRESULT CheckPlace(std::string_view call, const TransactionLine& line, const CSite& place)
+{
+    return Fails(call, line.id, place.GetRecNum()) || !line.item || !place.IsValid() ? E_FAIL : S_OK;
+}
+
+HRESULT CheckNumbers(std::string_view call, const TransactionLine& line, const Util::TString& numbers)
+{
+    return Fails(call, line.id, numbers) || HasRepeats(numbers) ? E_FAIL : S_OK;
+}
+
+} // namespace
+
+TransactionLine& CTarget::Line() const
+{
+    return m_record.lines[m_line];
+}
+
+ULONG CTarget::GetLineId() const
+{
+    return Line().id;
+}
+
+CAccnt CTarget::GetAccount() const
+{
+    return CAccnt(Line().account);
+}
+
+CName CTarget::GetName() const
+{
+    return CName(Line().name);
+}
+
+CItem CTarget::GetItem() const
+{
+    return CItem(Line().item);
+}
+
+BalType CTarget::GetAmount() const
+{
+    return Line().amount;
+}
+
+BalType CTarget::GetQuantity() const
+{
+    return Line().quantity;
+}
+
+Util::TString CTarget::GetSerialOrLotNumbers() const
+{
+    return Line().serialNumbers;
+}
+
+HRESULT CTarget::CanSetSite(const CSite& site) const
+{
+    return CheckPlace("CTarget::CanSetSite", Line(), site);
+}
+
+HRESULT CTarget::SetSite(const CSite& site, const CBFunctor0&)
+{
+    const HRESULT result = CheckPlace("CTarget::SetSite", Line(), site);
+    if (SUCCEEDED(result))
+        Line().site = site.GetRecNum();
+    return result;
+}
+
+HRESULT CTarget::CanSetBin(const CSite& bin) const
+{
+    return CheckPlace("CTarget::CanSetBin", Line(), bin);
+}
+
+HRESULT CTarget::SetBin(const CSite& bin, const CBFunctor0&)
+{
+    const HRESULT result = CheckPlace("CTarget::SetBin", Line(), bin);
+    if (SUCCEEDED(result))
+        Line().bin = bin.GetRecNum();
+    return result;
+}
+
+HRESULT CTarget::CanSetSerialOrLotNumbers(const Util::TString& numbers) const
+{
+    return CheckNumbers("CTarget::CanSetSerialOrLotNumbers", Line(), numbers);
+}
+
+HRESULT CTarget::SetSerialOrLotNumbers(const Util::TString& numbers, const CBFunctor0&)
+{
+    const HRESULT result = CheckNumbers("CTarget::SetSerialOrLotNumbers", Line(), numbers);
+    if (SUCCEEDED(result))
+        Line().serialNumbers = numbers.c_str();
+    return result;
+}

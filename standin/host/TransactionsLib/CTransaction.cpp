@@ -1,0 +1,221 @@
+#include "platform/host/TransactionsLib/TransactionKinds.h"
+#include "standin/control/Calls.h"
+#include "standin/control/Ledger.h"
+#include "standin/control/Locks.h"
+#include "standin/host/TxnModelLib/TransactionStore.h"
+
+using namespace standin;
+
+struct CTransaction::State : TEditTag
+{
+    State(const TransactionRecord& record, StoredTransaction stored, TXNConfirm* confirm)
+        : tag(std::make_shared<TransactionRecord>(record)), stored(std::move(stored)), confirm(confirm)
+    {
+        trans = &tag;
+        type = record.type;
+        for (std::size_t line = 0; line < record.lines.size(); ++line)
+            lines.emplace_back(tag.Record(), line);
+    }
+
+    bool OutlivedCompany() const { return generation != The<TransactionStore>().generation; }
+
+    // What the company has now in place of `stored`.
+    StoredTransaction Current() const
+    {
+        return stored && !OutlivedCompany() ? FindTransaction(stored->recNum, stored->type) : nullptr;
+    }
+
+    TransTag tag;
+    StoredTransaction stored; // as last read or saved; null while the transaction is new
+    std::unique_ptr<TXNConfirm> confirm;
+    std::vector<CTarget> lines;
+    std::optional<std::string> lock;
+    CTransaction* object = nullptr;
+    int generation = The<TransactionStore>().generation;
+    Loan loan{kOpenTransactions};
+};
+
+namespace {
+
+CTransaction* Instantiate(const TransactionRecord& record, StoredTransaction stored, TXNConfirm* confirm)
+{
+    auto state = std::make_unique<CTransaction::State>(record, std::move(stored), confirm);
+    switch (record.type)
+    {
+    case TViewType::Bill:
+        return new CBill(std::move(state));
+    case TViewType::PurchaseOrder:
+        return new CPurchaseOrder(std::move(state));
+    case TViewType::Estimate:
+        return new CEstimate(std::move(state));
+    case TViewType::SalesOrder:
+        return new CSalesOrder(std::move(state));
+    case TViewType::Invoice:
+    case TViewType::SalesReceipt:
+    case TViewType::CreditMemo:
+        return new CSalesTransaction(std::move(state));
+    default:
+        return new CTransaction(std::move(state));
+    }
+}
+
+template <class Kind>
+HRESULT Open(std::string_view call, ULONG recNum, TViewType type, TXNConfirm* confirm, Kind** transaction)
+{
+    *transaction = nullptr;
+    const bool failed = Fails(call, recNum, type, confirm->AsksTheUser());
+    const auto stored = FindTransaction(recNum, type);
+    if (failed || !stored)
+        return E_FAIL;
+    *transaction = static_cast<Kind*>(Instantiate(*stored, stored, confirm));
+    return S_OK;
+}
+
+} // namespace
+
+HRESULT CTransaction::Create(ULONG recNum, TXNConfirm* confirm, CTransaction** transaction, FeatureType, TViewType type,
+                             int)
+{
+    return Open("CTransaction::Create", recNum, type, confirm, transaction);
+}
+
+HRESULT CBill::Create(ULONG recNum, TXNConfirm* confirm, CBill** bill, FeatureType)
+{
+    return Open("CBill::Create", recNum, TViewType::Bill, confirm, bill);
+}
+
+HRESULT CPurchaseOrder::Create(ULONG recNum, TXNConfirm* confirm, CPurchaseOrder** order, FeatureType)
+{
+    return Open("CPurchaseOrder::Create", recNum, TViewType::PurchaseOrder, confirm, order);
+}
+
+HRESULT CEstimate::Create(ULONG recNum, TXNConfirm* confirm, CEstimate** estimate, FeatureType)
+{
+    return Open("CEstimate::Create", recNum, TViewType::Estimate, confirm, estimate);
+}
+
+HRESULT CSalesOrder::Create(ULONG recNum, TXNConfirm* confirm, CSalesOrder** order, FeatureType)
+{
+    return Open("CSalesOrder::Create", recNum, TViewType::SalesOrder, confirm, order);
+}
+
+HRESULT CBill::Create(TXNConfirm* confirm, CBill** bill, FeatureType)
+{
+    *bill = nullptr;
+    if (Fails("CBill::Create"))
+        return E_FAIL;
+    *bill = static_cast<CBill*>(Instantiate({.type = TViewType::Bill, .date = GetSystemDate()}, nullptr, confirm));
+    return S_OK;
+}
+
+HRESULT CBill::Create(TEditHandle handle, TXNConfirm* confirm, CBill** bill)
+{
+    *bill = nullptr;
+    auto& source = static_cast<State&>(*handle);
+    if (Fails("CBill::Create", source.tag.Record().recNum, handle->type) || handle->type != TViewType::Bill)
+        return E_FAIL;
+    source.tag.Record().type = TViewType::Bill;
+    *bill = static_cast<CBill*>(Instantiate(source.tag.Record(), source.stored, confirm));
+    source.object->Close(true);
+    return S_OK;
+}
+
+CTransaction::CTransaction(std::unique_ptr<State> state) : m_state(std::move(state))
+{
+    m_state->object = this;
+}
+
+CTransaction::~CTransaction() = default;
+
+void CTransaction::Close(bool destroy)
+{
+    Note("CTransaction::Close", GetRecNum(), destroy);
+    if (m_state->lock)
+        ReleaseLock(*std::exchange(m_state->lock, {}));
+    if (destroy)
+        delete this;
+}
+
+TransactionRecord& CTransaction::Record() const
+{
+    return m_state->tag.Record();
+}
+
+TEditHandle CTransaction::GetTEditHandle()
+{
+    return m_state.get();
+}
+
+bool CTransaction::IsValid() const
+{
+    return Ask("CTransaction::IsValid", GetRecNum()).Or(true, false);
+}
+
+HRESULT CTransaction::AcquireWriteLock(LockReturnInfoType* answer)
+{
+    if (Fails("CTransaction::AcquireWriteLock", GetRecNum()))
+        return E_FAIL;
+    const auto& stored = m_state->stored;
+    const std::string resource =
+        m_state->lock.value_or(TransactionLock(GetRecNum(), stored ? stored->type : GetViewType()));
+    if (!AcquireLock(resource, answer))
+        return E_FAIL;
+    if (std::exchange(m_state->lock, resource))
+        ReleaseLock(resource);
+    return S_OK;
+}
+
+bool CTransaction::IsWriteLocked() const
+{
+    return m_state->lock.has_value();
+}
+
+void CTransaction::ReleaseWriteLock()
+{
+    Note("CTransaction::ReleaseWriteLock", GetRecNum());
+    if (m_state->lock)
+        ReleaseLock(*std::exchange(m_state->lock, {}));
+}
+
+bool CTransaction::WasModifiedElsewhere() const
+{
+    const auto current = m_state->Current();
+    return Ask("CTransaction::WasModifiedElsewhere", GetRecNum()).Or(current && current != m_state->stored);
+}
+
+bool CTransaction::WasDeletedElsewhere() const
+{
+    return Ask("CTransaction::WasDeletedElsewhere", GetRecNum()).Or(m_state->stored && !m_state->Current());
+}
+
+HRESULT CTransaction::Save(bool interactive, int options)
+{
+    if (Fails("CTransaction::Save", GetRecNum(), interactive, options) || m_state->OutlivedCompany())
+        return E_FAIL;
+    const auto old = m_state->Current();
+    if (m_state->stored && !(old && IsWriteLocked()))
+        return E_FAIL;
+    Record().type = m_state->type;
+    const auto saved = m_state->stored = PostTransaction(Record(), old);
+    Announce(old ? TransChangedNotifyMsg::Modified : TransChangedNotifyMsg::Added, *saved);
+    return S_OK;
+}
+
+HRESULT CTransaction::Delete()
+{
+    const auto current = m_state->Current();
+    if (Fails("CTransaction::Delete", GetRecNum()) || !current || !IsWriteLocked())
+        return E_FAIL;
+    DeleteTransaction(current->recNum, current->type);
+    return S_OK;
+}
+
+int CTransaction::GetLineCount() const
+{
+    return static_cast<int>(m_state->lines.size());
+}
+
+CTarget* CTransaction::GetLine(int index)
+{
+    return index >= 0 && index < GetLineCount() ? &m_state->lines[static_cast<std::size_t>(index)] : nullptr;
+}

@@ -1,0 +1,114 @@
+#include "platform/host/TransactionsLib/TransactionKinds.h"
+#include "standin/control/Calls.h"
+#include "standin/control/Transactions.h"
+
+namespace {
+
+template <class Field, class Value>
+HRESULT Set(std::string_view call, Field& field, const Value& value, bool acceptable = true)
+{
+    if (standin::Fails(call, value) || !acceptable)
+        return E_FAIL;
+    field = value;
+    return S_OK;
+}
+
+} // namespace
+
+ULONG CTransaction::GetRecNum() const
+{
+    return Record().recNum;
+}
+
+TViewType CTransaction::GetViewType() const
+{
+    return Record().type;
+}
+
+Util::TString CTransaction::GetDocNumber() const
+{
+    return Record().number;
+}
+
+DateType32 CTransaction::GetDate() const
+{
+    return Record().date;
+}
+
+Util::TString CTransaction::GetMemo() const
+{
+    return Record().memo;
+}
+
+BalType CTransaction::GetTotal() const
+{
+    return Record().amount;
+}
+
+CName CTransaction::GetName() const
+{
+    return CName(Record().name);
+}
+
+CAccnt CTransaction::GetAccount() const
+{
+    return CAccnt(Record().account);
+}
+
+bool CTransaction::IsDirectDeposit() const
+{
+    return Record().directDeposit;
+}
+
+CSite CTransaction::GetSite() const
+{
+    return CSite(Record().site);
+}
+
+void CTransaction::GetNotes(Util::TString& notes) const
+{
+    notes = Record().notes.c_str();
+}
+
+HRESULT CTransaction::SetName(const CName& name, const CBFunctor0&)
+{
+    return Set("CTransaction::SetName", Record().name, name.GetRecNum());
+}
+
+HRESULT CTransaction::SetNotes(const char* notes)
+{
+    return Set("CTransaction::SetNotes", Record().notes, notes);
+}
+
+HRESULT CTransaction::SetSite(const CSite& site)
+{
+    return Set("CTransaction::SetSite", Record().site, site.GetRecNum(), site.IsValid() && !Record().shipTo);
+}
+
+bool CPurchaseOrder::IsManuallyClosed() const
+{
+    return Record().manuallyClosed;
+}
+
+HRESULT CPurchaseOrder::SetManuallyClosed(bool closed)
+{
+    return Set("CPurchaseOrder::SetManuallyClosed", Record().manuallyClosed, closed);
+}
+
+CName CPurchaseOrder::GetShipToName() const
+{
+    return CName(Record().shipTo);
+}
+
+HRESULT CPurchaseOrder::SetShipToName(const CName& name)
+{
+    return Set("CPurchaseOrder::SetShipToName", Record().shipTo, name.GetRecNum());
+}
+
+HRESULT CEstimate::SetActive(bool active, const CBFunctor0&)
+{
+    if (standin::Fails("CEstimate::SetActive", active))
+        return E_FAIL;
+    Record().inactive = !active;
+    return S_OK;
+}

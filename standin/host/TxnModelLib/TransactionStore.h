@@ -1,0 +1,39 @@
+#pragma once
+
+// What the stand-in's transaction libraries share beyond standin/control/Transactions.h.
+
+#include "standin/control/Transactions.h"
+
+#include <unordered_map>
+
+namespace standin {
+
+struct TransactionStore
+{
+    std::map<TransactionKey, StoredTransaction> records;
+    // A hint: the transaction may since have lost the target, or be gone.
+    std::unordered_map<ULONG, TransactionKey> targetOwners;
+    std::unordered_map<ULONG, std::vector<TxnLink>> links;
+    ULONG lastRecNum = 0;
+    ULONG lastTargetId = 0;
+    ULONG lastLinkRecNum = 0;
+    // Tells an object that has outlived its company from one of the company that is open now.
+    int generation = 0;
+};
+
+// Stores a copy in place of `old`, which may be null, and posts the difference. Fills in the record's new numbers.
+StoredTransaction PostTransaction(TransactionRecord& record, const StoredTransaction& old);
+void Announce(TransChangedNotifyMsg kind, const TransactionRecord& record);
+
+// Adds the record's amounts to the balances of its accounts and names, or with `sign` -1 takes them out again.
+void PostToBalances(const TransactionRecord& record, int sign);
+
+// A null date leaves its end open, and lies only in a range that is open at both ends.
+inline bool IsWithin(DateType32 date, DateType32 from, DateType32 to)
+{
+    if (date.IsZero())
+        return from.IsZero() && to.IsZero();
+    return (from.IsZero() || from <= date) && (to.IsZero() || date <= to);
+}
+
+} // namespace standin

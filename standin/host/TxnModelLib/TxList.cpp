@@ -1,0 +1,80 @@
+#include "platform/host/TxnModelLib/TxList.h"
+
+#include "standin/control/Calls.h"
+#include "standin/control/Ledger.h"
+#include "standin/host/TxnModelLib/TransactionStore.h"
+
+using namespace standin;
+
+struct TxListTag
+{
+    void* refCon;
+    Loan loan{kTransactionLists};
+};
+
+namespace {
+
+// Chosen before the first is delivered, since a procedure may change the company.
+std::vector<StoredTransaction> Select(const TCritType& criteria)
+{
+    TCritDateRange due = criteria.dueDate;
+    if (criteria.dayCount > 0 && !due.to.IsZero())
+        due.to = DateAdd(due.to, criteria.dayCount);
+
+    std::vector<StoredTransaction> rows;
+    for (const auto& [key, record] : AllTransactions())
+    {
+        if ((criteria.view.none() || criteria.view.test(key.second)) && (!criteria.openOnly || record->IsOpen()) &&
+            IsWithin(record->date, criteria.txnDate.from, criteria.txnDate.to) &&
+            IsWithin(record->dueDate, due.from, due.to))
+            rows.push_back(record);
+    }
+    return rows;
+}
+
+} // namespace
+
+TCritType* GetTCrit()
+{
+    return Fails("GetTCrit") ? nullptr : &(The<TCritType>() = {});
+}
+
+void DefaultTCrit(TCritType* criteria)
+{
+    *criteria = {};
+}
+
+void DisposeTCrit(TCritType* criteria)
+{
+    Note("DisposeTCrit");
+    *criteria = {};
+}
+
+HRESULT CreateTxList(TCritType* criteria, TxListProc proc, TxListProc, TxListProc, void* refCon, short, LONG,
+                     TxListTag** list, TxListSortBag*, BYTE, bool*)
+{
+    if (const HRESULT status = Ask("CreateTxList").Or(S_OK, E_FAIL); status != S_OK)
+        return status;
+    auto rows = Select(*criteria);
+    TxListTag* const opened = *list = new TxListTag{refCon};
+    proc(opened, TxListProcMsgTag::Begin, 0, 0);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+    {
+        TargType target(std::move(rows[row]), 0);
+        TxListEntry entry{opened, row, rows.size(), &target};
+        proc(opened, TxListProcMsgTag::Row, reinterpret_cast<LPARAM>(&entry), 0);
+    }
+    proc(opened, TxListProcMsgTag::End, 0, 0);
+    return S_OK;
+}
+
+void* TxListGetRefCon(TxListTag* list)
+{
+    return list->refCon;
+}
+
+void CloseTxList(TxListTag* list)
+{
+    Note("CloseTxList");
+    delete list;
+}

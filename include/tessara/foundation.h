@@ -28,3 +28,8 @@ TESSARA_EXPORT void TrackingToSplunkAndDataLakeWithEventType(ULONG eventId, cons
                                                              const char* accessPoint, const char* parameters);
 // The text is sent as it is; a null one is not sent.
 TESSARA_EXPORT void TrackingToSplunkOnlyWithEventType(ULONG eventId, const char* text);
+
+// The managed WCF service
+
+TESSARA_EXPORT bool InitWCFServer();
+TESSARA_EXPORT void StopWCFServer();

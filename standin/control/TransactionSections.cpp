@@ -1,6 +1,7 @@
 // The company file's sections of transactions, links, time activities and trips.
 
 #include "standin/control/Activities.h"
+#include "standin/control/Clock.h"
 #include "standin/control/CompanyFile.h"
 #include "standin/control/ListStore.h"
 #include "standin/control/Transactions.h"
@@ -145,6 +146,7 @@ TransactionRecord ReadTransaction(const JsonNode& node)
                              .terms = Element(node["terms"], Terms)};
     if (FindTransaction(record.recNum, record.type))
         node["recNum"].Reject("this number is taken");
+    record.created = static_cast<ULONG>(NoonOf(record.date));
     if (node.Has("cleared"))
         record.cleared = node["cleared"].OneOf(kClearedStates);
     for (const auto& [word, flag] : kFlags)

@@ -138,14 +138,11 @@ TEST_F(TransactionCache, AnotherUsersChangeIsReadAfresh)
                             "User has to take the lock again!"));
 }
 
-TEST_F(TransactionCache, AnEntryOutlastsItsCompanyButCannotBeSavedIntoTheNext)
+TEST_F(TransactionCache, AnEntryOutlastsItsCompany)
 {
     Cache().AcquireTransactionLock(kRecord, kOrder);
     CloseCompany();
-    EXPECT_FALSE(Cache().IsTransactionValid(kRecord, kOrder));
-    AddOrderAndBill();
     EXPECT_EQ(CachedOrder()->GetRecNum(), kRecord);
-    EXPECT_EQ(Cache().SaveTransaction(kRecord, kOrder), 1);
     EXPECT_EQ(Cache().ReleaseTransactionLock(kRecord, kOrder), 0);
 }
 

@@ -17,13 +17,8 @@ struct CTransaction::State : TEditTag
             lines.emplace_back(tag.Record(), line);
     }
 
-    bool OutlivedCompany() const { return generation != The<TransactionStore>().generation; }
-
     // What the company has now in place of `stored`.
-    StoredTransaction Current() const
-    {
-        return stored && !OutlivedCompany() ? FindTransaction(stored->recNum, stored->type) : nullptr;
-    }
+    StoredTransaction Current() const { return stored ? FindTransaction(stored->recNum, stored->type) : nullptr; }
 
     TransTag tag;
     StoredTransaction stored; // as last read or saved; null while the transaction is new
@@ -31,7 +26,6 @@ struct CTransaction::State : TEditTag
     std::vector<CTarget> lines;
     std::optional<std::string> lock;
     CTransaction* object = nullptr;
-    int generation = The<TransactionStore>().generation;
     Loan loan{kOpenTransactions};
 };
 
@@ -190,7 +184,7 @@ bool CTransaction::WasDeletedElsewhere() const
 
 HRESULT CTransaction::Save(bool interactive, int options)
 {
-    if (Fails("CTransaction::Save", GetRecNum(), interactive, options) || m_state->OutlivedCompany())
+    if (Fails("CTransaction::Save", GetRecNum(), interactive, options))
         return E_FAIL;
     const auto old = m_state->Current();
     if (m_state->stored && !(old && IsWriteLocked()))

@@ -14,11 +14,10 @@ struct TransactionStore
     // A hint: the transaction may since have lost the target, or be gone.
     std::unordered_map<ULONG, TransactionKey> targetOwners;
     std::unordered_map<ULONG, std::vector<TxnLink>> links;
+    std::optional<TViewBitset> permitted = TViewBitset();
     ULONG lastRecNum = 0;
     ULONG lastTargetId = 0;
     ULONG lastLinkRecNum = 0;
-    // Tells an object that has outlived its company from one of the company that is open now.
-    int generation = 0;
 };
 
 // Stores a copy in place of `old`, which may be null, and posts the difference. Fills in the record's new numbers.

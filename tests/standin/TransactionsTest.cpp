@@ -1,9 +1,11 @@
 #include "src/foundation/Transactions.h"
 #include "platform/host/TransactionsLib/TransactionKinds.h"
 #include "standin/control/Activities.h"
+#include "standin/control/CompanyFile.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Transactions.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -157,6 +159,18 @@ TEST_F(Transactions, TimeAndTripsAreListedByDateAndAnnounced)
     EXPECT_THAT(Heard(notices, &CNotifyDataTrip::message),
                 ElementsAre(TripNotifyMsg::Added, TripNotifyMsg::Modified, TripNotifyMsg::AboutToDelete,
                             TripNotifyMsg::Deleted));
+}
+
+TEST_F(Transactions, TheSamplesOpenBalancesAreWhatItsCustomersOwe)
+{
+    LoadCompany(SourcePath("samples/company.json"));
+    std::map<int, BalType> owed;
+    for (const auto& [key, record] : AllTransactions())
+        if (CAccnt(record->account).GetType() == AccntTypeType::AccountsReceivable)
+            owed[record->name] = BalAdd(owed[record->name], record->OpenBalance());
+    EXPECT_THAT(owed, SizeIs(4));
+    for (const auto& [name, sum] : owed)
+        EXPECT_EQ(sum, InList<NameRecord>(name).balance) << name;
 }
 
 } // namespace

@@ -30,6 +30,11 @@ ConstantTime::Mask EndsInPadding(Bytes block, std::uint32_t count)
 
 } // namespace
 
+std::unique_ptr<AlgorithmHandler> MakePlainCipherHandler(const AlgorithmInfoType& type, AlgorithmObject& object)
+{
+    return std::make_unique<PlainCipherHandler>(type, *object.holder.Find(type));
+}
+
 Status PlainCipherHandler::BlockSize(std::uint32_t& size) const
 {
     if (!m_area.IsReady())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/secure/crypto/core/Handlers.h"
+#include "src/secure/crypto/core/Objects.h"
 
 namespace Tessara::Crypto {
 
@@ -46,6 +46,15 @@ public:
 private:
     std::uint32_t m_count = 0; // the message's length, modulo the block size
 };
+
+// The makeHandler of a type that has methods of its own, and of one that adds padding to another's.
+std::unique_ptr<AlgorithmHandler> MakePlainCipherHandler(const AlgorithmInfoType& type, AlgorithmObject& object);
+
+template <const AlgorithmInfoType& unpadded, HoldMode holdMode>
+std::unique_ptr<AlgorithmHandler> MakePaddingHandler(const AlgorithmInfoType& type, AlgorithmObject& object)
+{
+    return std::make_unique<PaddingHandler>(unpadded, *object.holder.Find(type), holdMode);
+}
 
 // How a public-key block is padded. `parameters` is the value given to the handler.
 struct BlockPadding

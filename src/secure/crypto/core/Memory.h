@@ -30,11 +30,12 @@ int KitStrCompare(const char* a, const char* b);
 void Wipe(void* memory, std::size_t length, std::uint8_t fill = 0);
 void WipeAndFree(const void* block, std::size_t length);
 
-// A zero-initialised record or std::array that is wiped when it goes out of scope.
+// A record or std::array, zero unless given a value, that is wiped when it goes out of scope.
 template <class T>
 struct Wiped : T
 {
     Wiped() : T{} {}
+    explicit Wiped(const T& value) : T(value) {}
     Wiped(const Wiped&) = delete;
     Wiped& operator=(const Wiped&) = delete;
     ~Wiped() { Wipe(static_cast<T*>(this), sizeof(T)); }
@@ -64,6 +65,8 @@ public:
     // Makes it `size` zero bytes, in the same block when the size is unchanged. False, and empty, without memory.
     [[nodiscard]] bool Reset(std::size_t size);
     [[nodiscard]] bool Assign(Bytes bytes);
+    // Hands the KitAlloc block to the caller.
+    ByteItem Release() { return AsItem({std::exchange(m_data, nullptr), std::exchange(m_size, 0)}); }
 
     std::uint8_t* data() const { return m_data; }
     std::size_t size() const { return m_size; }

@@ -33,3 +33,11 @@ TESSARA_EXPORT void TrackingToSplunkOnlyWithEventType(ULONG eventId, const char*
 
 TESSARA_EXPORT bool InitWCFServer();
 TESSARA_EXPORT void StopWCFServer();
+
+// Feature switches
+
+TESSARA_EXPORT bool IsSATUploadMakeOverEnabled();
+// 1 when realm merging is on as a whole and for this key, else 0. The answer is also sent as a usage event.
+TESSARA_EXPORT int checkifRealmMergeisEnabled(const char* key);
+// False when the switch cannot be read.
+TESSARA_EXPORT bool isFeatureEnabledInIniOrDCE(const char* section, const char* key);

@@ -1,5 +1,6 @@
 #include "platform/host/CommandsUiLib/CCommandAndArgs.h"
 
+#include "platform/host/EditListLib/Element.h"
 #include "platform/host/UtilitiesLib/Uri.h"
 
 #include <algorithm>
@@ -89,6 +90,11 @@ void CArguments::PutInt(const TString& key, int value)
 void CArguments::PutLong(const TString& key, LONG value)
 {
     PutString(key, std::to_string(value));
+}
+
+void CArguments::PutEdListElem(const TString& key, const CAbstractEdListElement& element)
+{
+    PutLong(key, element.GetRecNum());
 }
 
 bool CArguments::GetString(const TString& key, TString& value) const

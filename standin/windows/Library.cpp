@@ -4,9 +4,26 @@
 
 #include <dlfcn.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 using namespace standin;
 
-LoadedLibrary::LoadedLibrary(const std::string& path) : m_handle(dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL), dlclose)
+namespace {
+
+void* Open(const std::string& path)
+{
+#ifdef __SANITIZE_ADDRESS__
+    // A library's first global string makes its shared empty block, which is meant to outlive it.
+    const __lsan::ScopedDisabler notLeaks;
+#endif
+    return dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+}
+
+} // namespace
+
+LoadedLibrary::LoadedLibrary(const std::string& path) : m_handle(Open(path), dlclose)
 {
     if (!m_handle)
         throw std::runtime_error(dlerror());

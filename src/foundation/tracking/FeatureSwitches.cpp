@@ -1,20 +1,18 @@
-#include "platform/host/ToolsLib/KillSwitchHelper.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/Settings.h"
 #include "src/foundation/tracking/Tracking.h"
 #include "tessara/foundation.h"
 
 bool IsSATUploadMakeOverEnabled()
 {
-    return KillSwitchHelper::IsFeatureEnabled("DTMStandAloneTool", "IsSATUploadMakeOverEnabled");
+    return IsSwitchOn("DTMStandAloneTool", "IsSATUploadMakeOverEnabled");
 }
 
 int checkifRealmMergeisEnabled(const char* key)
 {
     constexpr const char* kSection = "RealmMerge";
-    const int enabled = Guarded(0, "Error Reading Realm Merge Status", [&] {
-        return KillSwitchHelper::IsFeatureEnabled(kSection, "IsEnabled") &&
-               KillSwitchHelper::IsFeatureEnabled(kSection, key);
-    });
+    const int enabled = Guarded(0, "Error Reading Realm Merge Status",
+                                [&] { return IsSwitchOn(kSection, "IsEnabled") && IsSwitchOn(kSection, key); });
     TrackText(kGeneralUsageEvent, Formatted("checkifRealmMergeisEnabled: %d", enabled).c_str());
     return enabled;
 }
@@ -22,5 +20,5 @@ int checkifRealmMergeisEnabled(const char* key)
 bool isFeatureEnabledInIniOrDCE(const char* section, const char* key)
 {
     return Guarded(false, "isFeatureEnabledInIniOrDCE::Unable to read DCE flag",
-                   [&] { return KillSwitchHelper::IsFeatureEnabled(section, key); });
+                   [&] { return IsSwitchOn(section, key); });
 }

@@ -4,6 +4,8 @@
 
 namespace {
 
+const Util::TString kTrackingKey(Tracking_FunctionsInterface::kFactoryKey);
+
 // The host's handlers for a proxy's failure catch a pointer.
 [[noreturn]] void ThrowProxyFailure(const char* text)
 {
@@ -14,7 +16,7 @@ namespace {
 
 Tracking_Functions::Tracking_Functions()
 {
-    m_proxy.key = Util::TString(kFactoryKey);
+    m_proxy.key = kTrackingKey;
     m_proxy.arguments = std::make_unique<Util::ArgumentPacket0P<void>>();
 }
 

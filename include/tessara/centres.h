@@ -12,3 +12,8 @@ TESSARA_EXPORT HWND LaunchMorvCalendar(HWND parent, int x, int y, int width, int
 // Remembers the view and the panel for the next session, where they are not 0, and stops following changes.
 TESSARA_EXPORT void SaveMorvCalendarState(short calendarView, short panelDisplay);
 TESSARA_EXPORT void TrackCalendarSelectedView(const char* view);
+
+// In-product buttons
+
+// The context's buttons as XML, empty when it has no records or they cannot be read. Freed with CoTaskMemFree.
+TESSARA_EXPORT char* GetMessgeDataFromMsgDB(const char* context);

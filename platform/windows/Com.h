@@ -22,6 +22,8 @@ public:
     explicit _com_error(HRESULT result) : m_result(result) {}
 
     HRESULT Error() const { return m_result; }
+    // The platform's wording of the result. The text is static.
+    const char* ErrorMessage() const;
 
 private:
     HRESULT m_result;

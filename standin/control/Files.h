@@ -16,7 +16,7 @@ void MakeFolder(std::string_view path);
 bool PathExists(std::string_view path);
 std::optional<std::string> FileContent(std::string_view path);
 
-// Where the path really lies, for the stand-in's own file functions. Empty while the disk has never been written.
+// Where the path really lies, for the stand-in's own file functions. Empty for an empty path or disk.
 std::string NativePath(std::string_view path);
 
 } // namespace standin

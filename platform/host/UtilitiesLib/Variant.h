@@ -21,9 +21,6 @@ public:
     const Content& Get() const { return m_content; }
     // A flag reads "true" or "false", no value as the empty text.
     TString GetString() const;
-    // A text gives the number that it begins with; no value gives 0.
-    LONG GetLong() const;
-    bool GetBool() const;
 
 private:
     Content m_content;

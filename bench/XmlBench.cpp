@@ -1,0 +1,94 @@
+#include "bench/Figures.h"
+#include "platform/host/XmlToolsLib/CMorvXMLBuilder.h"
+#include "src/foundation/xml/XMLBuilder.h"
+#include "standin/control/Calls.h"
+
+#include <benchmark/benchmark.h>
+#include <libxml/xmlwriter.h>
+
+#include <memory>
+
+namespace {
+
+// A row is an element with three inside: 100,000 elements in all.
+constexpr int kRows = 25'000;
+constexpr const char* kName = "Harbour Lane Joinery & Sons <Leeds>";
+constexpr const char* kMemo = "Oak shelving for the second floor";
+
+void XmlWrite(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        XMLBuilder builder;
+        builder.OpenElement("Rows");
+        for (int row = 0; row < kRows; ++row)
+        {
+            builder.OpenElement("Row");
+            builder.AddNumberElement("Id", row);
+            builder.AddTextElement("Name", kName);
+            builder.AddTextElement("Memo", kMemo);
+            builder.CloseElement("Row");
+        }
+        builder.CloseElement("Rows");
+        benchmark::DoNotOptimize(builder.Text().data());
+    }
+}
+
+void XmlWriteByHost(benchmark::State& state)
+{
+    standin::StopJournalling();
+    for (auto _ : state)
+    {
+        CMorvXMLBuilder builder;
+        builder.AddAggregate("Rows");
+        for (int row = 0; row < kRows; ++row)
+        {
+            builder.AddAggregate("Row");
+            builder.AddIntElement("Id", row);
+            builder.AddStringElement("Name", kName);
+            builder.AddStringElement("Memo", kMemo);
+            builder.EndAggregate("Row");
+        }
+        builder.EndAggregate("Rows");
+        benchmark::DoNotOptimize(builder.GetBuffer().GetBufferPointer());
+    }
+}
+
+void XmlWriteByLibxml2(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        const std::unique_ptr<xmlBuffer, void (*)(xmlBuffer*)> buffer(xmlBufferCreate(), xmlBufferFree);
+        xmlBufferSetAllocationScheme(buffer.get(), XML_BUFFER_ALLOC_DOUBLEIT);
+        const std::unique_ptr<xmlTextWriter, void (*)(xmlTextWriter*)> writer(xmlNewTextWriterMemory(buffer.get(), 0),
+                                                                              xmlFreeTextWriter);
+        xmlTextWriterSetIndent(writer.get(), 1);
+        xmlTextWriterSetIndentString(writer.get(), BAD_CAST "    ");
+        xmlTextWriterStartElement(writer.get(), BAD_CAST "Rows");
+        for (int row = 0; row < kRows; ++row)
+        {
+            xmlTextWriterStartElement(writer.get(), BAD_CAST "Row");
+            xmlTextWriterWriteElement(writer.get(), BAD_CAST "Id", BAD_CAST std::to_string(row).c_str());
+            xmlTextWriterWriteElement(writer.get(), BAD_CAST "Name", BAD_CAST kName);
+            xmlTextWriterWriteElement(writer.get(), BAD_CAST "Memo", BAD_CAST kMemo);
+            xmlTextWriterEndElement(writer.get());
+        }
+        xmlTextWriterEndElement(writer.get());
+        xmlTextWriterFlush(writer.get());
+        benchmark::DoNotOptimize(xmlBufferContent(buffer.get()));
+    }
+}
+
+BENCHMARK(XmlWrite);
+BENCHMARK(XmlWriteByHost);
+BENCHMARK(XmlWriteByLibxml2);
+
+const Figure kWrite("xml.write_vs_libxml2", 1, [](const Results& results) {
+    return results.Seconds("XmlWrite") / results.Seconds("XmlWriteByLibxml2");
+});
+
+const Figure kHostWrite("xml.host_write_vs_libxml2", Figure::kReportedOnly, [](const Results& results) {
+    return results.Seconds("XmlWriteByHost") / results.Seconds("XmlWriteByLibxml2");
+});
+
+} // namespace

@@ -1,0 +1,30 @@
+// Any text as a record's data: a refusal leaves no pairs, every key that was read can be found, and nothing is kept.
+
+#include "src/foundation/messages/KeyValueList.h"
+#include "standin/control/Calls.h"
+#include "standin/control/Ledger.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+bool ReadsSoundly(std::string_view text)
+{
+    KeyValueList list;
+    if (!ParseKeyValueXml(list, ToBstr(text).Get()))
+        return list.empty();
+    return std::all_of(list.begin(), list.end(), [&](const KeyValuePair& pair) {
+        return FindBstrKeyedEntry(list, ToNarrow(pair.key.Get()).c_str(), false) != nullptr;
+    });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    standin::StopJournalling();
+    if (!ReadsSoundly({reinterpret_cast<const char*>(data), size}) || !standin::Audit().empty())
+        std::abort();
+    return 0;
+}

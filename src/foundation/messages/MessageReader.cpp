@@ -1,0 +1,50 @@
+#include "src/foundation/messages/MessageReader.h"
+
+#include "src/foundation/ComCall.h"
+
+namespace {
+
+constexpr const char* kRecordType = "Information";
+
+} // namespace
+
+std::optional<KeyValueList> MessageRecord::Attributes() const
+{
+    KeyValueList attributes;
+    if (!ParseKeyValueXml(attributes, ToBstr(Read(&IMessageRecord::GetData)).Get()))
+        return std::nullopt;
+    return attributes;
+}
+
+std::string MessageRecord::Read(HRESULT (IMessageRecord::*operation)(BSTR*)) const
+{
+    return ToNarrow(Fetch(m_record, operation).Get());
+}
+
+MessageRecords::MessageRecords(TextView context, TextView filter, LONG limit)
+    : m_database(m_broker.Get<IMessageDatabase>()),
+      m_records(Fetch(m_database, &IMessageDatabase::Query, ToBstr(context).Get(), ToBstr(kRecordType).Get(),
+                      ToBstr(filter).Get(), limit))
+{
+}
+
+LONG MessageRecords::Count() const
+{
+    if (!m_count)
+        m_count = Fetch(m_records, &IMessageRecordSet::GetCount);
+    return *m_count;
+}
+
+MessageRecord MessageRecords::At(LONG index) const
+{
+    return MessageRecord(Fetch(m_records, &IMessageRecordSet::GetItem, index));
+}
+
+std::optional<std::string> LookUpMessageValue(TextView name)
+{
+    const ObjectBroker broker;
+    const auto database = broker.Get<IMessageDatabase>();
+    const MessageRecord record(Fetch(database, &IMessageDatabase::Lookup, ToBstr(name).Get(), ToBstr(kRecordType).Get(),
+                                     IMessageDatabase::kUsualLimit));
+    return record ? std::optional(record.Value()) : std::nullopt;
+}

@@ -1,0 +1,377 @@
+#include "platform/host/UtilitiesLib/MsXml.h"
+#include "platform/windows/Bstr.h"
+#include "standin/control/Calls.h"
+#include "standin/control/ComObject.h"
+
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
+
+#include <memory>
+#include <vector>
+
+namespace standin {
+namespace {
+
+// Shared by the document and all nodes handed out, so that they may be released in any order.
+using Tree = std::shared_ptr<xmlDoc>;
+using Nodes = std::vector<xmlNode*>;
+
+template <class T, auto Free>
+using Held = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+
+void FreeText(xmlChar* text)
+{
+    xmlFree(text);
+}
+
+const xmlChar* AsXml(const char* text)
+{
+    return reinterpret_cast<const xmlChar*>(text);
+}
+
+// A value that is no character becomes one that the parser refuses.
+std::string Utf8FromWide(std::wstring_view text)
+{
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (const wchar_t character : text)
+    {
+        const char32_t code = std::min<char32_t>(static_cast<char32_t>(character), 0x110000);
+        const int trailing = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
+        constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
+        utf8 += static_cast<char>(kLead[trailing] | code >> 6 * trailing);
+        for (int index = trailing; index-- > 0;)
+            utf8 += static_cast<char>(0x80 | (code >> 6 * index & 0x3F));
+    }
+    return utf8;
+}
+
+std::wstring WideFromUtf8(const xmlChar* text)
+{
+    std::wstring wide;
+    for (int rest = xmlStrlen(text); rest > 0;)
+    {
+        int size = rest;
+        const int code = xmlGetUTF8Char(text, &size);
+        if (code < 0)
+            break;
+        wide += static_cast<wchar_t>(code);
+        text += size;
+        rest -= size;
+    }
+    return wide;
+}
+
+bool HasNamespaceField(const xmlNode* node)
+{
+    return node->type == XML_ELEMENT_NODE || node->type == XML_ATTRIBUTE_NODE;
+}
+
+std::wstring BaseNameOf(const xmlNode* node)
+{
+    return HasNamespaceField(node) || node->type == XML_PI_NODE ? WideFromUtf8(node->name) : L"";
+}
+
+std::wstring NameOf(const xmlNode* node)
+{
+    switch (node->type)
+    {
+    case XML_DOCUMENT_NODE:
+        return L"#document";
+    case XML_TEXT_NODE:
+        return L"#text";
+    case XML_CDATA_SECTION_NODE:
+        return L"#cdata-section";
+    case XML_COMMENT_NODE:
+        return L"#comment";
+    default:
+        const bool prefixed = HasNamespaceField(node) && node->ns && node->ns->prefix;
+        return prefixed ? WideFromUtf8(node->ns->prefix) + L':' + BaseNameOf(node) : BaseNameOf(node);
+    }
+}
+
+void CollectElements(const xmlNode* parent, std::wstring_view name, Nodes& found)
+{
+    for (xmlNode* child = parent->children; child; child = child->next)
+    {
+        if (child->type != XML_ELEMENT_NODE)
+            continue;
+        if (name == L"*" || NameOf(child) == name)
+            found.push_back(child);
+        CollectElements(child, name, found);
+    }
+}
+
+void DropBlankText(xmlNode* parent)
+{
+    for (xmlNode* next = parent->children; next;)
+    {
+        xmlNode* const child = std::exchange(next, next->next);
+        if (child->type == XML_ELEMENT_NODE)
+            DropBlankText(child);
+        else if (child->type == XML_TEXT_NODE && xmlIsBlankNode(child))
+        {
+            xmlUnlinkNode(child);
+            xmlFreeNode(child);
+        }
+    }
+}
+
+// libxml2 keeps the declaration as properties of the document; the platform makes it the first child.
+void ShowDeclaration(xmlDoc* document, std::string_view text)
+{
+    constexpr std::string_view kOpening = "<?xml";
+    constexpr int kNoDeclaration = -1;
+    if (document->standalone == kNoDeclaration)
+        return;
+    const std::size_t start = text.find(kOpening) + kOpening.size() + 1;
+    const std::string content(text.substr(start, text.find("?>") - start));
+    xmlAddPrevSibling(document->children, xmlNewDocPI(document, AsXml("xml"), AsXml(content.c_str())));
+}
+
+void KeepFirstError(void* parser, xmlError* error)
+{
+    auto& reason = *static_cast<std::wstring*>(static_cast<xmlParserCtxt*>(parser)->_private);
+    if (reason.empty() && error->level >= XML_ERR_ERROR)
+        reason = WideFromUtf8(AsXml(error->message));
+}
+
+// Without a DTD there is no entity to expand and nothing to fetch.
+void RefuseDtd(void* parser, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    auto* context = static_cast<xmlParserCtxt*>(parser);
+    *static_cast<std::wstring*>(context->_private) = L"DTD is prohibited.";
+    xmlStopParser(context);
+}
+
+// Null, with a reason, when the text is refused.
+Tree Parse(std::wstring_view wideText, std::wstring& reason)
+{
+    const std::string text = Utf8FromWide(wideText);
+    const Held<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
+    reason.clear();
+    parser->_private = &reason;
+    parser->sax->serror = KeepFirstError;
+    parser->sax->internalSubset = RefuseDtd;
+    // The text is decoded already, whatever encoding it declares.
+    const Tree tree(xmlCtxtReadMemory(parser.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
+                                      XML_PARSE_NONET | XML_PARSE_IGNORE_ENC),
+                    xmlFreeDoc);
+    if (!tree && reason.empty())
+        reason = L"XML document must have a top level element.";
+    if (!reason.empty())
+        return nullptr;
+    DropBlankText(xmlDocGetRootElement(tree.get()));
+    ShowDeclaration(tree.get(), text);
+    return tree;
+}
+
+HRESULT HandOutNode(const Tree& tree, xmlNode* node, IXMLDOMNode** out);
+
+// Clears the output, then lets `answer` fill it unless the call is to fail.
+template <class Output, class Answer>
+HRESULT Serve(std::string_view call, Output* out, Answer answer)
+{
+    *out = {};
+    return Fails(call) ? E_FAIL : answer();
+}
+
+class NodeList : public ComObject<IXMLDOMNodeList>
+{
+public:
+    NodeList(Tree tree, Nodes nodes) : m_tree(std::move(tree)), m_nodes(std::move(nodes)) {}
+
+    HRESULT get_length(LONG* length) override
+    {
+        return Serve("IXMLDOMNodeList::get_length", length, [&] {
+            *length = static_cast<LONG>(m_nodes.size());
+            return S_OK;
+        });
+    }
+
+    HRESULT get_item(LONG index, IXMLDOMNode** node) override
+    {
+        return Serve("IXMLDOMNodeList::get_item", node, [&] {
+            const auto position = static_cast<std::size_t>(index);
+            return HandOutNode(m_tree, position < m_nodes.size() ? m_nodes[position] : nullptr, node);
+        });
+    }
+
+private:
+    Tree m_tree;
+    Nodes m_nodes;
+};
+
+template <class... Interfaces>
+class NodeOf : public ComObject<Interfaces...>
+{
+public:
+    NodeOf(Tree tree, xmlNode* node) : m_tree(std::move(tree)), m_node(node) {}
+
+    HRESULT get_nodeName(BSTR* name) override
+    {
+        return Serve("IXMLDOMNode::get_nodeName", name, [&] { return HandOut(NameOf(m_node), name); });
+    }
+
+    HRESULT get_baseName(BSTR* name) override
+    {
+        return Serve("IXMLDOMNode::get_baseName", name, [&] { return HandOut(BaseNameOf(m_node), name); });
+    }
+
+    HRESULT get_text(BSTR* text) override
+    {
+        return Serve("IXMLDOMNode::get_text", text, [&] {
+            const Held<xmlChar, FreeText> content(xmlNodeGetContent(m_node));
+            return HandOut(WideFromUtf8(content.get()), text);
+        });
+    }
+
+    HRESULT get_attributes(IXMLDOMNodeList** attributes) override
+    {
+        return Serve("IXMLDOMNode::get_attributes", attributes, [&] {
+            return m_node->type == XML_ELEMENT_NODE ? HandOutSiblings(m_node->properties, attributes) : S_FALSE;
+        });
+    }
+
+    HRESULT get_childNodes(IXMLDOMNodeList** children) override
+    {
+        return Serve("IXMLDOMNode::get_childNodes", children,
+                     [&] { return HandOutSiblings(m_node->children, children); });
+    }
+
+    HRESULT get_firstChild(IXMLDOMNode** child) override
+    {
+        return Serve("IXMLDOMNode::get_firstChild", child,
+                     [&] { return HandOutNode(m_tree, m_node->children, child); });
+    }
+
+    HRESULT get_lastChild(IXMLDOMNode** child) override
+    {
+        return Serve("IXMLDOMNode::get_lastChild", child, [&] { return HandOutNode(m_tree, m_node->last, child); });
+    }
+
+    HRESULT selectSingleNode(const wchar_t* path, IXMLDOMNode** node) override
+    {
+        return Serve("IXMLDOMNode::selectSingleNode", node, [&] { return path ? Select(path, node) : E_INVALIDARG; });
+    }
+
+protected:
+    Tree m_tree;
+    xmlNode* m_node;
+
+private:
+    template <class Sibling>
+    HRESULT HandOutSiblings(Sibling* first, IXMLDOMNodeList** list) const
+    {
+        Nodes nodes;
+        for (; first; first = first->next)
+            nodes.push_back(reinterpret_cast<xmlNode*>(first));
+        *list = new NodeList(m_tree, std::move(nodes));
+        return S_OK;
+    }
+
+    HRESULT Select(const wchar_t* path, IXMLDOMNode** node) const
+    {
+        const Held<xmlXPathContext, xmlXPathFreeContext> context(xmlXPathNewContext(m_tree.get()));
+        context->error = [](void*, xmlError*) {};
+        const Held<xmlXPathObject, xmlXPathFreeObject> result(
+            xmlXPathNodeEval(m_node, AsXml(Utf8FromWide(path).c_str()), context.get()));
+        if (!result || result->type != XPATH_NODESET)
+            return E_FAIL;
+        xmlNode* const first = xmlXPathNodeSetItem(result->nodesetval, 0);
+        // A namespace node would die with the result.
+        return HandOutNode(m_tree, first && first->type != XML_NAMESPACE_DECL ? first : nullptr, node);
+    }
+};
+
+HRESULT HandOutNode(const Tree& tree, xmlNode* node, IXMLDOMNode** out)
+{
+    *out = node ? new NodeOf<IXMLDOMNode>(tree, node) : nullptr;
+    return node ? S_OK : S_FALSE;
+}
+
+class ParseError : public ComObject<IXMLDOMParseError>
+{
+public:
+    explicit ParseError(std::wstring reason) : m_reason(std::move(reason)) {}
+
+    HRESULT get_reason(BSTR* reason) override
+    {
+        return Serve("IXMLDOMParseError::get_reason", reason, [&] { return HandOut(m_reason, reason); });
+    }
+
+private:
+    std::wstring m_reason;
+};
+
+class Document : public NodeOf<IXMLDOMDocument2, IXMLDOMNode>
+{
+public:
+    Document() : NodeOf(nullptr, nullptr) { Show(nullptr); }
+
+    HRESULT put_async(VARIANT_BOOL async) override
+    {
+        return Fails("IXMLDOMDocument2::put_async", async) ? E_FAIL : S_OK;
+    }
+
+    HRESULT loadXML(BSTR text, VARIANT_BOOL* loaded) override
+    {
+        return Serve("IXMLDOMDocument2::loadXML", loaded, [&] {
+            const Tree tree = Parse({text, SysStringLen(text)}, m_reason);
+            Show(tree);
+            *loaded = tree ? VARIANT_TRUE : VARIANT_FALSE;
+            return tree ? S_OK : S_FALSE;
+        });
+    }
+
+    HRESULT get_parseError(IXMLDOMParseError** error) override
+    {
+        return Serve("IXMLDOMDocument2::get_parseError", error, [&] {
+            *error = new ParseError(m_reason);
+            return S_OK;
+        });
+    }
+
+    HRESULT get_documentElement(IXMLDOMNode** root) override
+    {
+        return Serve("IXMLDOMDocument2::get_documentElement", root,
+                     [&] { return HandOutNode(m_tree, xmlDocGetRootElement(m_tree.get()), root); });
+    }
+
+    HRESULT getElementsByTagName(const wchar_t* name, IXMLDOMNodeList** elements) override
+    {
+        return Serve("IXMLDOMDocument2::getElementsByTagName", elements, [&] {
+            if (!name)
+                return E_INVALIDARG;
+            Nodes found;
+            CollectElements(m_node, name, found);
+            *elements = new NodeList(m_tree, std::move(found));
+            return S_OK;
+        });
+    }
+
+private:
+    void Show(const Tree& tree)
+    {
+        m_tree = tree ? tree : Tree(xmlNewDoc(nullptr), xmlFreeDoc);
+        m_node = reinterpret_cast<xmlNode*>(m_tree.get());
+    }
+
+    std::wstring m_reason;
+};
+
+} // namespace
+} // namespace standin
+
+HRESULT Util::MSXML_XML::CreateDOMDocument(IXMLDOMDocument2** document)
+{
+    return standin::Serve("Util::MSXML_XML::CreateDOMDocument", document, [&] {
+        *document = new standin::Document;
+        return S_OK;
+    });
+}
+
+IXMLDOMDocument2* Util::MSXML_XML::CreateDOMDocumentPtr()
+{
+    return standin::Fails("Util::MSXML_XML::CreateDOMDocumentPtr") ? nullptr : new standin::Document;
+}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 // The cryptographic toolkit, as its callers see it. Create an algorithm object, set its info, do the same for a key
 // where one is needed, then Init, any number of Update, Final; Init again restarts. After a failed Init the object
@@ -52,6 +53,47 @@ struct RandomParameters
     ByteItem seedKey; // empty, or 20 to 64 bytes
 };
 
+// Each function is given by its name or by the content of its object identifier, or is left out. Only the defaults
+// are supported: "sha1", "mgf1", "sha1" and "pSpecified".
+struct OaepParameters
+{
+    std::string_view hash;
+    std::string_view maskFunction;
+    std::string_view maskHash;
+    std::string_view source;
+    ByteItem label;
+};
+
+// The numbers of a key are unsigned and big-endian, and mean what they mean in PKCS #1.
+struct RsaPublicKey
+{
+    ByteItem modulus;
+    ByteItem publicExponent;
+};
+
+struct RsaPrivateKey : RsaPublicKey
+{
+    ByteItem privateExponent;
+    ByteItem primes[2];
+    ByteItem exponents[2];
+    ByteItem coefficient;
+};
+
+struct RsaMultiPrimeKey : RsaPublicKey
+{
+    ByteItem privateExponent;
+    std::uint32_t primeCount; // 2 or more
+    const ByteItem* primes;
+    const ByteItem* exponents;
+    const ByteItem* coefficients; // one fewer than the primes
+};
+
+struct RsaBlindedKey : RsaMultiPrimeKey
+{
+    ByteItem blinding;   // r ^ e, as long as the modulus
+    ByteItem unblinding; // 1 / r, likewise
+};
+
 // Each accessor, and what its info argument points to. The info is copied.
 InfoKind InfoMd5(const InfoType** type);          // nothing
 InfoKind InfoSha1(const InfoType** type);         // nothing
@@ -65,6 +107,24 @@ InfoKind InfoPrintable(const InfoType** type);    // nothing
 InfoKind InfoRandom(const InfoType** type);       // RandomParameters, or null
 InfoKind InfoSecretShares(const InfoType** type); // the number of shares, a std::uint32_t from 2 to 255
 InfoKind KeyInfoRaw(const InfoType** type);       // a ByteItem
+
+// RSA, for moduli of up to 4096 bits. A padded type takes one message and answers it in Final; a raw type takes any
+// number of blocks as long as the modulus. Public and Private name the key that is used, in either direction.
+InfoKind InfoRsaPkcs1Public(const InfoType** type);  // nothing
+InfoKind InfoRsaPkcs1Private(const InfoType** type); // nothing
+InfoKind InfoRsaOaepPublic(const InfoType** type);   // OaepParameters, or null; only encrypts
+InfoKind InfoRsaOaepPrivate(const InfoType** type);  // OaepParameters, or null; only decrypts
+InfoKind InfoRsaOaepBer(const InfoType** type);      // a ByteItem: an AlgorithmIdentifier; only decrypts
+InfoKind InfoRsaRawPublic(const InfoType** type);    // nothing
+InfoKind InfoRsaRawPrivate(const InfoType** type);   // nothing
+
+// A key that was set in one form can be asked for in every other form that its numbers allow.
+InfoKind KeyInfoRsaPublic(const InfoType** type);            // RsaPublicKey
+InfoKind KeyInfoRsaPrivate(const InfoType** type);           // RsaPrivateKey
+InfoKind KeyInfoRsaMultiPrimePrivate(const InfoType** type); // RsaMultiPrimeKey
+InfoKind KeyInfoRsaBlindedPrivate(const InfoType** type);    // RsaBlindedKey; cannot be set
+InfoKind KeyInfoRsaPublicBer(const InfoType** type);         // a ByteItem: an X.509 SubjectPublicKeyInfo
+InfoKind KeyInfoRsaPrivateBer(const InfoType** type);        // a ByteItem: a PKCS #8 PrivateKeyInfo
 
 // The implementations that a caller allows, in order of preference and ending in null.
 using MethodList = const MethodRecord* const*;

@@ -22,6 +22,25 @@ BigStatus Reduce(const BigNum& m, BigNum& n)
     return BigNumMod(unreduced, m, n);
 }
 
+// Sets the words of n up to the length of m, and leaves room for one more.
+BigStatus WidenTo(const BigNum& m, BigNum& n)
+{
+    KIT_TRY(BigNumGrow(m.length + 1, n));
+    std::fill(n.words + n.length, n.words + m.length, 0);
+    return BigStatus::Ok;
+}
+
+// n = -n mod m, for an n below m.
+BigStatus Negate(const BigNum& m, BigNum& n)
+{
+    if (BigNumIsZero(n))
+        return BigStatus::Ok;
+    KIT_TRY(WidenTo(m, n));
+    WordSubN(n.words, m.words, n.words, m.length);
+    BigNumSetLengthFrom(m.length - 1, n);
+    return BigStatus::Ok;
+}
+
 // (first, second, third) = (second, third, first), without copying a word.
 void Rotate(BigNum& first, BigNum& second, BigNum& third)
 {
@@ -45,8 +64,7 @@ BigStatus RemoveTwos(const BigNum& m, Word mInv, InversionSide& side)
         const std::int32_t twos = std::min(std::countr_zero(side.value.words[0]), kWordBits - 1);
         BigNumShiftRightBits(twos, side.value);
 
-        KIT_TRY(BigNumGrow(m.length + 1, x));
-        std::fill(x.words + x.length, x.words + m.length, 0);
+        KIT_TRY(WidenTo(m, x));
         x.words[m.length] = WordMulAddRow(x.words, m.words, m.length, x.words[0] * mInv & ((Word{1} << twos) - 1));
         x.length = m.length + 1;
         BigNumShiftRightBits(twos, x);
@@ -95,12 +113,7 @@ BigStatus ModSub(const BigNum& a, const BigNum& b, const BigNum& m, BigNum& r)
     std::int32_t sign = 0;
     KIT_TRY(BigNumSignedSub(a, 1, b, 1, r, sign));
     KIT_TRY(Reduce(m, r));
-    if (sign > 0 || BigNumIsZero(r))
-        return BigStatus::Ok;
-
-    BigNum shortfall;
-    BigNumSwap(r, shortfall);
-    return BigNumSub(m, shortfall, r);
+    return sign < 0 ? Negate(m, r) : BigStatus::Ok;
 }
 
 BigStatus ModMul(const BigNum& a, const BigNum& b, const BigNum& m, BigNum& r)
@@ -151,10 +164,7 @@ BigStatus ExtendedEuclid(const BigNum& a, const BigNum& b, BigNum& x, BigNum& q,
         KIT_TRY(BigNumAddInPlace(x, next));
         Rotate(x, coefficient, next);
     }
-    if (!negative || BigNumIsZero(x))
-        return BigStatus::Ok;
-    BigNumSwap(x, next);
-    return BigNumSub(b, next, x);
+    return negative ? Negate(b, x) : BigStatus::Ok;
 }
 
 BigStatus Gcd(const BigNum& a, const BigNum& b, BigNum& g)

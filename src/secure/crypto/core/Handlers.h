@@ -15,6 +15,7 @@ public:
         Random,
         Encoding,
         Cipher,
+        None, // of an object that only carries parameters; every operation refuses it
     };
 
     explicit AlgorithmHandler(Family ownFamily) : family(ownFamily) {}

@@ -134,7 +134,7 @@ TEST(Curves, MultiplesAgreeWithLibcryptoOnEveryPrimeCurve)
         for (const PeerNumber& k :
              {PeerNumber(0), PeerNumber(1), PeerNumber(2), n - 1, n, n + 2, PeerNumber(RandomData(source, 70))})
             EXPECT_EQ(curve.Multiply(k), curve.PeerMultiple(k)) << id << " times " << k;
-        EXPECT_EQ(curve.Multiply({7}, curve.Infinity()), curve.Infinity());
+        EXPECT_EQ(curve.Multiply(Data{7}, curve.Infinity()), curve.Infinity());
     }
 }
 

@@ -181,8 +181,8 @@ TEST(Curves, ATableOfAnyWindowGivesTheSameMultiples)
                                     PeerNumber(RandomData(source, 32)), PeerNumber(RandomData(source, 40))})
             EXPECT_EQ(curve.Multiply(k, table), curve.PeerMultiple(k)) << window << ": " << k;
 
-        table.back() ^= 1;
-        EXPECT_NE(curve.Multiply(longest, table), curve.PeerMultiple(longest)) << "the table is not used";
+        table[(entries + 1) * 64] ^= 1; // in the first point of the second block
+        EXPECT_NE(curve.Multiply(1 << window, table), curve.PeerMultiple(1 << window)) << "the table is not used";
     }
 }
 

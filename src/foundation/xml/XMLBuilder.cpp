@@ -3,6 +3,8 @@
 namespace {
 
 constexpr std::size_t kIndentWidth = 4;
+constexpr std::size_t kUsualLineRoom = 256;
+constexpr std::size_t kGrowthFactor = 4;
 constexpr std::string_view kTagAndLineEnd = ">\r\n";
 
 const char* EntityOf(char character)
@@ -79,6 +81,9 @@ void XMLBuilder::EscapeText(std::string_view input, std::string& output)
 
 void XMLBuilder::WriteIndent()
 {
+    // Left to double by itself, a long text spends more time moving to fresh pages than being written.
+    if (m_text.capacity() - m_text.size() < kUsualLineRoom)
+        m_text.reserve(kGrowthFactor * (m_text.size() + kUsualLineRoom));
     if (m_level > 0)
         m_text.append(kIndentWidth * static_cast<std::size_t>(m_level), ' ');
 }

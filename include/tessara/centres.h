@@ -3,6 +3,8 @@
 // The windows of the home page. Narrow text is in the system code page; a comment says who frees a returned text.
 
 #include "platform/windows/Types.h"
+#include "tessara/centres/CalendarDataHelper.h"
+#include "tessara/centres/MorvCalendarDataMgr.h"
 #include "tessara/export.h"
 
 // Calendar

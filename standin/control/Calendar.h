@@ -1,0 +1,35 @@
+#pragma once
+
+#include "standin/control/Rows.h"
+
+namespace standin {
+
+// What the calendar window has been given.
+struct Calendar
+{
+    enum Field
+    {
+        Type,
+        Id,
+        Reference,
+        Name,
+        Amount,
+        OpenBalance,
+        Date,
+        DueDate,
+        Contact,
+        Status,
+        Memo,
+        Quantity,
+        Account,
+        OtherAccount,
+    };
+
+    Rows entered;
+    Rows due;
+    Rows added;
+    Rows modified;
+    Rows deleted;
+};
+
+} // namespace standin

@@ -1,3 +1,4 @@
+#include "platform/host/SettingsLib/PrefsTag.h"
 #include "src/foundation/Dates.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Settings.h"
@@ -38,7 +39,7 @@ void CalendarDataHelper::ReadAndSetUserPreferences()
         for (const Setting& setting : kSettings)
         {
             Guarded([&] { LogError("MorvCalendar: Error getting %s user preference", setting.name); },
-                    [&] { setting.push(OpenPreferences(), m_viewModel); });
+                    [&] { setting.push(RequirePreferences(), m_viewModel); });
         }
     });
 }
@@ -47,9 +48,9 @@ void CalendarDataHelper::SaveUserPreferences(short calendarView, short panelDisp
 {
     Guarded("MorvCalendar: Error saving user preferences", [&] {
         if (calendarView != 0)
-            OpenPreferences().SetMorvCalendarCalendarViewLastSessionValue(calendarView);
+            RequirePreferences().SetMorvCalendarCalendarViewLastSessionValue(calendarView);
         if (panelDisplay != 0)
-            OpenPreferences().SetMorvCalendarPanelDisplayLastSessionValue(panelDisplay);
+            RequirePreferences().SetMorvCalendarPanelDisplayLastSessionValue(panelDisplay);
     });
 }
 
@@ -58,7 +59,7 @@ void CalendarDataHelper::SetDTMInstrumentationForMorvCalenderUsed()
     Guarded("DTM_Instrumentation::MorvCalendar Error in setting the value in pref DB if Morv calendar is used or not",
             [] {
                 if (IsSwitchOn("DTM_Instrumentation", "IsCalendarUsedEnabled") &&
-                    OpenPreferences().GetIsMorvCalendarUsed() != "true")
-                    OpenPreferences().SetIsMorvCalendarUsed("true");
+                    RequirePreferences().GetIsMorvCalendarUsed() != "true")
+                    RequirePreferences().SetIsMorvCalendarUsed("true");
             });
 }

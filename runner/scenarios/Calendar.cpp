@@ -40,7 +40,7 @@ void PlayCalendar()
     Print("Entered from " + IsoText(first) + " to " + IsoText(last) + ":", window.entered);
     Print("Due:", window.due);
 
-    const ULONG customer = AddCustomer({.name = AnsiFromUtf8("Zoë & Daughters")});
+    const int customer = AddCustomer({.name = AnsiFromUtf8("Zoë & Daughters")});
     const ULONG invoice = SaveTransaction({.type = TViewType::Invoice,
                                            .date = today,
                                            .dueDate = DateAdd(today, 30),

@@ -79,10 +79,10 @@ TEST_F(CalendarWindow, UseIsRecordedOnlyBehindItsSwitch)
 
 TEST_F(CalendarWindow, LoadPushesEverySourceInOrder)
 {
-    const ULONG job = AddCustomer({.name = "Roof", .parent = AddCustomer({.name = "Ren\xE9"}), .otherPhone = "555"});
-    const ULONG worker = AddEmployee({.name = "Ola"});
-    const ULONG item = AddItem({.name = "Tiling"});
-    const ULONG van = AddVehicle({.name = "Van"});
+    const int job = AddCustomer({.name = "Roof", .parent = AddCustomer({.name = "Ren\xE9"}), .otherPhone = "555"});
+    const int worker = AddEmployee({.name = "Ola"});
+    const int item = AddItem({.name = "Tiling"});
+    const int van = AddVehicle({.name = "Van"});
     AddTransaction({.recNum = 7,
                     .date = {2024, 3, 1},
                     .dueDate = {2024, 3, 31},
@@ -142,11 +142,11 @@ TEST_F(CalendarWindow, StatusDependsOnTheTypeAndOnlyWhatIsOpenIsDue)
 
 TEST_F(CalendarWindow, SomeTypesFillFieldsOfTheirOwn)
 {
-    const ULONG bank = AddAccount({.name = "Bank"});
-    const ULONG savings = AddAccount({.name = "Savings"});
-    const ULONG vendor = AddVendor({.name = "Mill", .otherContact = "Bo"});
-    const TransactionLine tax{.payItem = ULONG(AddPayItem({.name = "Tax"})), .amount = Dollars(1)};
-    const TransactionLine nails{.item = ULONG(AddItem({.name = "Nails"}))};
+    const int bank = AddAccount({.name = "Bank"});
+    const int savings = AddAccount({.name = "Savings"});
+    const int vendor = AddVendor({.name = "Mill", .otherContact = "Bo"});
+    const TransactionLine tax{.payItem = AddPayItem({.name = "Tax"}), .amount = Dollars(1)};
+    const TransactionLine nails{.item = AddItem({.name = "Nails"})};
     const std::tuple<TransactionRecord, Calendar::Field, const char*> cases[] = {
         {{.type = Bill, .name = vendor}, Calendar::Contact, "Bo"},
         {{.type = GeneralJournal, .memo = "Accrual"}, Calendar::Memo, "Accrual"},

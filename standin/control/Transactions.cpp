@@ -145,6 +145,11 @@ void AnnounceTransaction(Kind kind, ULONG recNum, TViewType type)
     Announce(kind, *Existing(recNum, type));
 }
 
+void ClearTransactions()
+{
+    The<TransactionStore>() = {};
+}
+
 StoredTransaction FindTransaction(ULONG recNum, TViewType type)
 {
     const auto& records = AllTransactions();

@@ -95,6 +95,9 @@ void DeleteTransaction(ULONG recNum, TViewType type = TViewType::None);
 // Sends a notice that carries the transaction, and changes nothing.
 void AnnounceTransaction(TransChangedNotifyMsg kind, ULONG recNum, TViewType type = TViewType::None);
 
+// Silently empties the company of its transactions and their links.
+void ClearTransactions();
+
 // Null when there is none.
 StoredTransaction FindTransaction(ULONG recNum, TViewType type = TViewType::None);
 const std::map<TransactionKey, StoredTransaction>& AllTransactions();

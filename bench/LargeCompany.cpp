@@ -1,0 +1,48 @@
+#include "bench/LargeCompany.h"
+
+#include "standin/control/Calls.h"
+#include "standin/control/Company.h"
+#include "standin/control/Lists.h"
+#include "standin/control/Transactions.h"
+
+using namespace standin;
+
+void OpenLargeCompany(std::int64_t count, std::initializer_list<TViewType> types)
+{
+    StopJournalling();
+    ClearTransactions();
+    ClearLists();
+    const int receivable = AddAccount({.name = "Accounts Receivable"});
+    const int payable = AddAccount({.name = "Accounts Payable"});
+    std::vector<int> customers, vendors;
+    for (int name = 0; name < count / 40; ++name)
+    {
+        customers.push_back(AddCustomer({.name = "Caf\xE9 & Sons " + std::to_string(name), .phone = "555-0100"}));
+        vendors.push_back(AddVendor({.name = "Timber Supply " + std::to_string(name), .phone = "555-0199"}));
+    }
+    for (int index = 0; index < count; ++index)
+    {
+        const TViewType type = types.begin()[index % types.size()];
+        const bool isPurchase = type == TViewType::Bill || type == TViewType::PurchaseOrder || type == TViewType::Check;
+        AddTransaction({.type = type,
+                        .date = {2024, 3, 1 + index % 14},
+                        .dueDate = {2024, 3, 15},
+                        .number = std::to_string(1000 + index),
+                        .name = (isPurchase ? vendors : customers)[index % customers.size()],
+                        .account = isPurchase ? payable : receivable,
+                        .amount = BalType::FromCents(1000 + index % 9973 * 37)});
+    }
+    OpenCompany();
+}
+
+void AtBothSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+}
+
+Figure::Formula GrowthOf(std::string benchmark)
+{
+    return [benchmark](const Results& results) {
+        return results.Seconds(benchmark + "/100000") / (10 * results.Seconds(benchmark + "/10000"));
+    };
+}

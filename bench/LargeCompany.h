@@ -1,0 +1,18 @@
+#pragma once
+
+#include "bench/Figures.h"
+#include "platform/host/TxnModelLib/ViewType.h"
+
+#include <benchmark/benchmark.h>
+
+#include <initializer_list>
+
+// Replaces the company with one of `count` open transactions of these types in turn, dated and due in March 2024, one
+// name for every twenty; opens it and switches the journal off.
+void OpenLargeCompany(std::int64_t count, std::initializer_list<TViewType> types);
+
+// Runs a benchmark at 10,000 and at 100,000 transactions: BENCHMARK(Load)->Apply(AtBothSizes).
+void AtBothSizes(benchmark::internal::Benchmark* benchmark);
+
+// The time per transaction of such a benchmark at the larger size, over that at the smaller.
+Figure::Formula GrowthOf(std::string benchmark);

@@ -14,11 +14,6 @@ Status Malformed()
     return KitMapAsnStatus(kAsnMalformed);
 }
 
-Bytes WithoutLeadingZeros(Bytes number)
-{
-    return {std::find_if(number.begin(), number.end(), [](std::uint8_t byte) { return byte != 0; }), number.end()};
-}
-
 } // namespace
 
 Status AsnDecodeContent(const AsnElement& element, void* slot)

@@ -22,6 +22,13 @@ constexpr ByteItem AsItem(Bytes bytes)
     return {bytes.data(), static_cast<std::uint32_t>(bytes.size())};
 }
 
+constexpr Bytes WithoutLeadingZeros(Bytes number)
+{
+    while (!number.empty() && number.front() == 0)
+        number = number.subspan(1);
+    return number;
+}
+
 // A caller's (out, outLen, maxOut).
 struct Output
 {

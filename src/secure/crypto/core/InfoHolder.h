@@ -53,6 +53,14 @@ public:
         return copy ? Record(type, copy) : kNoMemory;
     }
 
+    // The same for a value that is derived: the caller of the derivation records it.
+    template <class T>
+    Status HandOutCopy(const T& value, const void** out)
+    {
+        *out = Copy(value);
+        return *out ? kOk : kNoMemory;
+    }
+
     // A recorded value may itself be null.
     std::optional<const void*> Find(const InfoType& type) const;
     bool HoldsInfo() const { return m_infoCount != 0; }

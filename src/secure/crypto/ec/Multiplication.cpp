@@ -17,7 +17,7 @@ struct ContextOwner
 
 bool IsAllZero(Bytes bytes)
 {
-    return std::ranges::all_of(bytes, std::logical_not());
+    return WithoutLeadingZeros(bytes).empty();
 }
 
 BigStatus MultiplyByTable(EcPointContext& context, Bytes scalar, Bytes point, Bytes table, const EcParams& params)

@@ -1,7 +1,5 @@
 #include "src/secure/crypto/ec/Points.h"
 
-#include <algorithm>
-
 namespace Tessara::Crypto {
 namespace {
 
@@ -102,7 +100,7 @@ BigStatus TermWithCoefficient(EcPointContext& context, const EcPoint& point, con
 
 EcCoefficientKind EcChooseDoublingTerm(Bytes a, Bytes prime, EcDoublingTerm& term)
 {
-    if (!a.empty() && a.back() <= 1 && std::all_of(a.begin(), a.end() - 1, std::logical_not()))
+    if (!a.empty() && a.back() <= 1 && WithoutLeadingZeros(a).size() <= 1)
     {
         term = a.back() == 0 ? EcDoublingTermA0 : EcDoublingTermA1;
         return a.back() == 0 ? EcCoefficientKind::Zero : EcCoefficientKind::One;

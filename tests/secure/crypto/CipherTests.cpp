@@ -1,4 +1,5 @@
 #include "src/secure/crypto/cipher/CipherHandlers.h"
+#include "src/secure/crypto/cipher/Ciphers.h"
 #include "tests/secure/support/ToolkitCalls.h"
 #include "tests/secure/support/Wycheproof.h"
 
@@ -235,6 +236,48 @@ TEST(ToolkitCiphers, PaddingWorksOverTwoHeldBlocks)
     };
     EXPECT_EQ(decryptHolding(HoldMode::LastTwoBlocks), (Outcome{kOk, kKey}));
     EXPECT_EQ(decryptHolding(HoldMode{4}), (Outcome{534}));
+}
+
+// Leaves its blocks as they are, and has them padded with 0xEE in place of whatever the handler was given.
+template <std::uint32_t size>
+struct TransparentCipher : CipherMethod
+{
+    MethodStatus Init(const MethodSetup& setup) override
+    {
+        setup.padding->pad = [](MutableBytes block, std::uint32_t length, const void*, const CipherCall&) {
+            std::fill(block.begin() + length, block.end(), 0xEE);
+            return kOk;
+        };
+        return MethodStatus::Ok;
+    }
+    MethodStatus Update(const Output& out, Bytes in, const CancelHook*) override
+    {
+        if (!out.Claim(in.size()))
+            return MethodStatus::OutputTooSmall;
+        KitMemMove(out.data, in.data(), in.size());
+        return MethodStatus::Ok;
+    }
+    MethodStatus Final(const Output&) override { return MethodStatus::Ok; }
+    std::uint32_t BlockSize() const override { return size; }
+};
+
+TEST(ToolkitCiphers, TheBlockBufferedHandlerKeepsElevenBytesForPadding)
+{
+    const AlgorithmInfoType& type = *kRc4EncryptRecord.type;
+    const auto object = NewAlgorithm(InfoRc4);
+    object->handler = std::make_unique<BlockBufferedHandler>(type, BlockPadding{}, nullptr);
+    const auto init = [&](const AlgorithmMethodTable& table) {
+        const MethodRecord record{&type, Direction::Encrypt, nullptr, &table};
+        const MethodRecord* const methods[] = {&record, nullptr};
+        return KitEncryptInit(object.get(), nullptr, methods, nullptr);
+    };
+    EXPECT_EQ(init(kMethodsOf<TransparentCipher<11>>), 535u);
+    ASSERT_EQ(init(kMethodsOf<TransparentCipher<13>>), kOk);
+
+    std::uint32_t length = 0;
+    EXPECT_EQ(EncryptMessage(object.get(), FromHex("010203"), 1).status, 525u);
+    EXPECT_EQ(KitEncryptFinal(object.get(), nullptr, &length, 0, nullptr, nullptr), 536u);
+    EXPECT_EQ(ToHex(EncryptMessage(object.get(), {}).output), "0102" + std::string(22, 'e'));
 }
 
 } // namespace

@@ -186,6 +186,10 @@ Status StartEncrypting(InfoAccessor accessor, const void* info)
 
 TEST(ToolkitCore, CiphersSurviveEachFailedAllocationAndWipeWhatTheyFree)
 {
+    SecureBuffer unwiped;
+    ASSERT_TRUE(unwiped.Assign(kKey));
+    ASSERT_EQ(CountUnwipedBlocks(kKey, [&] { KitFree(unwiped.Release().data); }), 1) << "the watch itself is blind";
+
     const Rc5Parameters rc5{16, 12, 32, kIv.data()};
     const std::pair<InfoAccessor, const void*> ciphers[] = {
         {InfoAesCbcPad, kIv.data()}, {InfoAes256CbcPad, kIv.data()}, {InfoRc4, nullptr}, {InfoRc5CbcPad, &rc5}};

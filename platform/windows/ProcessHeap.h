@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/windows/Types.h"
+
+HANDLE GetProcessHeap();
+
+// Null when memory runs out.
+void* HeapAlloc(HANDLE heap, DWORD flags, std::size_t size);
+// Accepts null.
+BOOL HeapFree(HANDLE heap, DWORD flags, void* block);

@@ -7,4 +7,4 @@ HANDLE GetProcessHeap();
 // Null when memory runs out.
 void* HeapAlloc(HANDLE heap, DWORD flags, std::size_t size);
 // Accepts null.
-BOOL HeapFree(HANDLE heap, DWORD flags, void* block);
+void HeapFree(HANDLE heap, DWORD flags, void* block);

@@ -18,7 +18,7 @@ struct CngProvider
     bool isAes;
     bool isHmac;
     bool isGcm = false;
-    standin::Loan loan{"CNG providers"};
+    standin::Loan loan{"CNG provider"};
 };
 
 struct CngKey
@@ -28,7 +28,7 @@ struct CngKey
     const EVP_CIPHER* cipher;
     bool isGcm;
     std::array<BYTE, 32> secret{};
-    standin::Loan loan{"CNG keys"};
+    standin::Loan loan{"CNG key"};
 };
 
 namespace {

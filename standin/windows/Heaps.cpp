@@ -1,9 +1,10 @@
-// The platform's three heaps. Each block starts with a header that names its heap, so a block freed with the wrong
+// The platform's heaps. Each block starts with a header that names its heap, so a block freed with the wrong
 // function is noticed.
 
 #include "platform/windows/Heaps.h"
 
 #include "platform/windows/Bstr.h"
+#include "platform/windows/ProcessHeap.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Ledger.h"
 
@@ -50,6 +51,7 @@ struct Heaps
     standin::Account& local = standin::AccountOf("LocalAlloc block");
     standin::Account& task = standin::AccountOf("task block");
     standin::Account& bstr = standin::AccountOf("BSTR");
+    standin::Account& process = standin::AccountOf("process heap block");
 };
 
 } // namespace
@@ -75,6 +77,21 @@ void* CoTaskMemAlloc(std::size_t size)
 void CoTaskMemFree(void* block)
 {
     Free("CoTaskMemFree", The<Heaps>().task, block);
+}
+
+HANDLE GetProcessHeap()
+{
+    return &The<Heaps>().process;
+}
+
+void* HeapAlloc(HANDLE heap, DWORD, std::size_t size)
+{
+    return Allocate("HeapAlloc", *static_cast<standin::Account*>(heap), size);
+}
+
+void HeapFree(HANDLE heap, DWORD, void* block)
+{
+    Free("HeapFree", *static_cast<standin::Account*>(heap), block);
 }
 
 BSTR SysAllocStringLen(const wchar_t* text, UINT length)

@@ -2,7 +2,6 @@
 
 #include "src/secure/Settings.h"
 #include "src/secure/crypto/core/Memory.h"
-#include "src/secure/crypto/rsa/Rsa.h"
 #include "src/secure/objects/AESEncryption.h"
 #include "src/secure/objects/CreateHash.h"
 #include "src/secure/objects/PBKDF2Crypto.h"

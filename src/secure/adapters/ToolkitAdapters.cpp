@@ -1,7 +1,5 @@
 #include "src/secure/adapters/ToolkitAdapters.h"
 
-#include "src/secure/crypto/rsa/Rsa.h"
-
 namespace SCE {
 
 using namespace Crypto;

@@ -1,7 +1,6 @@
 #include "src/secure/objects/RsaKeySources.h"
 
 #include "src/secure/adapters/ToolkitAdapters.h"
-#include "src/secure/crypto/rsa/Rsa.h"
 #include "src/secure/wrappers/Printable.h"
 #include "src/secure/wrappers/SecretSplitter.h"
 #include "src/secure/wrappers/WholeFile.h"

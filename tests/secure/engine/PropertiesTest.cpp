@@ -1,5 +1,4 @@
 #include "src/secure/Settings.h"
-#include "src/secure/crypto/rsa/Rsa.h"
 #include "tests/secure/engine/EngineTest.h"
 #include "tests/secure/support/Allocations.h"
 #include "tests/support/FaultSweep.h"

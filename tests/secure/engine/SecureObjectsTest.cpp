@@ -1,4 +1,3 @@
-#include "src/secure/crypto/rsa/Rsa.h"
 #include "src/secure/objects/AESEncryption.h"
 #include "src/secure/objects/CreateHash.h"
 #include "src/secure/objects/PBKDF2Crypto.h"

@@ -2,17 +2,16 @@
 
 #include "standin/control/Calls.h"
 #include "standin/control/Files.h"
+#include "standin/control/IniFiles.h"
 #include "standin/control/Ledger.h"
 
 #include <fcntl.h>
 #include <fnmatch.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <set>
-#include <sstream>
 
 using standin::Fails;
 
@@ -96,18 +95,6 @@ BOOL Close(std::string_view call, FileHandle handle)
         return FALSE;
     delete Behind<T>(handle);
     return TRUE;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    constexpr const char* kBlanks = " \t\r";
-    const std::size_t start = text.find_first_not_of(kBlanks);
-    return start == std::string::npos ? "" : text.substr(start, text.find_last_not_of(kBlanks) + 1 - start);
-}
-
-bool Names(const std::string& text, const std::string& name)
-{
-    return strcasecmp(Trimmed(text).c_str(), name.c_str()) == 0;
 }
 
 } // namespace
@@ -217,15 +204,6 @@ BOOL CloseHandle(FileHandle file)
 UINT GetPrivateProfileIntA(const char* section, const char* key, int fallback, const char* path)
 {
     const bool failed = Fails("GetPrivateProfileIntA", section, key, fallback, path);
-    std::istringstream lines(failed ? "" : standin::FileContent(path).value_or(""));
-    bool inSection = false;
-    for (std::string line; std::getline(lines, line);)
-    {
-        const std::size_t equals = line.find('=');
-        if (Trimmed(line).starts_with('['))
-            inSection = Names(line, std::string("[") + section + ']');
-        else if (inSection && equals != std::string::npos && Names(line.substr(0, equals), key))
-            return static_cast<UINT>(std::strtoll(line.c_str() + equals + 1, nullptr, 10));
-    }
-    return static_cast<UINT>(fallback);
+    const auto value = failed ? std::nullopt : standin::IniValue(path, section, key);
+    return static_cast<UINT>(value ? std::strtoll(value->c_str(), nullptr, 10) : fallback);
 }

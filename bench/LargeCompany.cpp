@@ -11,7 +11,6 @@ void OpenLargeCompany(std::int64_t count, std::initializer_list<TViewType> types
 {
     StopJournalling();
     ClearTransactions();
-    ClearLists();
     const int receivable = AddAccount({.name = "Accounts Receivable"});
     const int payable = AddAccount({.name = "Accounts Payable"});
     std::vector<int> customers, vendors;

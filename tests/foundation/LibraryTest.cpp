@@ -16,7 +16,8 @@ TEST_F(Libraries, TheBridgeFindsItsOwnExportsAndNothingElse)
 
 TEST_F(Libraries, AHostLibraryIsFoundByAnySpellingWhileItIsLoaded)
 {
-    const LibraryFunction answer("QuizLib", "Answer", +[] { return 42; });
+    const LibraryFunction answer(
+        "QuizLib", "Answer", +[] { return 42; });
     EXPECT_EQ(LoadLibraryA("OtherLib.dll"), nullptr);
     EXPECT_EQ(GetModuleHandleA("QuizLib"), nullptr);
 

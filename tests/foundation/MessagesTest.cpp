@@ -1,6 +1,6 @@
+#include "standin/control/Messages.h"
 #include "src/foundation/messages/MessageReader.h"
 #include "standin/control/ComObject.h"
-#include "standin/control/Messages.h"
 #include "tests/support/HostTest.h"
 
 namespace {

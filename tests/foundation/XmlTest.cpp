@@ -67,7 +67,8 @@ TEST_F(Xml, DocumentShowsItsDeclarationAndNoBlankText)
     const XmlDocument document =
         Load("<?xml version='1.0' encoding='utf-16'?>\r\n<a>\r\n  <b>\xE9</b> <c> <b>2</b>\t</c>\r\n</a>");
     EXPECT_THAT(NamesAndTexts(NodesOf(Fetch(document, &IXMLDOMNode::get_childNodes))),
-                ElementsAre("xml=version='1.0' encoding='utf-16'", "a=\xE9" "2"));
+                ElementsAre("xml=version='1.0' encoding='utf-16'", "a=\xE9"
+                                                                   "2"));
     EXPECT_THAT(NamesAndTexts(ElementsNamed(document, L"b")), ElementsAre("b=\xE9", "b=2"));
     EXPECT_EQ(NameOf(Fetch(Load("<?xml-stylesheet x?><a/>"), &IXMLDOMNode::get_firstChild)), "xml-stylesheet");
 

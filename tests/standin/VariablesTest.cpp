@@ -1,6 +1,6 @@
+#include "standin/control/Variables.h"
 #include "platform/host/ConfigEngineLib/CGlobalValueCache.h"
 #include "platform/host/ConfigEngineLib/IConditionEvaluator.h"
-#include "standin/control/Variables.h"
 #include "tests/support/HostTest.h"
 
 namespace {

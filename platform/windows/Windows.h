@@ -30,6 +30,17 @@ inline constexpr int SW_SHOW = 5;
 
 inline constexpr UINT SWP_SHOWWINDOW = 0x40;
 
+// Styles of a window class, and of a window.
+inline constexpr UINT CS_VREDRAW = 0x1;
+inline constexpr UINT CS_HREDRAW = 0x2;
+inline constexpr UINT CS_DBLCLKS = 0x8;
+inline constexpr UINT CS_NOCLOSE = 0x200;
+inline constexpr DWORD WS_POPUP = 0x80000000;
+inline constexpr DWORD WS_DISABLED = 0x08000000;
+inline constexpr DWORD WS_BORDER = 0x00800000;
+inline constexpr DWORD WS_DLGFRAME = 0x00400000;
+inline constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
+
 inline constexpr UINT WM_SYSCOMMAND = 0x112;
 inline constexpr UINT WM_APP = 0x8000;
 inline constexpr WPARAM SC_MAXIMIZE = 0xF030;

@@ -29,10 +29,4 @@ private:
 // The loads that have not been freed.
 int LoadCount(std::string_view library);
 
-struct Installation
-{
-    // Where the host's program and its libraries lie.
-    std::string folder = "C:\\Program Files\\Morvane\\";
-};
-
 } // namespace standin

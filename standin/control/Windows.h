@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/windows/Windows.h"
+#include "platform/windows/Gdi.h"
 #include "standin/control/Calls.h"
 
 #include <map>
+#include <optional>
 
 namespace standin {
 
@@ -14,6 +15,26 @@ struct WindowMessage
     LPARAM second;
 
     bool operator==(const WindowMessage&) const = default;
+};
+
+// A region's outline, as CreatePolygonRgn was given it.
+struct Polygon
+{
+    std::vector<POINT> points;
+    int fillMode = ALTERNATE;
+
+    // With ALTERNATE a point is inside when a ray from it crosses the outline an odd number of times; with WINDING when
+    // the outline winds round it at all. Left and top edges are inside, right and bottom ones outside.
+    bool Contains(POINT point) const;
+    bool operator==(const Polygon&) const = default;
+};
+
+struct WindowClass
+{
+    UINT style = 0;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+    HICON icon = nullptr;
 };
 
 // Windows have no frame here: the client area is the whole rectangle.
@@ -27,7 +48,8 @@ struct Window
     bool maximized = false;
     DWORD style = 0;
     DWORD extendedStyle = 0;
-    void* record = nullptr; // what the first extra value leads to: a form, a report
+    void* record = nullptr;        // what the first extra value leads to: a form, a report
+    std::optional<Polygon> region; // in window coordinates; none shows the whole rectangle
     std::vector<WindowMessage> messages;
 };
 
@@ -38,7 +60,14 @@ struct Desktop
     std::uintptr_t lastHandle = 0x1000;
     HWND main = nullptr;
     HWND front = nullptr; // also the host's current window
+    int dpiX = 96;        // of the screen's device context
+    int dpiY = 96;
+    std::vector<RECT> monitors;                              // none: the screen is the one monitor
+    std::map<std::string, WindowClass, std::less<>> classes; // by the names that AfxRegisterWndClass gave
 };
+
+// True when the point, in screen coordinates, lies on what the window shows of itself.
+bool ShowsPoint(HWND handle, POINT point);
 
 HWND AddWindow(Window window);
 // Null when the handle names no window.

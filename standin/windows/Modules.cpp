@@ -2,6 +2,7 @@
 
 #include "platform/windows/Errors.h"
 #include "standin/control/Calls.h"
+#include "standin/control/Configuration.h"
 #include "standin/control/Ledger.h"
 
 #include <dlfcn.h>
@@ -135,7 +136,8 @@ DWORD GetModuleFileNameA(HMODULE library, char* path, DWORD size)
 {
     if (Fails("GetModuleFileNameA") || size == 0)
         return 0;
-    const std::string name = The<Installation>().folder + (library ? library : &The<Modules>().program)->fileName;
+    const std::string name =
+        The<Installation>().programDirectory + (library ? library : &The<Modules>().program)->fileName;
     const std::size_t length = name.copy(path, size - 1);
     path[length] = '\0';
     return static_cast<DWORD>(length);

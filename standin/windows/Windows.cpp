@@ -2,6 +2,8 @@
 
 #include "platform/windows/CWnd.h"
 
+#include <cstdio>
+
 using namespace standin;
 
 namespace {
@@ -210,4 +212,15 @@ BOOL CWnd::CreateEx(DWORD extendedStyle, const char* className, const char* titl
 BOOL CWnd::DestroyWindow()
 {
     return m_hWnd && ::DestroyWindow(std::exchange(m_hWnd, nullptr));
+}
+
+const char* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH background, HICON icon)
+{
+    if (Fails("AfxRegisterWndClass", classStyle, cursor, background, icon))
+        throw new CResourceException;
+    char name[96];
+    std::snprintf(name, sizeof name, "Afx:%x:%p:%p:%p", classStyle, static_cast<void*>(cursor),
+                  static_cast<void*>(background), static_cast<void*>(icon));
+    auto& classes = The<Desktop>().classes;
+    return classes.try_emplace(name, WindowClass{classStyle, cursor, background, icon}).first->first.c_str();
 }

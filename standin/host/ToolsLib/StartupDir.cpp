@@ -1,10 +1,10 @@
 #include "platform/host/ToolsLib/StartupDir.h"
 
 #include "standin/control/Calls.h"
-#include "standin/control/Modules.h"
+#include "standin/control/Configuration.h"
 
 const char* GetStartupDir()
 {
     standin::Record("GetStartupDir");
-    return standin::The<standin::Installation>().folder.c_str();
+    return standin::The<standin::Installation>().programDirectory.c_str();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/windows/Types.h"
 #include "tessara/centres/CalendarDataHelper.h"
+#include "tessara/centres/MaintenanceAlertsConfiguration.h"
 #include "tessara/centres/MorvCalendarDataMgr.h"
 #include "tessara/export.h"
 

@@ -12,6 +12,7 @@
 #include "platform/host/ToolsLib/Date.h"
 
 #include <string>
+#include <vector>
 
 namespace standin {
 
@@ -86,6 +87,7 @@ struct ItemRecord
     int parent = 0;
     bool hidden = false;
     ItemType type = ItemType::Service;
+    std::vector<std::string> serialNumbers; // in stock, for an item tracked by serial or lot number
 };
 
 struct PayItemRecord

@@ -182,6 +182,11 @@ const std::vector<TxnLink>& LinksOf(ULONG recNum)
     return found == links.end() ? none : found->second;
 }
 
+void DropLockOnSave(bool drop)
+{
+    The<TransactionStore>().saveDropsLock = drop;
+}
+
 std::string TransactionLock(ULONG recNum, TViewType type)
 {
     return "transaction " + std::to_string(recNum) + " of type " + std::to_string(static_cast<int>(type));

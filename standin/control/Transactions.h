@@ -107,6 +107,9 @@ const std::map<TransactionKey, StoredTransaction>& AllTransactions();
 ULONG LinkTransactions(ULONG first, ULONG second, TxnLinkType type, BalType amount = {});
 const std::vector<TxnLink>& LinksOf(ULONG recNum);
 
+// From now on a transaction that is saved gives up its write lock, as some of the host's own saves do.
+void DropLockOnSave(bool drop = true);
+
 // The resource, for standin/control/Locks.h, that is the transaction's write lock.
 std::string TransactionLock(ULONG recNum, TViewType type);
 

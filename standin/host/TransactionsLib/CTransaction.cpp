@@ -192,6 +192,8 @@ HRESULT CTransaction::Save(bool interactive, int options)
     Record().type = m_state->type;
     const auto saved = m_state->stored = PostTransaction(Record(), old);
     Announce(old ? TransChangedNotifyMsg::Modified : TransChangedNotifyMsg::Added, *saved);
+    if (m_state->lock && The<TransactionStore>().saveDropsLock)
+        ReleaseLock(*std::exchange(m_state->lock, {}));
     return S_OK;
 }
 

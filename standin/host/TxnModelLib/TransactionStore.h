@@ -18,6 +18,7 @@ struct TransactionStore
     ULONG lastRecNum = 0;
     ULONG lastTargetId = 0;
     ULONG lastLinkRecNum = 0;
+    bool saveDropsLock = false;
 };
 
 // Stores a copy in place of `old`, which may be null, and posts the difference. Fills in the record's new numbers.

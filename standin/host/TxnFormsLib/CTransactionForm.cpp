@@ -1,0 +1,59 @@
+// The checks of serial and lot numbers: a line carries one number for each unit, and what it sends out must be in
+// stock.
+
+#include "platform/host/TxnFormsLib/CTransactionForm.h"
+
+#include "standin/control/Calls.h"
+#include "standin/control/Lists.h"
+
+#include <algorithm>
+#include <sstream>
+
+using namespace standin;
+
+namespace {
+
+std::vector<std::string> Numbers(const CTarget& line)
+{
+    std::vector<std::string> numbers;
+    std::istringstream list(line.GetSerialOrLotNumbers().c_str());
+    for (std::string number; std::getline(list, number, ',');)
+        numbers.push_back(number);
+    return numbers;
+}
+
+bool Refuse(Util::TString& message, const std::string& why)
+{
+    message = why.c_str();
+    return false;
+}
+
+} // namespace
+
+bool CTransactionForm::GeneralSerialOrLotNumberValidation(CTarget* line, bool showPopup, Util::TString& message,
+                                                          int* popupAnswer)
+{
+    if (Fails("CTransactionForm::GeneralSerialOrLotNumberValidation", line->GetLineId(), showPopup))
+        return Refuse(message, "The serial numbers cannot be checked.");
+    if (popupAnswer)
+        *popupAnswer = 0;
+    const auto units = Bal2Double(line->GetQuantity());
+    const auto entered = Numbers(*line).size();
+    if (static_cast<double>(entered) == units)
+        return true;
+    std::ostringstream why;
+    why << "The quantity " << units << " needs as many serial numbers; " << entered << " entered.";
+    return Refuse(message, why.str());
+}
+
+bool CTransactionForm::OutgoingSerialOrLotNumberValidation(CTarget* line, CTarget* source, bool showPopup,
+                                                           Util::TString& message)
+{
+    if (Fails("CTransactionForm::OutgoingSerialOrLotNumberValidation", line->GetLineId(), source != nullptr, showPopup))
+        return Refuse(message, "The stock cannot be checked.");
+    const auto& stock = RecordOf<ItemRecord>(line->GetItem()).serialNumbers;
+    for (const std::string& number : Numbers(*line))
+        if (std::find(stock.begin(), stock.end(), number) == stock.end())
+            return Refuse(message, "Serial number " + number + " is not in stock.");
+    return true;
+}

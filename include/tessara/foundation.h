@@ -2,8 +2,12 @@
 
 // What every feature stands on. Narrow text is in the system code page; a comment says who frees a returned text.
 
+#include "platform/host/UtilitiesLib/TString.h"
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
+
+#include <map>
+#include <string>
 
 // Returned text
 
@@ -41,3 +45,28 @@ TESSARA_EXPORT bool IsSATUploadMakeOverEnabled();
 TESSARA_EXPORT int checkifRealmMergeisEnabled(const char* key);
 // False when the switch cannot be read.
 TESSARA_EXPORT bool isFeatureEnabledInIniOrDCE(const char* section, const char* key);
+
+// Requests to online services, through the managed network layer
+// Each gives the managed layer's code unchanged. A reply that it leaves null leaves the caller's text as it was; an
+// empty one empties it. A text that cannot be converted throws _com_error(E_OUTOFMEMORY).
+
+// The four texts are the address, the body, the request's headers and the method, such as "POST".
+TESSARA_EXPORT int SendRequest(Util::TString url, Util::TString body, Util::TString headers, Util::TString method,
+                               Util::TString& reply);
+TESSARA_EXPORT int SendRequestWithTimeout(Util::TString url, Util::TString body, Util::TString headers,
+                                          Util::TString method, int timeout, Util::TString& reply);
+TESSARA_EXPORT int SendRequestWithTimeoutAndGetHttpStausCode(Util::TString url, Util::TString body,
+                                                             Util::TString headers, Util::TString method, int timeout,
+                                                             Util::TString& reply, Util::TString& statusCode);
+// The managed layer adds the reply's headers to `responseHeaders`.
+TESSARA_EXPORT int SendRequestWithTimeoutAndGetHttpStatusCodeAndResponseHeaders(
+    const std::string& url, const std::string& body, const std::string& headers, const std::string& method, int timeout,
+    std::string& reply, std::map<std::string, std::string>& responseHeaders, std::string& statusCode);
+TESSARA_EXPORT int SendCommandForNextVersionEoC(Util::TString first, Util::TString second, Util::TString third,
+                                                Util::TString& reply);
+TESSARA_EXPORT int UploadFileToAWSS3UsingPreSignedUrl(Util::TString first, Util::TString second, Util::TString third,
+                                                      int firstNumber, int secondNumber, Util::TString& reply);
+// With a reply, the attachment id that comes with it (empty when there is none) becomes the company preference
+// "ATTACHMENT_IDX_ID".
+TESSARA_EXPORT int FetchPreSignedUrlFromMorvDM(Util::TString first, Util::TString second, int number,
+                                               Util::TString& reply);

@@ -13,6 +13,11 @@ Bstr ToBstr(TextView text)
     return wide;
 }
 
+Bstr ToBstrOrNull(const char* text)
+{
+    return text ? ToBstr(text) : Bstr();
+}
+
 std::string ToNarrow(const wchar_t* text)
 {
     return text ? AnsiFromWide(text) : std::string();
@@ -27,6 +32,12 @@ void AssignTStringFromBstr(Util::TString& target, BSTR text)
     const std::size_t length = std::strlen(narrow);
     target.MakeWritable(true, 2 * (length + 1));
     target.Assign(narrow, static_cast<int>(length));
+}
+
+void AssignManagedReply(Util::TString& target, BSTR text)
+{
+    if (text)
+        AssignTStringFromBstr(target, text);
 }
 
 int TokenizeTString(const Util::TString& source, const char* delimiters, std::vector<Util::TString>& tokens)

@@ -25,12 +25,18 @@ using Bstr = Owner<BSTR, SysFreeString>;
 
 // Never null. Throws _com_error(E_OUTOFMEMORY) when the BSTR cannot be allocated.
 Bstr ToBstr(TextView text);
+// The same, but a null text gives a null BSTR.
+Bstr ToBstrOrNull(const char* text);
 
 // Null gives the empty text.
 std::string ToNarrow(const wchar_t* text);
 
 // A null or empty BSTR clears the target.
 void AssignTStringFromBstr(Util::TString& target, BSTR text);
+
+// How a text that the managed layer hands back reaches the caller's string: a null one leaves it as it was, an empty
+// one empties it.
+void AssignManagedReply(Util::TString& target, BSTR text);
 
 // Replaces `tokens` with the runs between delimiters, none of them empty, and gives their number.
 int TokenizeTString(const Util::TString& source, const char* delimiters, std::vector<Util::TString>& tokens);

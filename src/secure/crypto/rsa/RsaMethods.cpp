@@ -60,7 +60,7 @@ protected:
     // x is the value of `block`.
     virtual BigStatus Transform(const BigNum& x, Bytes block, BigNum& y, const CancelHook* cancel) = 0;
 
-    const RsaArithmetic m_arithmetic;
+    const RsaArithmetic m_arithmetic{};
 
 private:
     void Absorb(Bytes& in)

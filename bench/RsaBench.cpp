@@ -98,16 +98,16 @@ void RsaPrivateOpenSsl(benchmark::State& state)
     });
 }
 
-BENCHMARK(RsaPrivate);
-BENCHMARK(RsaPrivateMbedTls);
-BENCHMARK(RsaPrivateOpenSsl);
+BENCHMARK(RsaPrivate)->Name("rsa2048/toolkit");
+BENCHMARK(RsaPrivateMbedTls)->Name("rsa2048/mbedtls");
+BENCHMARK(RsaPrivateOpenSsl)->Name("rsa2048/openssl");
 
 const Figure kVsMbedTls("rsa2048.vs_mbedtls", 0.8, [](const Results& results) {
-    return results.Seconds("RsaPrivate") / results.Seconds("RsaPrivateMbedTls");
+    return results.Seconds("rsa2048/toolkit") / results.Seconds("rsa2048/mbedtls");
 });
 
 const Figure kVsOpenSsl("rsa2048.vs_openssl", Figure::kReportedOnly, [](const Results& results) {
-    return results.Seconds("RsaPrivate") / results.Seconds("RsaPrivateOpenSsl");
+    return results.Seconds("rsa2048/toolkit") / results.Seconds("rsa2048/openssl");
 });
 
 } // namespace

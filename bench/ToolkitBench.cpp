@@ -58,8 +58,8 @@ void Sha256Toolkit(benchmark::State& state, const MethodRecord* record)
                KitDigestFinal(digest.get(), value.data(), &length, value.size(), nullptr) == kOk;
     });
 }
-BENCHMARK_CAPTURE(Sha256Toolkit, fastest, &kSha256Record);
-BENCHMARK_CAPTURE(Sha256Toolkit, portable, &kPortableSha256Record);
+BENCHMARK_CAPTURE(Sha256Toolkit, fastest, &kSha256Record)->Name("sha256/toolkit");
+BENCHMARK_CAPTURE(Sha256Toolkit, portable, &kPortableSha256Record)->Name("sha256/toolkit_portable");
 
 void Sha256OpenSsl(benchmark::State& state)
 {
@@ -69,7 +69,7 @@ void Sha256OpenSsl(benchmark::State& state)
     Measure(state,
             [&] { return EVP_Digest(message.data(), kLength, value.data(), nullptr, type.get(), nullptr) == 1; });
 }
-BENCHMARK(Sha256OpenSsl);
+BENCHMARK(Sha256OpenSsl)->Name("sha256/openssl");
 
 void Sha256MbedTls(benchmark::State& state)
 {
@@ -77,7 +77,7 @@ void Sha256MbedTls(benchmark::State& state)
     Sha256::Value value;
     Measure(state, [&] { return mbedtls_sha256_ret(message.data(), kLength, value.data(), 0) == 0; });
 }
-BENCHMARK(Sha256MbedTls);
+BENCHMARK(Sha256MbedTls)->Name("sha256/mbedtls");
 
 // Both sides work in place on one endless chain, so that the tables are indexed by ever different bytes.
 void AesCbcToolkit(benchmark::State& state, decltype(&KitEncryptInit) init, decltype(&KitEncryptUpdate) update,
@@ -96,8 +96,10 @@ void AesCbcToolkit(benchmark::State& state, decltype(&KitEncryptInit) init, decl
         return update(cipher.get(), data.data(), &length, kLength, data.data(), kLength, nullptr, nullptr) == kOk;
     });
 }
-BENCHMARK_CAPTURE(AesCbcToolkit, encrypt, KitEncryptInit, KitEncryptUpdate, EncryptMethodList);
-BENCHMARK_CAPTURE(AesCbcToolkit, decrypt, KitDecryptInit, KitDecryptUpdate, DecryptMethodList);
+BENCHMARK_CAPTURE(AesCbcToolkit, encrypt, KitEncryptInit, KitEncryptUpdate, EncryptMethodList)
+    ->Name("aes_cbc/toolkit_encrypt");
+BENCHMARK_CAPTURE(AesCbcToolkit, decrypt, KitDecryptInit, KitDecryptUpdate, DecryptMethodList)
+    ->Name("aes_cbc/toolkit_decrypt");
 
 template <class Keys>
 void AesCbcBearSsl(benchmark::State& state, void (*init)(Keys*, const void*, std::size_t),
@@ -112,20 +114,22 @@ void AesCbcBearSsl(benchmark::State& state, void (*init)(Keys*, const void*, std
         return true;
     });
 }
-BENCHMARK_CAPTURE(AesCbcBearSsl, encrypt, br_aes_big_cbcenc_init, br_aes_big_cbcenc_run);
-BENCHMARK_CAPTURE(AesCbcBearSsl, decrypt, br_aes_big_cbcdec_init, br_aes_big_cbcdec_run);
+BENCHMARK_CAPTURE(AesCbcBearSsl, encrypt, br_aes_big_cbcenc_init, br_aes_big_cbcenc_run)
+    ->Name("aes_cbc/bearssl_encrypt");
+BENCHMARK_CAPTURE(AesCbcBearSsl, decrypt, br_aes_big_cbcdec_init, br_aes_big_cbcdec_run)
+    ->Name("aes_cbc/bearssl_decrypt");
 
 const Figure kSha256("sha256.vs_openssl", 1.15, [](const Results& results) {
-    return results.Seconds("Sha256Toolkit/fastest") / results.Seconds("Sha256OpenSsl");
+    return results.Seconds("sha256/toolkit") / results.Seconds("sha256/openssl");
 });
 
 const Figure kPortableSha256("sha256.portable_vs_mbedtls", 1, [](const Results& results) {
-    return results.Seconds("Sha256Toolkit/portable") / results.Seconds("Sha256MbedTls");
+    return results.Seconds("sha256/toolkit_portable") / results.Seconds("sha256/mbedtls");
 });
 
 const Figure kAesCbc("aes_cbc.vs_bearssl_tables", 1, [](const Results& results) {
-    return std::max(results.Seconds("AesCbcToolkit/encrypt") / results.Seconds("AesCbcBearSsl/encrypt"),
-                    results.Seconds("AesCbcToolkit/decrypt") / results.Seconds("AesCbcBearSsl/decrypt"));
+    return std::max(results.Seconds("aes_cbc/toolkit_encrypt") / results.Seconds("aes_cbc/bearssl_encrypt"),
+                    results.Seconds("aes_cbc/toolkit_decrypt") / results.Seconds("aes_cbc/bearssl_decrypt"));
 });
 
 } // namespace

@@ -28,9 +28,13 @@ void AddFields(WycheproofCase& target, const ptree& node, const std::string& pre
 
 std::vector<WycheproofCase> ReadWycheproof(const std::string& fileName)
 {
-    std::ifstream file(SourcePath("../shared/vectors/" + fileName));
-    if (const char* folder = std::getenv("TESSARA_VECTORS"); folder && !file.is_open())
-        file.open(std::string(folder) + "/" + fileName);
+    std::vector<std::string> folders = {SourcePath("../shared/vectors"), kSharedVectors};
+    if (const char* folder = std::getenv("TESSARA_VECTORS"))
+        folders.insert(folders.begin(), folder);
+
+    std::ifstream file;
+    for (auto folder = folders.begin(); !file.is_open() && folder != folders.end(); ++folder)
+        file.open(*folder + "/" + fileName);
     if (!file.is_open())
         return {};
 

@@ -21,8 +21,13 @@ struct WycheproofCase
     std::string Name() const { return "case " + Text("tcId") + ": " + Text("comment"); }
 };
 
-// The files are not in the repository. They are looked for in ../shared/vectors, then in $TESSARA_VECTORS; where the
-// file is in neither the result is empty, and the test does GTEST_SKIP() << kNoWycheproof.
+// Where the machine keeps the files; a checkout for CI has them in ../shared/vectors instead.
+constexpr const char* kSharedVectors = "/work/shared/vectors";
+
+// The files are not in the repository. They are looked for in $TESSARA_VECTORS, then in ../shared/vectors beside the
+// checkout, then in kSharedVectors; where the file is in none the result is empty, and the test does
+// GTEST_SKIP() << kNoWycheproof.
 std::vector<WycheproofCase> ReadWycheproof(const std::string& fileName);
 
-constexpr const char* kNoWycheproof = "the Wycheproof files are in neither ../shared/vectors nor $TESSARA_VECTORS";
+constexpr const char* kNoWycheproof =
+    "the Wycheproof files are in none of $TESSARA_VECTORS, ../shared/vectors and /work/shared/vectors";

@@ -42,7 +42,12 @@ struct SecureProperty
     using Pieces = std::array<ByteField, kKeyPieceCount>;
 
     SecureProperty(std::uint32_t id, std::uint32_t version) : id(id), version(version) {}
-    virtual ~SecureProperty() { Clear(); }
+    virtual ~SecureProperty()
+    {
+        id = 0;
+        version = 1;
+        Clear();
+    }
 
     // Zeroes the material and resets the lengths, the modulus size and the variant. Clear also frees the arrays.
     void Wipe();

@@ -179,11 +179,22 @@ TEST_F(Engine, DigestsAndEncodes)
             EXPECT_EQ(outcome.code, expected.empty() ? -7006 : 7000) << std::hex << id;
             EXPECT_EQ(outcome.bytes, expected) << std::hex << id;
         }
+
+        // Of these only the encoding has an inverse, which the engine's object offers too.
+        SecureProperty printable(0xCACAFE01, 1);
+        const SecureObject object = SecureContentEngine::CreateSecureObject(printable);
+        if (!input.empty())
+        {
+            EXPECT_EQ(Inverse(*object, peer::ToText(input)).bytes, input);
+        }
     }
-    FailEachAllocation([] {
-        SecureProperty property(0xCACAFE25, 1);
-        return Process(property, kTestPlain).code == kSuccess;
-    });
+    for (const std::uint32_t id : {0xCACAFE01, 0xCACAFE20, 0xCACAFE21, 0xCACAFE22, 0xCACAFE23, 0xCACAFE24, 0xCACAFE25})
+    {
+        FailEachAllocation([id] {
+            SecureProperty property(id, 1);
+            return Process(property, kTestPlain).code == kSuccess;
+        });
+    }
 }
 
 TEST_F(Engine, RefusesWhatItCannotRun)

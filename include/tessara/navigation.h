@@ -5,6 +5,7 @@
 
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
+#include "tessara/navigation/LeftNavDataHelper.h"
 
 // Host commands
 
@@ -22,3 +23,26 @@ TESSARA_EXPORT void EnableHelp(const char* topicId);
 TESSARA_EXPORT void EnableSearch(const char* searchText);
 // An account that has no register gets a report instead.
 TESSARA_EXPORT void ShowAccountRegister(int accountRecNum);
+
+// The left navigation pane and the company file
+
+TESSARA_EXPORT void OnCompanyFileOpen();
+// Also stops the pane following the company's transactions.
+TESSARA_EXPORT void OnCompanyFileClose();
+
+// Today's date; the open bills, invoices, statement charges and sales orders that fall due today, or within so many
+// days of it when `days` is 0 or more; the user's favourite reports. The first load of due transactions starts the
+// pane following the company's transactions.
+TESSARA_EXPORT void LoadTodayDate();
+TESSARA_EXPORT void LoadDueTxnData(int days);
+TESSARA_EXPORT void LoadFavoriteReportsData();
+// The accounts that the user chose for the balances section, or else every bank, receivable, payable and credit-card
+// account. Nothing changes when the user may not see the accounts list.
+TESSARA_EXPORT void LoadAccountDetails();
+
+// The counts reach their displays from the host's message loop, in the order in which they were left.
+TESSARA_EXPORT void DelayUpdateReminder(int count);
+TESSARA_EXPORT void DelayUpdateUndepositedFundCount(int count);
+// From the counter's preference text; a null text is logged and changes nothing.
+TESSARA_EXPORT void FetchTxListReminderCount(const char* xmlReminderPref);
+TESSARA_EXPORT void FetchUndepositedFundCount(const char* xmlUFCountPref);

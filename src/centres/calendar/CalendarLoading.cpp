@@ -128,11 +128,8 @@ HRESULT CalendarDataHelper::CreateAllEnteredTxnsList(const DateType32& start, co
 HRESULT CalendarDataHelper::CreateAllDueTxnsList(const DateType32& start, const DateType32& end, TViewBitset types)
 {
     constexpr auto kProc = PushListedTargets<CalendarDataHelper, &CalendarDataHelper::PushDueTransactionToCalendar>;
-    return Guarded(E_FAIL, "MorvCalendar: Unable to create Due txns txlists\n", [&] {
-        TCritType& criteria = CriteriaFor(types);
-        criteria.dueDate = {start, end};
-        return OpenTransactionList(&criteria, kProc, this, m_list);
-    });
+    return Guarded(E_FAIL, "MorvCalendar: Unable to create Due txns txlists\n",
+                   [&] { return OpenTransactionList(&DueCriteriaFor(types, start, end), kProc, this, m_list); });
 }
 
 HRESULT CalendarDataHelper::CreateAllEdLists(const DateType32&, const DateType32&)

@@ -49,6 +49,13 @@ TCritType& CriteriaFor(const TViewBitset& types)
     return *criteria;
 }
 
+TCritType& DueCriteriaFor(const TViewBitset& types, const DateType32& from, const DateType32& to)
+{
+    TCritType& criteria = CriteriaFor(types);
+    criteria.dueDate = {from, to};
+    return criteria;
+}
+
 void UpdateRows(const CNotifyDataTransChanged& notice, const RowUpdaters& updaters)
 {
     const auto handle = [&](const char* event, auto update, auto updater) {

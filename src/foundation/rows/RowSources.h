@@ -25,6 +25,8 @@ TViewBitset TypesWhere(std::span<const TViewType> types, const Test& test)
 
 // The host's criteria record, set to its defaults and these types. Throws when it cannot be had.
 TCritType& CriteriaFor(const TViewBitset& types);
+// The same, for what falls due between the two dates. The calendar and the left pane ask alike.
+TCritType& DueCriteriaFor(const TViewBitset& types, const DateType32& from, const DateType32& to);
 
 // The list procedure that hands each listed target to a member of the object given as the list's reference value.
 template <class Helper, void (Helper::*Push)(TargType*)>

@@ -63,7 +63,7 @@ struct LeftNavPane
     Rows deleted;
     std::string today;
     std::vector<Report> favourites;
-    // In the order in which they were added; an update keeps the row's place.
+    // In the order in which they were added. Updating or deleting an id touches every row of that id.
     std::vector<AccountRow> balances;
     std::optional<int> balancesSortType;
     std::vector<Icon> icons;

@@ -96,7 +96,9 @@ StoredTransaction PostTransaction(TransactionRecord& record, const StoredTransac
         record.modified = static_cast<ULONG>(Now());
     }
     PostToBalances(record, 1);
-    return Store(record);
+    StoredTransaction stored = Store(record);
+    AnnouncePostedAccounts({old.get(), stored.get()});
+    return stored;
 }
 
 void Announce(Kind kind, const TransactionRecord& record)
@@ -135,6 +137,7 @@ void DeleteTransaction(ULONG recNum, TViewType type)
     Announce(Kind::AboutToDelete, *record);
     PostToBalances(*record, -1);
     The<TransactionStore>().records.erase(KeyOf(*record));
+    AnnouncePostedAccounts({record.get()});
     for (const TransactionKey& other : Unlink(recNum))
         Send(CNotifyDataTransChanged{Kind::ModifiedIndirectly, nullptr, other.first, other.second});
     Send(CNotifyDataTransChanged{Kind::DeleteCompleted, nullptr, recNum, record->type});

@@ -273,15 +273,15 @@ void LeftNavPaneViewModel::AddAccountDetails(LeftNavAccDetailWrapper* row)
 void LeftNavPaneViewModel::UpdateAccountDetails(LeftNavAccDetailWrapper* row)
 {
     Record("LeftNavPaneViewModel::UpdateAccountDetails", row->row.id);
-    if (const auto found = FindRow(row->row.id); found != Pane().balances.end())
-        *found = row->row;
+    for (LeftNavPane::AccountRow& shown : Pane().balances)
+        if (shown.id == row->row.id)
+            shown = row->row;
 }
 
 void LeftNavPaneViewModel::DeleteAccountDetails(LeftNavAccDetailWrapper* row)
 {
     Record("LeftNavPaneViewModel::DeleteAccountDetails", row->row.id);
-    if (const auto found = FindRow(row->row.id); found != Pane().balances.end())
-        Pane().balances.erase(found);
+    std::erase_if(Pane().balances, [&](const LeftNavPane::AccountRow& shown) { return shown.id == row->row.id; });
 }
 
 bool LeftNavPaneViewModel::IsAccountPresentInBalancesView(LeftNavAccDetailWrapper* row)

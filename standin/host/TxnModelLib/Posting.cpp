@@ -1,6 +1,8 @@
 #include "standin/control/Lists.h"
 #include "standin/host/TxnModelLib/TransactionStore.h"
 
+#include <set>
+
 namespace standin {
 
 namespace {
@@ -32,6 +34,11 @@ int MainSide(TViewType type)
     }
 }
 
+int PostingSide(const TransactionRecord& record, int sign)
+{
+    return record.pending ? 0 : sign * MainSide(record.type);
+}
+
 void Debit(int accountRecNum, int name, BalType amount)
 {
     if (!CAccnt(accountRecNum).IsValid())
@@ -52,12 +59,30 @@ void Debit(int accountRecNum, int name, BalType amount)
 
 void PostToBalances(const TransactionRecord& record, int sign)
 {
-    const int side = record.pending ? 0 : sign * MainSide(record.type);
+    const int side = PostingSide(record, sign);
     if (side == 0)
         return;
     Debit(record.account, record.name, side > 0 ? record.amount : BalNegate(record.amount));
     for (const auto& line : record.lines)
         Debit(line.account, line.name ? line.name : record.name, side > 0 ? BalNegate(line.amount) : line.amount);
+}
+
+void AnnouncePostedAccounts(std::initializer_list<const TransactionRecord*> records)
+{
+    std::set<int> accounts;
+    for (const TransactionRecord* record : records)
+    {
+        if (!record || PostingSide(*record, 1) == 0)
+            continue;
+        accounts.insert(record->account);
+        for (const auto& line : record->lines)
+            accounts.insert(line.account);
+    }
+    for (const int account : accounts)
+    {
+        if (CAccnt(account).IsValid())
+            SaveEntry(EdListTypeType::Accounts, account, ListStore::Of(EdListTypeType::Accounts).At(account).Clone());
+    }
 }
 
 } // namespace standin

@@ -27,6 +27,9 @@ void Announce(TransChangedNotifyMsg kind, const TransactionRecord& record);
 
 // Adds the record's amounts to the balances of its accounts and names, or with `sign` -1 takes them out again.
 void PostToBalances(const TransactionRecord& record, int sign);
+// Tells the lists' listeners of each account whose balance the records have changed, as the host does once a
+// transaction has been saved or deleted.
+void AnnouncePostedAccounts(std::initializer_list<const TransactionRecord*> records);
 
 // A null date leaves its end open, and lies only in a range that is open at both ends.
 inline bool IsWithin(DateType32 date, DateType32 from, DateType32 to)

@@ -10,7 +10,6 @@ using namespace standin;
 void OpenLargeCompany(std::int64_t count, std::initializer_list<TViewType> types)
 {
     StopJournalling();
-    // The lists keep the names of an earlier size, which no measurement reads.
     ClearTransactions();
     const int receivable = AddAccount({.name = "Accounts Receivable"});
     const int payable = AddAccount({.name = "Accounts Payable"});

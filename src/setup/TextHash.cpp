@@ -1,9 +1,13 @@
 #include "src/secure/SecureContentEngine.h"
 #include "tessara/setup.h"
 
+#include <algorithm>
+
 std::uint8_t HashString(Util::TString text, Util::TString& hash)
 {
     constexpr std::uint32_t kVersion = 1;
+    // The RFC 1113 text of a SHA-256 digest, and its terminator.
+    constexpr std::uint32_t kHashCapacity = 45;
 
     hash.Clear();
     SCE::SecureProperty property(SCE::Property::kSha256Text, kVersion);
@@ -15,6 +19,8 @@ std::uint8_t HashString(Util::TString text, Util::TString& hash)
         return 0;
 
     const std::unique_ptr<std::uint8_t[]> characters(result);
-    hash = std::string(result, result + length);
+    char printable[kHashCapacity] = {};
+    std::copy_n(result, std::min(length, kHashCapacity - 1), printable);
+    hash = printable;
     return 1;
 }

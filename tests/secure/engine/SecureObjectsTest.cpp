@@ -61,9 +61,15 @@ TEST_F(SecureObjects, EveryClassRoundTripsUnderEveryCombinationOfFlags)
         expectRoundTrip(MakeRsa<RSAEncryption>(flags, InfoRsaOaepPublic),
                         MakeRsa<RSAEncryption>(flags, InfoRsaOaepPrivate));
         // Without a digest block there is nothing to carry the key.
-        if ((flags & kSealed) != FlagCipher)
-            expectRoundTrip(MakeRsa<RSAAESEncryption>(flags, InfoRsaOaepPublic),
-                            MakeRsa<RSAAESEncryption>(flags, InfoRsaOaepPrivate));
+        if ((flags & kSealed) == FlagCipher)
+            continue;
+        expectRoundTrip(MakeRsa<RSAAESEncryption>(flags, InfoRsaOaepPublic),
+                        MakeRsa<RSAAESEncryption>(flags, InfoRsaOaepPrivate));
+        expectRoundTrip(MakeRsa<RSAAES256Encryption>(flags, InfoRsaOaepPublic),
+                        MakeRsa<RSAAES256Encryption>(flags, InfoRsaOaepPrivate));
+        for (const std::int32_t variant : {2, 3})
+            expectRoundTrip(MakeRsa<RSAAES256CNGEncryption>(flags, InfoRsaOaepPublic, variant),
+                            MakeRsa<RSAAES256CNGEncryption>(flags, InfoRsaOaepPrivate, variant));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace standin {
 
@@ -30,6 +31,8 @@ struct CompanyState
     std::string paymentsAuthId;
     std::map<DBMgr::StoredValueId, std::string> storedValues;
     std::set<DBMgr::IDBFileMgr::CloseCallback> closeCallbacks;
+    // The file's records of text, by table, id and kind, that DBRecord reads.
+    std::map<std::tuple<int, int, int>, std::string> textRecords;
 };
 
 // Each sends the host's notices, and does nothing when the company is already so. Its contents outlast closing, as a

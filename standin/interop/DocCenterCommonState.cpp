@@ -1,0 +1,153 @@
+#include "platform/interop/DocCenterCommonState.h"
+
+#include "platform/windows/CodePage.h"
+#include "standin/control/DocumentWindows.h"
+
+using namespace standin;
+
+namespace {
+
+std::string Narrow(BSTR text)
+{
+    return text ? AnsiFromWide(text) : std::string();
+}
+
+// Records the call and keeps the value under the setter's name, without "Set".
+void Keep(std::map<std::string, std::string>& state, std::string_view setter, const std::string& value)
+{
+    Record(setter, value);
+    state[std::string(setter.substr(setter.rfind("::Set") + 5))] = value;
+}
+
+void KeepCommon(std::string_view setter, const std::string& value)
+{
+    Keep(The<DocumentWindows>().common, setter, value);
+}
+
+void KeepAdvice(std::string_view setter, BSTR text)
+{
+    Keep(The<DocumentWindows>().recommendation, setter, Narrow(text));
+}
+
+std::string Flag(bool value)
+{
+    return value ? "true" : "false";
+}
+
+} // namespace
+
+#define ADVICE_TEXT(name)                                                                                              \
+    void DocRecommendation::name(BSTR text)                                                                            \
+    {                                                                                                                  \
+        KeepAdvice("DocRecommendation::" #name, text);                                                                 \
+    }
+
+ADVICE_TEXT(SetHeaderTitle)
+ADVICE_TEXT(SetHeaderSubTitle)
+ADVICE_TEXT(SetRTitleAction)
+ADVICE_TEXT(SetRTitle)
+ADVICE_TEXT(SetRSuggestion)
+ADVICE_TEXT(SetRBulletText1)
+ADVICE_TEXT(SetRBulletText2)
+ADVICE_TEXT(SetRBulletText3)
+ADVICE_TEXT(SetRAction)
+ADVICE_TEXT(SetRButtonText)
+ADVICE_TEXT(SetRButtonLabelText)
+ADVICE_TEXT(SetATitleAction)
+ADVICE_TEXT(SetATitle)
+ADVICE_TEXT(SetABulletText1)
+ADVICE_TEXT(SetABulletText2)
+ADVICE_TEXT(SetABulletText3)
+ADVICE_TEXT(SetAAction)
+ADVICE_TEXT(SetAButtonText)
+ADVICE_TEXT(SetAButtonLabelText)
+ADVICE_TEXT(SetRUsageStatistics_OD)
+ADVICE_TEXT(SetRUsageStatistics_SD)
+ADVICE_TEXT(SetRUsageInterpretation_Visibility)
+ADVICE_TEXT(SetRUsageInterpretation_Height)
+
+void DocCenterCommonState::SetMigrationStatusBarText(BSTR text)
+{
+    KeepCommon("DocCenterCommonState::SetMigrationStatusBarText", Narrow(text));
+}
+
+BSTR DocCenterCommonState::GetMigrationStatusBarText() const
+{
+    const auto& common = The<DocumentWindows>().common;
+    const auto banner = common.find("MigrationStatusBarText");
+    return Ask("DocCenterCommonState::GetMigrationStatusBarText")
+        .Bstr(banner == common.end() ? "" : banner->second.c_str());
+}
+
+void DocCenterCommonState::SetShowWindow(BSTR windowId)
+{
+    KeepCommon("DocCenterCommonState::SetShowWindow", Narrow(windowId));
+}
+
+void DocCenterCommonState::SetIsSignInVisible(BSTR visibility)
+{
+    KeepCommon("DocCenterCommonState::SetIsSignInVisible", Narrow(visibility));
+}
+
+void DocCenterCommonState::SetIsDocManActive(bool active)
+{
+    KeepCommon("DocCenterCommonState::SetIsDocManActive", Flag(active));
+}
+
+void DocCenterCommonState::SetShowOnlineAddAndScan(bool show)
+{
+    KeepCommon("DocCenterCommonState::SetShowOnlineAddAndScan", Flag(show));
+}
+
+void DocCenterCommonState::SetShowSyncAttachments(bool show)
+{
+    KeepCommon("DocCenterCommonState::SetShowSyncAttachments", Flag(show));
+}
+
+void DocCenterCommonState::SetIsFilesMissingEnabled(bool enabled)
+{
+    KeepCommon("DocCenterCommonState::SetIsFilesMissingEnabled", Flag(enabled));
+}
+
+void DocCenterCommonState::SetMigrationProgressProcessedFileCount(BSTR count)
+{
+    KeepCommon("DocCenterCommonState::SetMigrationProgressProcessedFileCount", Narrow(count));
+}
+
+void DocCenterCommonState::SetMigrationProgressTotalFileCount(BSTR count)
+{
+    KeepCommon("DocCenterCommonState::SetMigrationProgressTotalFileCount", Narrow(count));
+}
+
+void DocCenterCommonState::SetMigrationProgressPercentageBytes(BSTR percentage)
+{
+    KeepCommon("DocCenterCommonState::SetMigrationProgressPercentageBytes", Narrow(percentage));
+}
+
+void DocCenterCommonState::SetMigrationFilesFailedCount(BSTR count)
+{
+    KeepCommon("DocCenterCommonState::SetMigrationFilesFailedCount", Narrow(count));
+}
+
+DocRecommendation DocCenterCommonState::GetDocRecommendation()
+{
+    return {};
+}
+
+void DocCenterCommonState::CleanUp()
+{
+    Note("DocCenterCommonState::CleanUp");
+    The<DocumentWindows>().common.clear();
+    The<DocumentWindows>().recommendation.clear();
+}
+
+namespace standin {
+
+std::string CommonState(const std::string& name)
+{
+    const auto& common = The<DocumentWindows>().common;
+    const auto found = common.find(name);
+    return found == common.end() ? "<unset>" : found->second;
+}
+
+} // namespace standin

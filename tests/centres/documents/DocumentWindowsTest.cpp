@@ -136,13 +136,14 @@ TEST_F(DocumentWindowsTest, TheDocumentCentreReloadsOnlyWhenDueUnlessForced)
 
 TEST_F(DocumentWindowsTest, OneListenerFollowsTheHostWhileADocumentWindowIsOpen)
 {
+    const std::size_t othersClosing = ListenerCount<CNotifyDataAboutToCloseSystem>();
     CallBack("RegisterForLoadMiniDocCenterDataCommand");
     EXPECT_EQ(ListenerCount<CNotifyDocManStateChange>(), 0u);
     LoadAll();
     LoadAll();
     EXPECT_EQ(ListenerCount<CNotifyDocManStateChange>(), 1u);
     EXPECT_EQ(ListenerCount<CNotifyDocManMigrationProgressChange>(), 1u);
-    EXPECT_EQ(ListenerCount<CNotifyDataAboutToCloseSystem>(), 1u);
+    EXPECT_EQ(ListenerCount<CNotifyDataAboutToCloseSystem>(), othersClosing + 1);
 
     The<DocumentStore>().docCenterOpen = true;
     AttachDialogClosedCleanUp();

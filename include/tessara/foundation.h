@@ -70,3 +70,10 @@ TESSARA_EXPORT int UploadFileToAWSS3UsingPreSignedUrl(Util::TString first, Util:
 // "ATTACHMENT_IDX_ID".
 TESSARA_EXPORT int FetchPreSignedUrlFromMorvDM(Util::TString first, Util::TString second, int number,
                                                Util::TString& reply);
+
+// Maintenance of the company file
+
+// Leaves the request to the host's message loop, which starts search indexing for "DOINDEXING" or the ADR run for
+// "DOADR" on the company file that is open then. Only the first `size` characters of the message are kept (1023 at
+// most) and compared, without regard to case.
+TESSARA_EXPORT void DBMessageHandler(BYTE kind, WORD size, char* message);

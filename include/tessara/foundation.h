@@ -77,3 +77,19 @@ TESSARA_EXPORT int FetchPreSignedUrlFromMorvDM(Util::TString first, Util::TStrin
 // "DOADR" on the company file that is open then. Only the first `size` characters of the message are kept (1023 at
 // most) and compared, without regard to case.
 TESSARA_EXPORT void DBMessageHandler(BYTE kind, WORD size, char* message);
+
+// The host's SDK
+
+struct EdListTag;
+
+// The record number of the element that a list id such as "1A-5" names: only the hexadecimal part before the dash
+// counts. 0 when the id is not two parts, the list is null or no element has that id.
+TESSARA_EXPORT int GetInternalRecNumFromListID(const char* listId, EdListTag* list);
+// The list id of the element, freed with LocalFree. Null for a null list, or after a failure.
+TESSARA_EXPORT char* GetListIDFromInternalRecNum(int recNum, EdListTag* list);
+
+// Configuration variables
+
+// The variable's value as text, freed with CoTaskMemFree: whole numbers and flags as "%d" (true is -1), reals as "%f".
+// Empty when neither the condition evaluator nor the global value cache knows it; null for a null name.
+TESSARA_EXPORT char* GetACEVariableValue(char* name);

@@ -5,6 +5,7 @@
 #include "platform/windows/Gdi.h"
 #include "platform/windows/Modules.h"
 #include "platform/windows/XTPDpi.h"
+#include "src/foundation/Owner.h"
 
 #include <string>
 
@@ -19,17 +20,21 @@ std::string SwitchFilePath()
     return folder + "\\Components\\Skin\\morv_dpiCheck.ini";
 }
 
+void ReleaseScreenContext(HDC screen)
+{
+    ReleaseDC(nullptr, screen);
+}
+
 } // namespace
 
 void CXTPDpi::_Init()
 {
     if (m_bInitialized)
         return;
-    if (const HDC screen = GetDC(nullptr))
+    if (const Owner<HDC, ReleaseScreenContext> screen(GetDC(nullptr)); screen)
     {
-        m_iDpiX = GetDeviceCaps(screen, LOGPIXELSX);
-        m_iDpiY = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
+        m_iDpiX = GetDeviceCaps(screen.Get(), LOGPIXELSX);
+        m_iDpiY = GetDeviceCaps(screen.Get(), LOGPIXELSY);
     }
     m_bBlocked = GetPrivateProfileIntA("DPI", "BLOCKDPI", 0, SwitchFilePath().c_str()) == 1;
     m_bInitialized = 1;

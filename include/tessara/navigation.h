@@ -3,6 +3,7 @@
 // The chrome of the main window and of forms. Narrow text is in the system code page; a comment says who frees a
 // returned text.
 
+#include "platform/host/UtilitiesLib/TString.h"
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 #include "tessara/navigation/LeftNavDataHelper.h"
@@ -46,3 +47,104 @@ TESSARA_EXPORT void DelayUpdateUndepositedFundCount(int count);
 // From the counter's preference text; a null text is logged and changes nothing.
 TESSARA_EXPORT void FetchTxListReminderCount(const char* xmlReminderPref);
 TESSARA_EXPORT void FetchUndepositedFundCount(const char* xmlUFCountPref);
+
+// The left navigation pane's window and sections. Texts are handed to the pane as they are; a null one stays null.
+
+TESSARA_EXPORT HWND LaunchLeftNavForm(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT void CollapseWindow();
+TESSARA_EXPORT void ExpandWindow();
+// A failure is logged.
+TESSARA_EXPORT void SetLeftNavBarPaneCollapseButtonState(bool state);
+TESSARA_EXPORT void ChangeConfirmed();
+TESSARA_EXPORT void ChangeCancelled();
+TESSARA_EXPORT void RunNativeTestCases(const char* first, const char* second);
+
+TESSARA_EXPORT void AddIconToLeftPanel(const char* title, const char* command, const char* image, int batchCommand,
+                                       const char* toolTip);
+TESSARA_EXPORT void RemoveAllIcons();
+TESSARA_EXPORT void LoadIconImageFromLocal(int index, const char* imagePath);
+TESSARA_EXPORT void RefreshMyAppsSection();
+// Does nothing while no company is open.
+TESSARA_EXPORT void SMRefreshMyAppsSection();
+// Stored as "<app>.SubscriptionStatus" in the host's value cache, when it has one.
+TESSARA_EXPORT void SaveAppSubscriptionStatus(const char* appName, short subscribed);
+TESSARA_EXPORT void InvokeOrbixAppCommandHandler(Util::TString& command);
+
+TESSARA_EXPORT void AddItemToOWList(std::int64_t id, const char* title);
+TESSARA_EXPORT void RemoveItemFromOWList(const char* title);
+TESSARA_EXPORT void RenameItemInOWList(std::int64_t id, const char* title);
+TESSARA_EXPORT void FocusItemInOWList(std::int64_t id);
+TESSARA_EXPORT void OpenWindowsViewSelected();
+
+// Each section's position. A getter leaves the integer as it was when the host has none, and ignores a null pointer.
+TESSARA_EXPORT void GetAlertsPosPreference(int* position);
+TESSARA_EXPORT void SetAlertsPosPreference(int position);
+TESSARA_EXPORT void GetBalancesPosPreference(int* position);
+TESSARA_EXPORT void SetBalancesPosPreference(int position);
+TESSARA_EXPORT void GetMyAppsPosPreference(int* position);
+TESSARA_EXPORT void SetMyAppsPosPreference(int position);
+TESSARA_EXPORT void GetOpenWindowsPosPreference(int* position);
+TESSARA_EXPORT void SetOpenWindowsPosPreference(int position);
+TESSARA_EXPORT void GetReportsPosPreference(int* position);
+TESSARA_EXPORT void SetReportsPosPreference(int position);
+TESSARA_EXPORT void GetSearchPosPreference(int* position);
+TESSARA_EXPORT void SetSearchPosPreference(int position);
+TESSARA_EXPORT void GetShortCutsPosPreference(int* position);
+TESSARA_EXPORT void SetShortCutsPosPreference(int position);
+
+// Opens the pane's own browser; the pane shows its offline page when the page cannot load.
+TESSARA_EXPORT void LaunchCustomBrowser(const char* url, const char* browserName, const char* postData);
+TESSARA_EXPORT void SetBrowserGridFromLeftNav(const char* browserName);
+TESSARA_EXPORT void SetEcoboxVisible(const char* text);
+// The installed offline page. Freed with LocalFree.
+TESSARA_EXPORT char* GetEcoBoxOfflinePath();
+
+// Company and host facts. A getter through a pointer leaves it as it was when there is nothing to read.
+TESSARA_EXPORT void GetNumberOfCustomers(int* count);
+TESSARA_EXPORT void GetNumberOfEmployees(int* count);
+TESSARA_EXPORT void GetNumberOfVendors(int* count);
+// 0 when the host's value cache has nothing under the key.
+TESSARA_EXPORT int GetACEVariableNum(const char* key);
+// 1 when the host's condition evaluator holds the expression true.
+TESSARA_EXPORT int EvaluateAceExpression(const char* expression);
+// The sample company's date parts; null unless a sample company is open. Freed with LocalFree.
+TESSARA_EXPORT char* GetSampleFileDateDay();
+TESSARA_EXPORT char* GetSampleFileDateMonth();
+TESSARA_EXPORT char* GetSampleFileDateYear();
+// At most 1,023 characters; null when the profile has no industry. Freed with LocalFree.
+TESSARA_EXPORT char* GetUserIndustry();
+// Customers, vendors and employees, while a company is open.
+TESSARA_EXPORT void GetCustVendEmp(int* customers, int* vendors, int* employees);
+TESSARA_EXPORT void GetAppInstallDate(int* date);
+TESSARA_EXPORT int GetBackupState();
+TESSARA_EXPORT bool IsVaultryEnabled();
+// Both false while no company is open.
+TESSARA_EXPORT bool IsSampleCoFile();
+TESSARA_EXPORT bool GetIsInventoryEnabled();
+TESSARA_EXPORT bool IsSecondaryAccountToBeUsed();
+TESSARA_EXPORT bool IsGuestUserWorkflowDisabledFromDCE();
+// 0 or 1; 0 while no company is open.
+TESSARA_EXPORT int GetIsEstimatingEnabled();
+
+// The conflict-resolution tool.
+struct SMConflictResolutionInfo
+{
+    const wchar_t* first;
+    const wchar_t* second;
+    const wchar_t* third;
+    int fourth;
+    int fifth;
+};
+
+TESSARA_EXPORT void SetConflictResolutionToolInfo(const char* first, const char* second, const char* third, int fourth,
+                                                  int fifth);
+// Only for the file's owner, with a company open.
+TESSARA_EXPORT void SMPerformConflictDataResolution(const SMConflictResolutionInfo* info);
+TESSARA_EXPORT void LaunchConflictResolutionToolFromOutside();
+
+// Form templates and the online service.
+TESSARA_EXPORT void GetOAuthAuthorizationHeaderForTemplateUpload(Util::TString& header);
+// The service's answer, or null when the request failed. Freed with LocalFree.
+TESSARA_EXPORT char* GetOauthBasedWebResponse(const char* request);
+// Uploads the templates when the user has stored sign-in tokens.
+TESSARA_EXPORT void UploadTemplatesAfterSync(const char* request);

@@ -51,6 +51,7 @@ constexpr Definition kDefinitions[] = {
     {"PayrollState", Kind::Number},
     {"RADEZEUsedForMoneyMovementOnboarding", Kind::Flag},
     {"TimeTracking", Kind::Flag},
+    {"Estimating", Kind::Flag},
 
     {"eMailPref", Kind::Number, static_cast<int>(EMAILSendPrefType::HostService)},
     {"SaveTransBeforePrint", Kind::Flag},

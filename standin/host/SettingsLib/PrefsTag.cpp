@@ -75,7 +75,8 @@ CDynamicPrefs* GetPDynPrefs()
 const TEJPrefsType* PrefGetTejPrefHandle()
 {
     TEJPrefsType& record = The<Handles>().timeAndJobs;
-    record.flags = Pref("TimeTracking").As<bool>() ? TEJPrefsType::kTimeTracking : 0;
+    record.flags = (Pref("TimeTracking").As<bool>() ? TEJPrefsType::kTimeTracking : 0) |
+                   (Pref("Estimating").As<bool>() ? TEJPrefsType::kEstimating : 0);
     return WhileOpen("PrefGetTejPrefHandle", record);
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/host/UtilitiesLib/TString.h"
+
+#include <memory>
+#include <string>
+
+enum CEF_BROWSER_EVENT_CODE : int
+{
+    CEF_EV_ON_LOAD_END = 1,
+    CEF_EV_ON_LOAD_ERROR = 2,
+};
+
+enum CEF_BROWSER_RETURN_CODE : int
+{
+    CEF_RC_HANDLED = 1,
+};
+
+class AppShellBrowser;
+
+// Told of the browser's events, with the event's text, which it may replace.
+using AppShellBrowserCallback = CEF_BROWSER_RETURN_CODE (*)(CEF_BROWSER_EVENT_CODE event, std::string& data,
+                                                            AppShellBrowser* browser);
+
+// Builds an embedded browser from named options, in the order given.
+class AppShellBrowserBuilder
+{
+public:
+    AppShellBrowserBuilder();
+    AppShellBrowserBuilder(const AppShellBrowserBuilder&) = delete;
+    AppShellBrowserBuilder& operator=(const AppShellBrowserBuilder&) = delete;
+    ~AppShellBrowserBuilder();
+
+    AppShellBrowserBuilder& SetStringArgument(Util::TString key, Util::TString value);
+    void RegisterBrowserCallback(AppShellBrowserCallback callback);
+    void LaunchBrowser();
+
+private:
+    struct Options;
+    std::unique_ptr<Options> m_options;
+};

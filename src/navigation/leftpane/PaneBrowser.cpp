@@ -1,0 +1,66 @@
+// The pane's own browser, and the offline page that it falls back on.
+
+#include "platform/host/BrowserLib/AppShellBrowserBuilder.h"
+#include "platform/host/UtilitiesLib/ReDirectFile.h"
+#include "src/foundation/Guard.h"
+#include "src/foundation/ReturnedText.h"
+#include "src/navigation/leftpane/PaneText.h"
+#include "tessara/navigation.h"
+
+namespace {
+
+// The options before the callback, then those after it.
+constexpr std::pair<const char*, const char*> kFixedOptions[] = {
+    {"modal", "n"},         {"ShowNavigationBar", "n"}, {"ShowProgressBar", "n"}, {"ShowAddressBar", "n"},
+    {"ShowStatusBar", "n"}, {"HideURL", "y"},           {"unique", "y"},          {"IsWindowResizable", "false"},
+};
+
+// Whatever the pane throws stays here: the browser layer that calls back knows nothing of it.
+CEF_BROWSER_RETURN_CODE EcoBoxBrowserCallbackCEF(CEF_BROWSER_EVENT_CODE event, std::string&, AppShellBrowser*)
+{
+    const LogFormat complaint = event == CEF_EV_ON_LOAD_ERROR
+                                    ? LogFormat("EcoBoxBrowserCallbackCEF Exception on ShowDefaultOfflineEcobox %s ")
+                                    : LogFormat("EcoBoxBrowserCallbackCEF Exception on SetEcoboxVisible %s ");
+    Guarded(
+        [&](const Failure& failure) { LogError(complaint, failure.what.empty() ? "Unknown exception" : failure.what); },
+        [event] {
+            if (event == CEF_EV_ON_LOAD_END)
+                LeftNavPaneWindow::SetEcoboxVisible(ToBstr("EcoBox").Get());
+            else if (event == CEF_EV_ON_LOAD_ERROR)
+                LeftNavPaneWindow::ShowDefaultOfflineEcobox();
+        });
+    return CEF_RC_HANDLED;
+}
+
+} // namespace
+
+void LaunchCustomBrowser(const char* url, const char* browserName, const char* postData)
+{
+    LeftNavPaneWindow::SetBrowserGridFromLeftNav(NullableBstr(browserName).Get());
+
+    AppShellBrowserBuilder builder;
+    builder.SetStringArgument("url", url);
+    for (const auto& [key, value] : kFixedOptions)
+        builder.SetStringArgument(key, value);
+    builder.SetStringArgument("PostData", postData);
+    builder.RegisterBrowserCallback(EcoBoxBrowserCallbackCEF);
+    builder.SetStringArgument("ShowCustomBrowser", "true").SetStringArgument("CustomBrowserName", browserName);
+    builder.LaunchBrowser();
+}
+
+void SetBrowserGridFromLeftNav(const char* browserName)
+{
+    LeftNavPaneWindow::SetBrowserGridFromLeftNav(NullableBstr(browserName).Get());
+}
+
+void SetEcoboxVisible(const char* text)
+{
+    LeftNavPaneWindow::SetEcoboxVisible(NullableBstr(text).Get());
+}
+
+char* GetEcoBoxOfflinePath()
+{
+    const Util::TString directory =
+        Util::ReDirectFile::GetReDirectFileInstance()->GetDirectoryFromId(Util::BaseDirectory::Program);
+    return LocalCopy(directory + "components\\Services\\" + "ecoBox.html");
+}

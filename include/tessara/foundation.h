@@ -93,3 +93,41 @@ TESSARA_EXPORT char* GetListIDFromInternalRecNum(int recNum, EdListTag* list);
 // The variable's value as text, freed with CoTaskMemFree: whole numbers and flags as "%d" (true is -1), reals as "%f".
 // Empty when neither the condition evaluator nor the global value cache knows it; null for a null name.
 TESSARA_EXPORT char* GetACEVariableValue(char* name);
+
+// Managed utilities
+// None of these catches: what the managed layer throws, and _com_error(E_OUTOFMEMORY) for a text that cannot be
+// converted, reach the caller. A null C string reaches the managed layer as a null BSTR.
+
+TESSARA_EXPORT bool CreateZip(const char* first, const char* second, const char* third);
+TESSARA_EXPORT int ExtractZipFile(const char* first, const char* second, int number);
+// Into the host's operations log, at level 5. The text is not a format.
+TESSARA_EXPORT void GenerateProgramErrorCode(const char* text);
+// Without a result the out text stays as it was; an empty one empties it.
+TESSARA_EXPORT void GetFileContentMD5HashForAwsS3(Util::TString path, Util::TString& digest);
+TESSARA_EXPORT void ComputeCryptoHash(Util::TString first, Util::TString second, Util::TString& hash);
+
+// Sign-in addresses from the identity service. Without one, the out text is emptied.
+TESSARA_EXPORT void GetCoreV2HydrationURL(Util::TString& first, Util::TString& second, Util::TString& third,
+                                          Util::TString& url);
+TESSARA_EXPORT void GetCoreV2HydrationURLEx(void* context, Util::TString& first, Util::TString& second,
+                                            Util::TString& third, Util::TString& url);
+// The address arrives later, through the callback context; the result is the managed layer's code.
+TESSARA_EXPORT int GetCoreV2HydrationURLAsync(Util::TString& first, Util::TString& second, Util::TString& third,
+                                              Util::TString& fourth, void* callbackContext);
+TESSARA_EXPORT int GetCoreV2HydrationURLAsyncEx(void* context, Util::TString& first, Util::TString& second,
+                                                Util::TString& third, Util::TString& fourth, void* callbackContext);
+TESSARA_EXPORT void GetHydrationURLFromIAM(Util::TString& url, Util::TString& hydrationUrl);
+TESSARA_EXPORT void GetHydrationURLFromIAM2(Util::TString& url, Util::TString& hydrationUrl);
+
+// Screen scaling
+
+// The value for the screen's DPI, rounded to the nearest pixel; unchanged at 96 DPI or below, or when the skin's
+// "morv_dpiCheck.ini" blocks scaling. The DPI and the switch are read once.
+TESSARA_EXPORT int ScaleX(int x);
+TESSARA_EXPORT int ScaleY(int y);
+
+// Help
+
+// Copies the help address for the key into the buffer, cleared first. An address that does not fit with its
+// terminator leaves the buffer empty; none leaves it untouched. A null key or extra text counts as empty.
+TESSARA_EXPORT void GetHelpUrl(const char* key, char* buffer, int size, const char* extra);

@@ -1,0 +1,40 @@
+#pragma once
+
+// Small services of the managed layer. A wide result stays the managed layer's, good until its next call; a BSTR
+// result is the caller's to free. Null means no result.
+
+#include "platform/windows/Types.h"
+
+class ManagedCommonHelper
+{
+public:
+    static bool CreateZip(const char* first, const char* second, const char* third);
+    static int ExtractZipFile(BSTR first, BSTR second, int number);
+};
+
+// The digest of a file's content as the storage service expects it with an upload.
+class ComputeMD5Hash
+{
+public:
+    static const wchar_t* GetFileContentMD5ForAwsS3(BSTR path);
+};
+
+class CryptoHash
+{
+public:
+    static const wchar_t* ComputeHash(BSTR first, BSTR second);
+};
+
+// The identity service's addresses that sign a user in on a page. The asynchronous forms answer later, through the
+// callback context, and give the managed layer's code now.
+class IAMHydration
+{
+public:
+    static BSTR GetCoreV2HydrationURL(BSTR first, BSTR second, BSTR third);
+    static BSTR GetCoreV2HydrationURL(void* context, BSTR first, BSTR second, BSTR third);
+    static int GetCoreV2HydrationURLAsync(BSTR first, BSTR second, BSTR third, BSTR fourth, void* callbackContext);
+    static int GetCoreV2HydrationURLAsync(void* context, BSTR first, BSTR second, BSTR third, BSTR fourth,
+                                          void* callbackContext);
+    static const wchar_t* GetHydrationURLFromIAM(BSTR url);
+    static const wchar_t* GetHydrationURLFromIAM2(BSTR url);
+};

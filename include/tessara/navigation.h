@@ -7,6 +7,9 @@
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 #include "tessara/navigation/LeftNavDataHelper.h"
+#include "tessara/navigation/InvoiceDataH.h"
+#include "tessara/navigation/MorvFormNavBarMgr.h"
+#include "tessara/navigation/TransactionLeftPaneDataMgr.h"
 
 // Host commands
 
@@ -148,3 +151,78 @@ TESSARA_EXPORT void GetOAuthAuthorizationHeaderForTemplateUpload(Util::TString& 
 TESSARA_EXPORT char* GetOauthBasedWebResponse(const char* request);
 // Uploads the templates when the user has stored sign-in tokens.
 TESSARA_EXPORT void UploadTemplatesAfterSync(const char* request);
+
+// The transaction left pane
+
+TESSARA_EXPORT HWND LaunchTransactionLeftPane(HWND parent, int x, int y, int width, int height);
+// Loads the record into the front form.
+TESSARA_EXPORT void setData(ULONG recNum);
+// A key pressed on the left bar. True when the host handled it.
+TESSARA_EXPORT bool setKeyDown(short key);
+
+// The ribbon of transaction forms
+
+// The text is the form's kind, such as "INVOICE", then optionally ";" and a text for the ribbon.
+TESSARA_EXPORT HWND LaunchMorvFormNavBarFormControl(HWND parent, int x, int y, int width, int height, const char* text);
+TESSARA_EXPORT HWND LaunchApprovalTabFormControl(HWND parent, int x, int y, int width, int height, const char* text);
+
+// Each runs a whole command text in the current context; the result is not looked at.
+TESSARA_EXPORT void ExecuteMorvNavBarCommand(const char* command);
+TESSARA_EXPORT void OnExecuteMorvCommandMorvFormNavBar(const char* command);
+TESSARA_EXPORT void OnExecuteMorvCommandMorvMoneyBar(const char* command);
+TESSARA_EXPORT void OnExecuteDelayedMorvCommandMorvFormNavBar(const char* command);
+
+// A menu of the ribbon, such as "Void", for the front window. An unknown name does nothing.
+TESSARA_EXPORT void OnExecuteMenuAppMsgMorvFormNavBar(const char* menuName);
+
+// A button of a form's toolbar, for the front form. An unknown name is sent as command 0.
+TESSARA_EXPORT void HandlePTxnBtn(const char* buttonName);
+TESSARA_EXPORT void HandlePaymentToolBarBtn(const char* buttonName);
+TESSARA_EXPORT void HandleSalesToolBarBtn(const char* buttonName);
+TESSARA_EXPORT void HandleTxnBtn(const char* buttonName);
+
+// The style chosen in a drop-down, as a decimal number. Any other text changes nothing.
+TESSARA_EXPORT void OnExecuteDropDownMenuBillPmtCCPropertyChanged(const char* styleId);
+TESSARA_EXPORT void OnExecuteDropDownMenuBillPmtCheckPropertyChanged(const char* styleId);
+TESSARA_EXPORT void OnExecuteDropDownMenuPaymntRcptPropertyChanged(const char* styleId);
+
+// False without a front form, or without an open company.
+TESSARA_EXPORT bool GetHasAttachments();
+TESSARA_EXPORT bool GetPrintCreditMemoStatus();
+TESSARA_EXPORT bool IsAccountantCopy();
+TESSARA_EXPORT bool IsPrefMorvMail();
+// These three are freed with LocalFree. The data folder is null when the host knows none.
+TESSARA_EXPORT char* GetMorvDataFolder();
+TESSARA_EXPORT char* GetStartupDirectory();
+TESSARA_EXPORT char* GetVantorEmail();
+// 4294967295 when the data ini has no such number.
+TESSARA_EXPORT ULONG GetMorvDataPrivateProfileIntFromMorvWini(const char* section, const char* key);
+
+// The form templates as {"TemplateCustomStyle": [{"StyleName": ..., "RecNum": ...}]}, the current one first. The text
+// is freed with LocalFree; the pointer is null when it could not be made.
+TESSARA_EXPORT void GetBillPaymentTemplateList(char** templates, bool isCheck);
+TESSARA_EXPORT void GetPaymentReceiptTemplateList(char** templates);
+// The address of the page that searches transactions. Freed with LocalFree.
+TESSARA_EXPORT char* GetIPDSearchTransURL();
+
+// A check box or toggle of the ribbon changed: the value is "true" for on, anything else for off.
+TESSARA_EXPORT void OnExecutePropertyChangedMorvFormNavBar(const char* value, const char* property);
+
+// The layout of the front form and its ribbon
+
+TESSARA_EXPORT void OnFormResizeOnRibbonExpandCollapse(bool expanded);
+TESSARA_EXPORT void OnSuperMaxMode(bool on);
+TESSARA_EXPORT void ResrictSuperMaxInMultiMonitorMode(bool restrict);
+TESSARA_EXPORT void RibbonTabSelectionChanged();
+TESSARA_EXPORT void ShowShippingManagerNudge();
+
+// The ribbon of the front report window
+
+TESSARA_EXPORT void OnHandleReportQuickFilter(const char* filter);
+TESSARA_EXPORT void OnHandleReportRibbonButtonBar(short buttonId);
+TESSARA_EXPORT void OnHandleReportRibbonMenuMsg(short commandId);
+TESSARA_EXPORT void OnHandleReportRibbonDateRange(ULONG range);
+TESSARA_EXPORT void OnHandleReportRibbonQuickControlBasis(ULONG basis);
+TESSARA_EXPORT void OnHandleReportRibbonShowColumns(ULONG columns);
+TESSARA_EXPORT void OnHandleReportRibbonFromDate(LONG first, LONG second, LONG third);
+TESSARA_EXPORT void OnHandleReportRibbonToDate(LONG first, LONG second, LONG third);

@@ -10,6 +10,8 @@ inline constexpr UINT LMEM_ZEROINIT = 0x40;
 
 void* LocalAlloc(UINT flags, std::size_t size);
 void LocalFree(void* block);
+// The size of a block that LocalAlloc gave.
+std::size_t LocalSize(void* block);
 
 void* CoTaskMemAlloc(std::size_t size);
 void CoTaskMemFree(void* block);

@@ -58,6 +58,9 @@ struct TransactionRecord
     ClearedState cleared = ClearedState::Uncleared;
     bool toBePrinted = false;
     bool toBeEmailed = false;
+    bool toBeMailed = false;
+    bool amountsIncludeTax = false;
+    bool payOnline = false;
     bool directDeposit = false;
     bool unlisted = false;
 

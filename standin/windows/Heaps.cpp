@@ -124,3 +124,8 @@ UINT SysStringLen(BSTR text)
         standin::Complain("SysStringLen was given a text that is no BSTR");
     return static_cast<UINT>(HeaderOf(text)->size / sizeof(wchar_t) - 1);
 }
+
+std::size_t LocalSize(void* block)
+{
+    return block ? HeaderOf(block)->size : 0;
+}

@@ -8,3 +8,6 @@ HWND GetCurrentWindow();
 
 // False, with the title untouched, when it cannot be read.
 bool WMGetTitle(HWND window, Util::TString& title);
+
+// What the host does with a key pressed on the left bar of a form. True when it was handled.
+bool LeftNavBarClicked(bool fromKeyboard, short key);

@@ -21,5 +21,16 @@ HWND FormWinGetWindow(FormWinTag* form);
 FormMgrTag* FormWinGetMgrHandle(FormWinTag* form);
 FormObjTag* FormWinGetObjHandle(FormWinTag* form, short controlId);
 
+void FormWinGetSize(FormWinTag* form, LONG* width, LONG* height);
+
+// Reports a manager that is not valid through the host's soft assertion, and then gives null.
 HWND FormMgrGetWindow(FormMgrTag* manager);
+// Ends the edit of the field that has the focus, keeping what was typed when `keep` is true.
+void FormMgrExit(FormMgrTag* manager, bool keep);
+// Has the form manager's window repainted, and with `erase` cleared first.
+void FormMgrInval(FormMgrTag* manager, bool erase);
+
+// A message to the form manager, with values of the host's.
+inline constexpr short kFormMgrResize = 37; // (0, 0, width, height)
+LONG FormMgrDoMessage(FormMgrTag* manager, short message, LONG first, LONG second, LONG third, LONG fourth);
 HWND FOWPFGetContainerWindow(FormObjTag* control);

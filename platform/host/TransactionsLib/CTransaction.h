@@ -54,6 +54,16 @@ public:
     CSite GetSite() const;
     HRESULT SetSite(const CSite& site);
 
+    // What the ribbon of its form changes. The setters change only this object, until it is saved.
+    HRESULT SetToBePrinted(bool value, const CBFunctor0& change = {});
+    HRESULT SetToBeMailed(const bool& value, const CBFunctor0& change = {});
+    bool GetAmountsIncludeTax() const;
+    HRESULT SetAmountsIncludeTax(bool value, const CBFunctor0& change = {});
+    HRESULT SetPayOnline(bool value, const CBFunctor0& change = {});
+    // 0 when the direct-deposit choice can take the value; otherwise the host's reason.
+    LONG CanSetDirectDeposit(bool value) const;
+    HRESULT SetDirectDeposit(bool value, const CBFunctor0& change = {});
+
     int GetLineCount() const;
     // From 0; null beyond the last.
     CTarget* GetLine(int index);

@@ -44,6 +44,7 @@ public:
 
     static HRESULT Create(ULONG recNum, TXNConfirm* confirm, CEstimate** estimate, FeatureType feature);
 
+    bool IsActive() const;
     HRESULT SetActive(bool active, const CBFunctor0& change);
 };
 
@@ -53,4 +54,7 @@ public:
     using CSalesTransaction::CSalesTransaction;
 
     static HRESULT Create(ULONG recNum, TXNConfirm* confirm, CSalesOrder** order, FeatureType feature);
+
+    bool IsManuallyClosed() const;
+    HRESULT SetManuallyClosed(bool closed);
 };

@@ -6,6 +6,8 @@
 #include "platform/host/TxnModelLib/ViewType.h"
 #include "platform/windows/Types.h"
 
+#include <array>
+
 class TargType;
 struct TxListTag;
 struct TxListSortBag;
@@ -27,6 +29,9 @@ struct TCritType
     TCritDateRange dueDate;
     LONG dayCount = -1;    // from 0 up: carries the due range on by so many days
     bool openOnly = false; // leaves out what is paid, received, invoiced or closed
+    // The host's own switches, which some lists set and the stand-in does not read.
+    std::array<BYTE, 10> switches{};
+    ULONG flags = 0x180;
 };
 
 // The host's one criteria record, set to its defaults; null when it cannot be had.

@@ -21,3 +21,8 @@ bool WMGetTitle(HWND handle, Util::TString& title)
         title = window->title.c_str();
     return window != nullptr;
 }
+
+bool LeftNavBarClicked(bool fromKeyboard, short key)
+{
+    return Ask("LeftNavBarClicked", fromKeyboard, key).Or(true);
+}

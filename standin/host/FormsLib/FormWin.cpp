@@ -1,4 +1,5 @@
 #include "platform/host/FormsLib/WaitCursor.h"
+#include "platform/host/UtilitiesLib/Ops.h"
 #include "standin/control/Forms.h"
 #include "standin/control/Ledger.h"
 #include "standin/control/Windows.h"
@@ -34,9 +35,40 @@ FormObjTag* FormWinGetObjHandle(FormWinTag* form, short controlId)
     return control != form->controls.end() ? &control->second : nullptr;
 }
 
+void FormWinGetSize(FormWinTag* form, LONG* width, LONG* height)
+{
+    const Window* window = form ? FindWindow(form->window) : nullptr;
+    *width = window ? window->rect.Width() : 0;
+    *height = window ? window->rect.Height() : 0;
+}
+
 HWND FormMgrGetWindow(FormMgrTag* manager)
 {
-    return manager ? manager->window : nullptr;
+    return Util::GetOps().Verify(manager != nullptr, "GlueValidHandle(mgr)") ? manager->window : nullptr;
+}
+
+void FormMgrExit(FormMgrTag* manager, bool keep)
+{
+    Record("FormMgrExit", manager != nullptr, keep);
+}
+
+void FormMgrInval(FormMgrTag* manager, bool erase)
+{
+    Record("FormMgrInval", manager ? manager->window : nullptr, erase);
+}
+
+LONG FormMgrDoMessage(FormMgrTag* manager, short message, LONG first, LONG second, LONG third, LONG fourth)
+{
+    if (Fails("FormMgrDoMessage", message, first, second, third, fourth) || !manager)
+        return E_FAIL;
+    // The form takes the size that its manager is told.
+    for (const FormWinTag& form : The<Forms>().open)
+    {
+        Window* window = &form.manager == manager ? FindWindow(form.window) : nullptr;
+        if (window && message == kFormMgrResize)
+            window->rect = {window->rect.left, window->rect.top, window->rect.left + third, window->rect.top + fourth};
+    }
+    return S_OK;
 }
 
 HWND FOWPFGetContainerWindow(FormObjTag* control)

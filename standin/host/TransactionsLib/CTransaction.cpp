@@ -67,6 +67,12 @@ HRESULT Open(std::string_view call, ULONG recNum, TViewType type, TXNConfirm* co
 
 } // namespace
 
+CTransaction* standin::OpenTransactionForForm(ULONG recNum, TViewType type)
+{
+    const auto stored = FindTransaction(recNum, type);
+    return stored ? Instantiate(*stored, stored, new TXNConfirm) : nullptr;
+}
+
 HRESULT CTransaction::Create(ULONG recNum, TXNConfirm* confirm, CTransaction** transaction, FeatureType, TViewType type,
                              int)
 {

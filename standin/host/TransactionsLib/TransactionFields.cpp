@@ -112,3 +112,53 @@ HRESULT CEstimate::SetActive(bool active, const CBFunctor0&)
     Record().inactive = !active;
     return S_OK;
 }
+
+bool CEstimate::IsActive() const
+{
+    return !Record().inactive;
+}
+
+bool CSalesOrder::IsManuallyClosed() const
+{
+    return Record().manuallyClosed;
+}
+
+HRESULT CSalesOrder::SetManuallyClosed(bool closed)
+{
+    return Set("CSalesOrder::SetManuallyClosed", Record().manuallyClosed, closed);
+}
+
+HRESULT CTransaction::SetToBePrinted(bool value, const CBFunctor0&)
+{
+    return Set("CTransaction::SetToBePrinted", Record().toBePrinted, value);
+}
+
+HRESULT CTransaction::SetToBeMailed(const bool& value, const CBFunctor0&)
+{
+    return Set("CTransaction::SetToBeMailed", Record().toBeMailed, value);
+}
+
+bool CTransaction::GetAmountsIncludeTax() const
+{
+    return Record().amountsIncludeTax;
+}
+
+HRESULT CTransaction::SetAmountsIncludeTax(bool value, const CBFunctor0&)
+{
+    return Set("CTransaction::SetAmountsIncludeTax", Record().amountsIncludeTax, value);
+}
+
+HRESULT CTransaction::SetPayOnline(bool value, const CBFunctor0&)
+{
+    return Set("CTransaction::SetPayOnline", Record().payOnline, value);
+}
+
+LONG CTransaction::CanSetDirectDeposit(bool value) const
+{
+    return standin::Ask("CTransaction::CanSetDirectDeposit", value).Or(0);
+}
+
+HRESULT CTransaction::SetDirectDeposit(bool value, const CBFunctor0&)
+{
+    return Set("CTransaction::SetDirectDeposit", Record().directDeposit, value);
+}

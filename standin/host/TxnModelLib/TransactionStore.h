@@ -6,6 +6,8 @@
 
 #include <unordered_map>
 
+class CTransaction;
+
 namespace standin {
 
 struct TransactionStore
@@ -24,6 +26,9 @@ struct TransactionStore
 // Stores a copy in place of `old`, which may be null, and posts the difference. Fills in the record's new numbers.
 StoredTransaction PostTransaction(TransactionRecord& record, const StoredTransaction& old);
 void Announce(TransChangedNotifyMsg kind, const TransactionRecord& record);
+
+// Opens a transaction as a form of the host does, outside the door of standin/control/Calls.h. Null when there is none.
+CTransaction* OpenTransactionForForm(ULONG recNum, TViewType type);
 
 // Adds the record's amounts to the balances of its accounts and names, or with `sign` -1 takes them out again.
 void PostToBalances(const TransactionRecord& record, int sign);

@@ -1,0 +1,272 @@
+#include "platform/host/FormsLib/TransactionForm.h"
+
+#include "platform/host/TransactionsLib/CTransaction.h"
+#include "standin/control/Forms.h"
+#include "standin/control/Windows.h"
+#include "standin/host/TxnModelLib/TransactionStore.h"
+
+using namespace standin;
+
+namespace {
+
+std::unique_ptr<CTransactionForm> MakeForm(FormState& form, FormState::Kind kind)
+{
+    switch (kind)
+    {
+    case FormState::Kind::ReceivePayments:
+        return std::make_unique<CReceivePaymentsForm>(form);
+    case FormState::Kind::BillPaymentCheck:
+        return std::make_unique<CBillPmtCheckForm>(form);
+    case FormState::Kind::BillPaymentCreditCard:
+        return std::make_unique<CBillPmtCreditCardForm>(form);
+    default:
+        return std::make_unique<CTransactionForm>(form);
+    }
+}
+
+std::unique_ptr<CTransactionSubForm> MakeSubForm(FormState& form, FormState::SubForm kind)
+{
+    switch (kind)
+    {
+    case FormState::SubForm::Plain:
+        return std::make_unique<CTransactionSubForm>(form);
+    case FormState::SubForm::Check:
+        return std::make_unique<CCheckForm>(form);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+FormState::FormState(FormWinTag& record, Kind kind, SubForm subForm, bool toolbar, bool nameHistory)
+    : record(&record), object(MakeForm(*this, kind)), subForm(MakeSubForm(*this, subForm))
+{
+    if (toolbar)
+        this->toolbar.emplace(*this, "toolbar");
+    if (nameHistory)
+        this->nameHistory.emplace(*this);
+}
+
+FormState::~FormState()
+{
+    if (transaction)
+        transaction->Close(true);
+}
+
+FormState& standin::OpenTransactionForm(const TransactionFormSetup& setup)
+{
+    FormWinTag& record = OpenForm(nullptr, setup.rect);
+    FormState& form =
+        The<Forms>().transactionForms.emplace_back(record, setup.kind, setup.subForm, setup.toolbar, setup.nameHistory);
+    record.object = form.object.get();
+    form.id = setup.id;
+    if (setup.recNum)
+        form.transaction = OpenTransactionForForm(setup.recNum, setup.type);
+    for (const short control : setup.controls)
+        record.controls[control].container = AddWindow({.name = "control", .parent = record.window});
+    record.controls[setup.id].container = AddWindow({.name = "ribbon", .parent = record.window});
+    return form;
+}
+
+void standin::CloseTransactionForms()
+{
+    for (FormState& form : The<Forms>().transactionForms)
+        form.record->object = nullptr;
+    The<Forms>().transactionForms.clear();
+}
+
+HWND standin::ControlWindow(const FormState& form, short controlId)
+{
+    return form.record->controls.at(controlId).container;
+}
+
+void CFormCommandHandler::OnCommand(int commandId, int first, int second, short* result)
+{
+    Record("CFormCommandHandler::OnCommand", m_role, commandId, first, second, result ? *result : -1);
+}
+
+CTransactionSubForm::~CTransactionSubForm() = default;
+
+void CTransactionSubForm::DoCommand(int commandId, int first, int second, short* result)
+{
+    Record("CTransactionSubForm::DoCommand", commandId, first, second, result ? *result : -1);
+}
+
+void CTransactionSubForm::RefreshField(short fieldId)
+{
+    Record("CTransactionSubForm::RefreshField", fieldId);
+}
+
+void CTransactionSubForm::RefreshPayOnline()
+{
+    Record("CTransactionSubForm::RefreshPayOnline");
+}
+
+void CTransactionSubForm::RefuseDirectDeposit(short fieldId, FormObjTag* control, LONG code)
+{
+    Record("CTransactionSubForm::RefuseDirectDeposit", fieldId, control != nullptr, code);
+}
+
+void CTransactionSubForm::RecalculateBill()
+{
+    Record("CTransactionSubForm::RecalculateBill");
+}
+
+void CTransactionSubForm::RecalculateCheck()
+{
+    Record("CTransactionSubForm::RecalculateCheck");
+}
+
+HRESULT CTransactionSubForm::OnToggleMultiEntity(bool on, bool fromRibbon)
+{
+    return Ask("CTransactionSubForm::OnToggleMultiEntity", on, fromRibbon).Or(S_OK, E_FAIL);
+}
+
+void CCheckForm::SetPayOnlineDiscovery(const bool& value)
+{
+    Record("CCheckForm::SetPayOnlineDiscovery", value);
+    Form().payOnlineDiscovery = value;
+}
+
+void CProcessPaymentPart::SetProcessPayment(const bool& value, const CBFunctor0&)
+{
+    Record("CProcessPaymentPart::SetProcessPayment",
+           &m_form->receivePaymentPart == this ? "receive payment" : "sales receipt", value);
+    m_form->processPayment = value;
+}
+
+CTransactionForm::~CTransactionForm() = default;
+
+void CTransactionForm::SendMessageToRibbon(HWND container, UINT message, TViewType type, const char* text)
+{
+    Record("CTransactionForm::SendMessageToRibbon", container, message, type, text);
+}
+
+bool CTransactionForm::GetHasAttachments() const
+{
+    return Ask("CTransactionForm::GetHasAttachments").Or(Form().hasAttachments);
+}
+
+CTransaction* CTransactionForm::GetTransaction() const
+{
+    return Form().transaction;
+}
+
+bool CTransactionForm::OpenTransactionForChange(const bool* interactive)
+{
+    CTransaction* transaction = Form().transaction;
+    if (!Ask("CTransactionForm::OpenTransactionForChange", *interactive).Or(true) || !transaction)
+        return false;
+    LockReturnInfoType answer{};
+    return SUCCEEDED(transaction->AcquireWriteLock(&answer));
+}
+
+short CTransactionForm::GetFormId() const
+{
+    return Form().id;
+}
+
+void CTransactionForm::SelectRecord(ULONG recNum, short* result)
+{
+    Record("CTransactionForm::SelectRecord", recNum, *result);
+    Form().selectedRecord = recNum;
+}
+
+void CTransactionForm::DoCommand(int commandId, int first, int second, short* result)
+{
+    Record("CTransactionForm::DoCommand", commandId, first, second, result ? *result : -1);
+}
+
+CFormCommandHandler& CTransactionForm::CommandHandler()
+{
+    return Form().commandHandler;
+}
+
+CFormCommandHandler* CTransactionForm::GetToolbarCommandHandler()
+{
+    return Form().toolbar ? &*Form().toolbar : nullptr;
+}
+
+void CTransactionForm::SetToBeEmailed(const bool& value, const CBFunctor0&)
+{
+    Record("CTransactionForm::SetToBeEmailed", value);
+    Form().toBeEmailed = value;
+}
+
+CProcessPaymentPart* CTransactionForm::GetReceivePaymentPart()
+{
+    return &Form().receivePaymentPart;
+}
+
+CProcessPaymentPart* CTransactionForm::GetSalesReceiptPart()
+{
+    return &Form().salesReceiptPart;
+}
+
+void CTransactionForm::RecalculateSales()
+{
+    Record("CTransactionForm::RecalculateSales");
+}
+
+void CTransactionForm::OnRibbonExpandCollapse(bool expanded)
+{
+    Record("CTransactionForm::OnRibbonExpandCollapse", expanded);
+    Form().ribbonExpanded = expanded;
+}
+
+void CTransactionForm::ResizeForRibbon(bool expanded, bool repaint)
+{
+    Record("CTransactionForm::ResizeForRibbon", expanded, repaint);
+}
+
+bool CTransactionForm::IsRibbonExpanded() const
+{
+    return Form().ribbonExpanded;
+}
+
+NameHistorySubform* CTransactionForm::GetNameHistorySubform()
+{
+    return Form().nameHistory ? &*Form().nameHistory : nullptr;
+}
+
+CTransactionSubForm* CStack::GetTransactionSubForm(CTransactionForm* form)
+{
+    if (Fails("CStack::GetTransactionSubForm") || !form)
+        return nullptr;
+    for (FormState& state : The<Forms>().transactionForms)
+        if (state.object.get() == form)
+            return state.subForm.get();
+    return nullptr;
+}
+
+void NameHistorySubform::SetSuperMaxMode(bool on)
+{
+    Record("NameHistorySubform::SetSuperMaxMode", on);
+    m_form->superMax = on;
+}
+
+LONG CReceivePaymentsForm::GetCurrentPayRcptTransTempalteId()
+{
+    return Ask("CReceivePaymentsForm::GetCurrentPayRcptTransTempalteId").Or(0);
+}
+
+bool CReceivePaymentsForm::GetPrintCrMemoStatus() const
+{
+    return Ask("CReceivePaymentsForm::GetPrintCrMemoStatus").Or(Form().printCreditMemo);
+}
+
+void CReceivePaymentsForm::AmexPopUpMessage()
+{
+    Record("CReceivePaymentsForm::AmexPopUpMessage");
+}
+
+LONG CBillPmtCheckForm::GetCurrentBillPmtTransTemplateId()
+{
+    return Ask("CBillPmtCheckForm::GetCurrentBillPmtTransTemplateId").Or(0);
+}
+
+LONG CBillPmtCreditCardForm::GetCurrentBillPmtTransTemplateId()
+{
+    return Ask("CBillPmtCreditCardForm::GetCurrentBillPmtTransTemplateId").Or(0);
+}

@@ -63,11 +63,20 @@ void ReportIpdFailure(const Failure& failure)
                  GetLastError());
 }
 
+// A part that cannot be had is empty, and the address is made of the others.
+template <std::invocable Read>
+Util::TString SearchPart(const Read& read)
+{
+    return Guarded(Util::TString(), Silently, read);
+}
+
 Util::TString LoadSearchString(WORD entry)
 {
-    Util::TString text;
-    text.LoadStringA(GetMorvWinInstance(), kSearchStrings, entry);
-    return text;
+    return SearchPart([entry] {
+        Util::TString text;
+        text.LoadStringA(GetMorvWinInstance(), kSearchStrings, entry);
+        return text;
+    });
 }
 
 } // namespace
@@ -87,7 +96,7 @@ void GetIpdData(Util::TString context, Util::TString& description)
 TESSARA_EXPORT char* GetIPDSearchTransURL()
 {
     Util::TString address = LoadSearchString(kSearchAddressStart);
-    address += ACE::ACEAccess::GetURLAddress("MAS.InitPortletURL");
+    address += SearchPart([] { return ACE::ACEAccess::GetURLAddress("MAS.InitPortletURL"); });
     address += LoadSearchString(kSearchAddressEnd);
     return LocalCopy(address);
 }

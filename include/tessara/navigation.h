@@ -6,8 +6,8 @@
 #include "platform/host/UtilitiesLib/TString.h"
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
-#include "tessara/navigation/LeftNavDataHelper.h"
 #include "tessara/navigation/InvoiceDataH.h"
+#include "tessara/navigation/LeftNavDataHelper.h"
 #include "tessara/navigation/MorvFormNavBarMgr.h"
 #include "tessara/navigation/TransactionLeftPaneDataMgr.h"
 

@@ -10,7 +10,9 @@
 #include "platform/host/EditListLib/Element.h"
 #include "platform/host/FormsLib/FormWin.h"
 #include "platform/host/TxnModelLib/ViewType.h"
+#include "platform/host/UtilitiesLib/TString.h"
 
+class CTarget;
 class CTransaction;
 class NameHistorySubform;
 
@@ -88,6 +90,15 @@ public:
 
     // Writes to the ribbon in the container window. The text is read during the call.
     static void SendMessageToRibbon(HWND container, UINT message, TViewType type, const char* text);
+
+    // The checks that the forms also run without a form.
+    // The serial or lot numbers that a line carries: true when they pass. After a failure `message` says why, for the
+    // user. Without `showPopup` nothing is shown; `popupAnswer`, when given, receives what the user answered.
+    static bool GeneralSerialOrLotNumberValidation(CTarget* line, bool showPopup, Util::TString& message,
+                                                   int* popupAnswer);
+    // The same for numbers that leave the stock: each must be there. `source` is the line that they come from, if any.
+    static bool OutgoingSerialOrLotNumberValidation(CTarget* line, CTarget* source, bool showPopup,
+                                                    Util::TString& message);
 
     bool GetHasAttachments() const;
 

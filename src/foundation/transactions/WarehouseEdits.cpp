@@ -1,9 +1,9 @@
 // The warehouse screens change orders line by line while the cache holds them locked.
 
+#include "platform/host/FormsLib/TransactionForm.h"
 #include "platform/host/ListsLib/StringToMorvTypeConverter.h"
 #include "platform/host/SettingsLib/PrefsTag.h"
 #include "platform/host/TransactionsLib/TransactionKinds.h"
-#include "platform/host/TxnFormsLib/CTransactionForm.h"
 #include "src/foundation/Log.h"
 #include "src/foundation/transactions/WarehouseTransactionUtil.h"
 

@@ -1,7 +1,8 @@
 // The checks of serial and lot numbers: a line carries one number for each unit, and what it sends out must be in
 // stock.
 
-#include "platform/host/TxnFormsLib/CTransactionForm.h"
+#include "platform/host/FormsLib/TransactionForm.h"
+#include "platform/host/TransactionsLib/CTarget.h"
 
 #include "standin/control/Calls.h"
 #include "standin/control/Lists.h"

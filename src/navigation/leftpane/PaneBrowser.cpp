@@ -1,19 +1,13 @@
 // The pane's own browser, and the offline page that it falls back on.
 
-#include "platform/host/BrowserLib/AppShellBrowserBuilder.h"
 #include "platform/host/UtilitiesLib/ReDirectFile.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/ReturnedText.h"
+#include "src/foundation/browser/BoxBrowser.h"
 #include "src/navigation/leftpane/PaneText.h"
 #include "tessara/navigation.h"
 
 namespace {
-
-// The options before the callback, then those after it.
-constexpr std::pair<const char*, const char*> kFixedOptions[] = {
-    {"modal", "n"},         {"ShowNavigationBar", "n"}, {"ShowProgressBar", "n"}, {"ShowAddressBar", "n"},
-    {"ShowStatusBar", "n"}, {"HideURL", "y"},           {"unique", "y"},          {"IsWindowResizable", "false"},
-};
 
 // Whatever the pane throws stays here: the browser layer that calls back knows nothing of it.
 CEF_BROWSER_RETURN_CODE EcoBoxBrowserCallbackCEF(CEF_BROWSER_EVENT_CODE event, std::string&, AppShellBrowser*)
@@ -37,15 +31,7 @@ CEF_BROWSER_RETURN_CODE EcoBoxBrowserCallbackCEF(CEF_BROWSER_EVENT_CODE event, s
 void LaunchCustomBrowser(const char* url, const char* browserName, const char* postData)
 {
     LeftNavPaneWindow::SetBrowserGridFromLeftNav(NullableBstr(browserName).Get());
-
-    AppShellBrowserBuilder builder;
-    builder.SetStringArgument("url", url);
-    for (const auto& [key, value] : kFixedOptions)
-        builder.SetStringArgument(key, value);
-    builder.SetStringArgument("PostData", postData);
-    builder.RegisterBrowserCallback(EcoBoxBrowserCallbackCEF);
-    builder.SetStringArgument("ShowCustomBrowser", "true").SetStringArgument("CustomBrowserName", browserName);
-    builder.LaunchBrowser();
+    LaunchBoxBrowser(url, browserName, postData, EcoBoxBrowserCallbackCEF);
 }
 
 void SetBrowserGridFromLeftNav(const char* browserName)

@@ -1,0 +1,25 @@
+#include "src/foundation/browser/BoxBrowser.h"
+
+#include <utility>
+
+namespace {
+
+// Those between the address and the post data, in their order.
+constexpr std::pair<const char*, const char*> kBareOptions[] = {
+    {"modal", "n"},         {"ShowNavigationBar", "n"}, {"ShowProgressBar", "n"}, {"ShowAddressBar", "n"},
+    {"ShowStatusBar", "n"}, {"HideURL", "y"},           {"unique", "y"},          {"IsWindowResizable", "false"},
+};
+
+} // namespace
+
+void LaunchBoxBrowser(const char* url, const char* browserName, const char* postData, AppShellBrowserCallback callback)
+{
+    AppShellBrowserBuilder builder;
+    builder.SetStringArgument("url", url);
+    for (const auto& [key, value] : kBareOptions)
+        builder.SetStringArgument(key, value);
+    builder.SetStringArgument("PostData", postData);
+    builder.RegisterBrowserCallback(callback);
+    builder.SetStringArgument("ShowCustomBrowser", "true").SetStringArgument("CustomBrowserName", browserName);
+    builder.LaunchBrowser();
+}

@@ -1,0 +1,85 @@
+#include "platform/host/DomainLib/MorvWPFForm.h"
+#include "standin/control/Company.h"
+#include "standin/control/Library.h"
+#include "standin/control/Lists.h"
+#include "standin/control/MessageLoop.h"
+#include "standin/control/Variables.h"
+#include "standin/control/Windows.h"
+#include "tessara/foundation.h"
+#include "tests/support/HostTest.h"
+
+namespace {
+
+using Exports = HostTest;
+
+#define EXPORTED(library, name) (library).Export<decltype(name)>(#name)
+
+TEST_F(Exports, TheFoundationsPlainExportsAreInTheLibraryUnderTheirNames)
+{
+    const LoadedLibrary library(TESSARA_LIBRARY);
+    for (const char* name : {"DBMessageHandler",
+                             "SendRequest",
+                             "SendRequestWithTimeout",
+                             "SendRequestWithTimeoutAndGetHttpStausCode",
+                             "SendRequestWithTimeoutAndGetHttpStatusCodeAndResponseHeaders",
+                             "SendCommandForNextVersionEoC",
+                             "UploadFileToAWSS3UsingPreSignedUrl",
+                             "FetchPreSignedUrlFromMorvDM",
+                             "CreateZip",
+                             "ExtractZipFile",
+                             "GenerateProgramErrorCode",
+                             "GetFileContentMD5HashForAwsS3",
+                             "ComputeCryptoHash",
+                             "GetCoreV2HydrationURL",
+                             "GetCoreV2HydrationURLEx",
+                             "GetCoreV2HydrationURLAsync",
+                             "GetCoreV2HydrationURLAsyncEx",
+                             "GetHydrationURLFromIAM",
+                             "GetHydrationURLFromIAM2",
+                             "ScaleX",
+                             "ScaleY",
+                             "GetHelpUrl",
+                             "GetInternalRecNumFromListID",
+                             "GetListIDFromInternalRecNum",
+                             "GetACEVariableValue"})
+        EXPECT_NO_THROW(library.Export<void()>(name)) << name;
+    // The form's members and the DPI helper's initialisation, by their names in this ABI.
+    for (const char* name :
+         {"_ZN11MorvWPFFormC1ERKS_", "_ZN11MorvWPFFormaSERKS_", "_ZNK11MorvWPFForm7GetHWndEv",
+          "_ZN11MorvWPFForm7SetHwndEP12WindowHandle", "_ZN11MorvWPFForm16SetFormWinHandleEP10FormWinTag",
+          "_ZN11MorvWPFForm8FormProcEP10FormWinTag13FormEventTypeP10FormObjTagsll", "_ZN7CXTPDpi5_InitEv"})
+        EXPECT_NO_THROW(library.Export<void()>(name)) << name;
+}
+
+TEST_F(Exports, TheLoadedLibraryDoesTheWork)
+{
+    OpenCompany();
+    const int ada = AddCustomer({.name = "Ada"});
+    SetExportableId(EdListTypeType::Names, ada, 0x1A, 5);
+    The<Variables>().values = {{"Trial", true}};
+    The<Desktop>().dpiX = 144;
+    const LoadedLibrary library(TESSARA_LIBRARY);
+    EdListTag* names = EdListTypeToList(EdListTypeType::Names);
+
+    EXPECT_EQ(EXPORTED(library, GetInternalRecNumFromListID)("1A-5", names), ada);
+    EXPECT_EQ(TakeLocal(EXPORTED(library, GetListIDFromInternalRecNum)(ada, names)), "1A-5");
+    EXPECT_EQ(TakeTask(EXPORTED(library, GetACEVariableValue)(const_cast<char*>("Trial"))), "-1");
+    EXPECT_EQ(EXPORTED(library, ScaleX)(100), 150);
+
+    Script("NetworkCalls::sendCommand", 3, {"{}"});
+    Util::TString reply;
+    EXPECT_EQ(EXPORTED(library, SendRequest)("u", "b", "h", "POST", reply), 3);
+    EXPECT_EQ(reply, "{}");
+
+    char request[] = "DOADR";
+    EXPORTED(library, DBMessageHandler)(0, 5, request);
+    PumpMessages();
+    EXPECT_EQ(CallCount("ADRInterop::StartADR"), 1u);
+
+    using FormProcedure = decltype(MorvWPFForm::FormProc);
+    const auto formProc =
+        library.Export<FormProcedure>("_ZN11MorvWPFForm8FormProcEP10FormWinTag13FormEventTypeP10FormObjTagsll");
+    EXPECT_EQ(formProc(nullptr, kFormEventHandledByProcedure, nullptr, 0, 0, 0), 0);
+}
+
+} // namespace

@@ -26,7 +26,7 @@ struct InvoiceRow
 class TESSARA_API InvoiceDataH
 {
 public:
-    InvoiceDataH() = default;
+    InvoiceDataH();
     // A copy takes the rows and the current row. The list of the host stays with the original, which alone closes it.
     InvoiceDataH(const InvoiceDataH& other);
     InvoiceDataH& operator=(const InvoiceDataH& other);

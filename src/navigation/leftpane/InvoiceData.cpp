@@ -90,6 +90,8 @@ void SendInvoiceItem(const InvoiceRow& row, void (*deliver)(MorvInvoiceData* ite
          ToBstr(row.id), ToBstr(row.date), ToBstr(row.voidMark), ToBstr(row.pendingMark));
 }
 
+InvoiceDataH::InvoiceDataH() = default;
+
 InvoiceDataH::InvoiceDataH(const InvoiceDataH& other) : m_rows(other.m_rows), m_current(other.m_current) {}
 
 InvoiceDataH& InvoiceDataH::operator=(const InvoiceDataH& other)

@@ -217,9 +217,13 @@ Util::Status DocCenterDataProvider::DetachDocuments(AttachmentRecords& local, At
         list->clear();
     }
     Texts ids;
+    Texts fileNames;
     for (const auto& record : taken)
+    {
         ids.push_back(record->GetAttachedDocID().c_str());
-    if (Fails("DocCenterDataProvider::DetachDocuments", Value(Join(ids))))
+        fileNames.push_back(record->GetFileName().c_str());
+    }
+    if (Fails("DocCenterDataProvider::DetachDocuments", Value(Join(ids)), Value(Join(fileNames))))
         return Failure();
 
     bool allDetached = true;

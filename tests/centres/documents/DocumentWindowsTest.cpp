@@ -193,7 +193,8 @@ TEST_F(DocumentWindowsTest, DetachingPutsTheTickedDocumentsBackInTheInbox)
 
     EXPECT_THAT(InboxDocuments(), ElementsAre(local, online));
     EXPECT_THAT(ItemTexts(*windows.attachDialog), ElementsAre(kept));
-    EXPECT_THAT(LastCallTo("DocCenterDataProvider::DetachDocuments"), ElementsAre(local + "," + online));
+    EXPECT_THAT(LastCallTo("DocCenterDataProvider::DetachDocuments"),
+                ElementsAre(local + "," + online, The<DocumentStore>().localStoragePath + "a.pdf,b.pdf"));
 }
 
 TEST_F(DocumentWindowsTest, AttachingFromTheInboxTakesLocalDocumentsOnlyWhereTheUserMayAddThem)
@@ -228,6 +229,21 @@ TEST_F(DocumentWindowsTest, AttachingFromTheInboxTakesLocalDocumentsOnlyWhereThe
     EXPECT_THAT(CallsTo("MorvWarnMsgO3"), ElementsAre(ElementsAre("0", "2281", "true")));
 }
 
+TEST_F(DocumentWindowsTest, AttachingExistingDocumentsNamesLocalFilesByTheirWholePathAndEndsTheRecords)
+{
+    const std::string scan = AddDocument({.fileName = "scan.pdf"});
+    AttachmentRecords local{MakeRecord(*FindDocument(scan)).release()};
+    AttachmentRecords online;
+
+    DocCenterDataMgr::AttachExistingDocs(local, online);
+
+    EXPECT_THAT(LastCallTo("DocCenterDataProvider::AddDocumentWithAttachment"),
+                ElementsAre(The<DocumentStore>().localStoragePath + "scan.pdf", "true"));
+    EXPECT_EQ(CallCount("DocCenterDataProvider::UpdateOnlineDocuments"), 0u);
+    EXPECT_EQ(DocumentsOf({.kind = kNameEntityKind, .ident = ada}), Texts{scan});
+    EXPECT_THAT(local, IsEmpty());
+}
+
 TEST_F(DocumentWindowsTest, RemovingInTheDocumentCentreClearsTheFlagsOfNamesLeftWithoutDocuments)
 {
     const std::string adaFirst = AttachTo(ada);
@@ -237,6 +253,8 @@ TEST_F(DocumentWindowsTest, RemovingInTheDocumentCentreClearsTheFlagsOfNamesLeft
     const std::string account = AddDocument({.attached = true, .entityKind = 2, .entityIdent = ada});
     CallBack("RegisterForLoadDocDataCommand");
     TickItems(*windows.docCenter, {adaFirst, adaSecond, boFirst, account});
+    // The host keeps 32 bits of it.
+    windows.docCenter->items.front()->entityIdent += std::int64_t{1} << 32;
     ClearJournal();
 
     CallBack(kDocCenter, "RemoveDoc");

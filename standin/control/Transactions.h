@@ -70,6 +70,8 @@ struct TransactionRecord
     ULONG targetId = 0; // of the main target; 0 takes the next free one
     ULONG created = 0;  // seconds since 1970; 0 takes the clock
     ULONG modified = 0;
+    ULONG emailed = 0; // seconds since 1970 of the last time it was sent by e-mail; 0 never
+    ULONG printed = 0; // of the last time it was printed; 0 never
     std::vector<TransactionLine> lines;
 
     // Not paid, received, invoiced or closed.

@@ -1,0 +1,558 @@
+// Ad-hoc queries as SQL over an in-memory SQLite database that holds the record kinds the query names. Every value
+// of a condition is bound, never written into the text.
+
+#include "platform/host/ToolsLib/DQEWrapper.h"
+
+#include "standin/control/Calls.h"
+#include "standin/host/ToolsLib/QueryTables.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+
+namespace DQE {
+
+using standin::QueryType;
+using standin::QueryValue;
+
+struct ResultRow
+{
+    std::vector<QueryValue> values;
+};
+
+namespace {
+
+struct Condition
+{
+    unsigned int field;
+    SelectOp op;
+    std::variant<Column, bool, std::int64_t, std::string, DateType32> value;
+};
+
+struct Junction
+{
+    Statement left;
+    SelectOp op;
+    Statement right;
+};
+
+struct Selection
+{
+    unsigned int field;
+    AggregationType aggregation;
+};
+
+unsigned int KindOf(unsigned int field)
+{
+    return field >> 16;
+}
+
+unsigned int ColumnOf(unsigned int field)
+{
+    return field & 0xFFFF;
+}
+
+struct QueryFailure : std::runtime_error
+{
+    using runtime_error::runtime_error;
+};
+
+struct Database
+{
+    Database()
+    {
+        if (sqlite3_open(":memory:", &handle) != SQLITE_OK)
+            throw QueryFailure("the database cannot be opened");
+    }
+    ~Database() { sqlite3_close(handle); }
+
+    void Run(const std::string& sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK)
+        {
+            const std::string message = error ? error : "failed";
+            sqlite3_free(error);
+            throw QueryFailure(message);
+        }
+    }
+
+    sqlite3* handle = nullptr;
+};
+
+class Prepared
+{
+public:
+    Prepared(Database& database, const std::string& sql)
+    {
+        if (sqlite3_prepare_v2(database.handle, sql.c_str(), -1, &m_statement, nullptr) != SQLITE_OK)
+            throw QueryFailure(sqlite3_errmsg(database.handle));
+    }
+    ~Prepared() { sqlite3_finalize(m_statement); }
+
+    void Bind(int index, const QueryValue& value)
+    {
+        if (const auto* number = std::get_if<std::int64_t>(&value))
+            sqlite3_bind_int64(m_statement, index, *number);
+        else if (const auto* text = std::get_if<std::string>(&value))
+            sqlite3_bind_text(m_statement, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+        else
+            sqlite3_bind_null(m_statement, index);
+    }
+
+    // False when the rows have run out.
+    bool Step()
+    {
+        const int result = sqlite3_step(m_statement);
+        if (result == SQLITE_ROW)
+            return true;
+        if (result != SQLITE_DONE)
+            throw QueryFailure(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
+        return false;
+    }
+
+    void Reset()
+    {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+    }
+
+    QueryValue Value(int column) const
+    {
+        switch (sqlite3_column_type(m_statement, column))
+        {
+        case SQLITE_INTEGER:
+            return std::int64_t{sqlite3_column_int64(m_statement, column)};
+        case SQLITE_NULL:
+            return {};
+        default:
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
+                               static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)));
+        }
+    }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+std::string TableName(unsigned int kind)
+{
+    return "k" + std::to_string(kind);
+}
+
+std::string ColumnName(unsigned int field)
+{
+    return TableName(KindOf(field)) + ".c" + std::to_string(ColumnOf(field));
+}
+
+const char* SqlType(QueryType type)
+{
+    return type == QueryType::Text || type == QueryType::Date ? "TEXT" : "INTEGER";
+}
+
+const char* Comparison(SelectOp op)
+{
+    switch (op)
+    {
+    case SelectOp::Equal:
+        return " = ";
+    case SelectOp::NotEqual:
+        return " <> ";
+    case SelectOp::AtLeast:
+        return " >= ";
+    case SelectOp::AtMost:
+        return " <= ";
+    case SelectOp::IsNot:
+        return " IS NOT ";
+    default:
+        throw QueryFailure("not an operator of a condition");
+    }
+}
+
+} // namespace
+
+struct Query
+{
+    std::vector<unsigned int> trans;
+    std::vector<Selection> selections;
+    std::vector<std::pair<unsigned int, SortDirection>> sorting;
+    std::vector<std::variant<Condition, Junction>> statements;
+
+    std::vector<ResultRow> rows;
+    std::size_t next = 0;
+
+    // The record kinds in the order they were first named, and what each field is.
+    std::vector<unsigned int> kinds;
+
+    QueryType TypeOf(unsigned int field)
+    {
+        const standin::QueryTable* table = standin::FindQueryTable(KindOf(field));
+        if (!table)
+            throw QueryFailure("no record kind " + std::to_string(KindOf(field)));
+        for (const standin::QueryColumn& column : table->columns)
+            if (column.column == ColumnOf(field))
+            {
+                if (std::find(kinds.begin(), kinds.end(), KindOf(field)) == kinds.end())
+                    kinds.push_back(KindOf(field));
+                return column.type;
+            }
+        throw QueryFailure("no field " + std::to_string(field));
+    }
+
+    // The value as the column keeps it.
+    QueryValue Bound(QueryType type, const Condition& condition)
+    {
+        return std::visit(
+            [&](const auto& value) -> QueryValue {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    return std::int64_t{value};
+                else if constexpr (std::is_same_v<T, std::int64_t>)
+                    return value;
+                else if constexpr (std::is_same_v<T, DateType32>)
+                    return standin::DateValue(value);
+                else if constexpr (std::is_same_v<T, std::string>)
+                {
+                    if (condition.op == SelectOp::IsNot && value == "NULL")
+                        return {};
+                    if (type == QueryType::Integer || type == QueryType::Flag)
+                    {
+                        std::int64_t number = 0;
+                        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+                        if (error == std::errc() && end == value.data() + value.size())
+                            return number;
+                    }
+                    return value;
+                }
+                else
+                    return {};
+            },
+            condition.value);
+    }
+
+    std::string Where(Statement statement, std::vector<QueryValue>& bindings)
+    {
+        if (statement.index < 0 || static_cast<std::size_t>(statement.index) >= statements.size())
+            throw QueryFailure("no such statement");
+        const auto& made = statements[static_cast<std::size_t>(statement.index)];
+        if (const auto* junction = std::get_if<Junction>(&made))
+        {
+            if (junction->op != SelectOp::And)
+                throw QueryFailure("not an operator that joins statements");
+            std::string left = Where(junction->left, bindings);
+            return "(" + left + " AND " + Where(junction->right, bindings) + ")";
+        }
+        const auto& condition = std::get<Condition>(made);
+        const QueryType type = TypeOf(condition.field);
+        std::string sql = ColumnName(condition.field) + Comparison(condition.op);
+        if (const auto* other = std::get_if<Column>(&condition.value))
+        {
+            TypeOf(other->field);
+            return sql + ColumnName(other->field);
+        }
+        bindings.push_back(Bound(type, condition));
+        return sql + "?";
+    }
+
+    std::string Expression(const Selection& selection)
+    {
+        const std::string column = ColumnName(selection.field);
+        switch (selection.aggregation)
+        {
+        case AggregationType::Sum:
+            return "SUM(" + column + ")";
+        case AggregationType::Count:
+            return "COUNT(" + column + ")";
+        case AggregationType::Max:
+            return "MAX(" + column + ")";
+        default:
+            return column;
+        }
+    }
+
+    std::string Sql(std::vector<QueryValue>& bindings, std::vector<int>& specials)
+    {
+        for (const unsigned int kind : trans)
+            if (standin::FindQueryTable(kind))
+            {
+                if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+                    kinds.push_back(kind);
+            }
+            else if (!standin::SpecialTransactionTypes(static_cast<int>(kind)).empty())
+                specials.push_back(static_cast<int>(kind));
+            else
+                throw QueryFailure("no record kind " + std::to_string(kind));
+        if (selections.empty())
+            throw QueryFailure("nothing selected");
+
+        std::string select;
+        std::string group;
+        const bool aggregated = std::any_of(selections.begin(), selections.end(), [](const Selection& selection) {
+            return selection.aggregation != AggregationType::None;
+        });
+        for (const Selection& selection : selections)
+        {
+            TypeOf(selection.field);
+            select += (select.empty() ? "" : ", ") + Expression(selection);
+            if (aggregated && selection.aggregation == AggregationType::None)
+                group += (group.empty() ? "" : ", ") + ColumnName(selection.field);
+        }
+
+        std::string where = statements.empty() ? std::string() : Where(Statement{int(statements.size()) - 1}, bindings);
+        for (const int special : specials)
+            for (const unsigned int kind : kinds)
+                if (const int column = standin::FindQueryTable(kind)->typeColumn; column >= 0)
+                {
+                    std::string types;
+                    for (const int type : standin::SpecialTransactionTypes(special))
+                        types += (types.empty() ? "" : ", ") + std::to_string(type);
+                    const auto field = standin::FindQueryTable(kind)->columns[static_cast<std::size_t>(column)].column;
+                    where += (where.empty() ? "" : " AND ") + TableName(kind) + ".c" + std::to_string(field) + " IN (" +
+                             types + ")";
+                }
+
+        std::string order;
+        for (const auto& [field, direction] : sorting)
+        {
+            TypeOf(field);
+            std::string expression = ColumnName(field);
+            for (const Selection& selection : selections)
+                if (selection.field == field)
+                    expression = Expression(selection);
+            order +=
+                (order.empty() ? "" : ", ") + expression + (direction == SortDirection::Descending ? " DESC" : " ASC");
+        }
+
+        std::string from;
+        for (const unsigned int kind : kinds)
+            from += (from.empty() ? "" : ", ") + TableName(kind);
+        return "SELECT " + select + " FROM " + from + (where.empty() ? "" : " WHERE " + where) +
+               (group.empty() ? "" : " GROUP BY " + group) + (order.empty() ? "" : " ORDER BY " + order);
+    }
+
+    void Load(Database& database)
+    {
+        for (const unsigned int kind : kinds)
+        {
+            const standin::QueryTable& table = *standin::FindQueryTable(kind);
+            std::string columns;
+            std::string places;
+            for (const standin::QueryColumn& column : table.columns)
+            {
+                columns +=
+                    (columns.empty() ? "" : ", ") + ("c" + std::to_string(column.column)) + " " + SqlType(column.type);
+                places += places.empty() ? "?" : ", ?";
+            }
+            database.Run("CREATE TABLE " + TableName(kind) + " (" + columns + ")");
+            Prepared insert(database, "INSERT INTO " + TableName(kind) + " VALUES (" + places + ")");
+            table.rows([&](std::span<const QueryValue> row) {
+                for (std::size_t index = 0; index < row.size(); ++index)
+                    insert.Bind(static_cast<int>(index) + 1, row[index]);
+                insert.Step();
+                insert.Reset();
+            });
+        }
+    }
+
+    void Run()
+    {
+        rows.clear();
+        next = 0;
+        kinds.clear();
+        std::vector<QueryValue> bindings;
+        std::vector<int> specials;
+        const std::string sql = Sql(bindings, specials);
+
+        Database database;
+        database.Run("BEGIN");
+        Load(database);
+        database.Run("COMMIT");
+        Prepared query(database, sql);
+        for (std::size_t index = 0; index < bindings.size(); ++index)
+            query.Bind(static_cast<int>(index) + 1, bindings[index]);
+        while (query.Step())
+        {
+            ResultRow& row = rows.emplace_back();
+            for (std::size_t column = 0; column < selections.size(); ++column)
+                row.values.push_back(query.Value(static_cast<int>(column)));
+        }
+    }
+};
+
+} // namespace DQE
+
+namespace {
+
+using DQE::QueryValue;
+
+const QueryValue* ValueAt(const DQE::ResultRow* row, int column)
+{
+    if (!row || column < 0 || static_cast<std::size_t>(column) >= row->values.size())
+        return nullptr;
+    return &row->values[static_cast<std::size_t>(column)];
+}
+
+std::int64_t NumberAt(const DQE::ResultRow* row, int column)
+{
+    const QueryValue* value = ValueAt(row, column);
+    if (!value)
+        return 0;
+    if (const auto* number = std::get_if<std::int64_t>(value))
+        return *number;
+    if (const auto* text = std::get_if<std::string>(value))
+    {
+        std::int64_t number = 0;
+        std::from_chars(text->data(), text->data() + text->size(), number);
+        return number;
+    }
+    return 0;
+}
+
+} // namespace
+
+DQEWrapper::DQEWrapper(bool) : m_query(std::make_unique<DQE::Query>()) {}
+
+DQEWrapper::~DQEWrapper() = default;
+
+void DQEWrapper::SetTrans(unsigned int kind)
+{
+    m_query->trans.push_back(kind);
+}
+
+void DQEWrapper::SetSelect(unsigned int field, DQE::AggregationType aggregation)
+{
+    m_query->selections.push_back({field, aggregation});
+}
+
+void DQEWrapper::SetSorting(unsigned int field, DQE::SortDirection direction)
+{
+    m_query->sorting.emplace_back(field, direction);
+}
+
+namespace {
+
+template <class Value>
+DQE::Statement Add(DQE::Query& query, unsigned int field, DQE::SelectOp op, Value value)
+{
+    query.statements.push_back(DQE::Condition{field, op, std::move(value)});
+    return {static_cast<int>(query.statements.size()) - 1};
+}
+
+} // namespace
+
+DQE::Statement DQEWrapper::SetStatement(unsigned int field, DQE::SelectOp op, DQE::Column other)
+{
+    return Add(*m_query, field, op, other);
+}
+
+DQE::Statement DQEWrapper::SetStatement(unsigned int field, DQE::SelectOp op, bool value)
+{
+    return Add(*m_query, field, op, value);
+}
+
+DQE::Statement DQEWrapper::SetStatement(unsigned int field, DQE::SelectOp op, int value)
+{
+    return Add(*m_query, field, op, std::int64_t{value});
+}
+
+DQE::Statement DQEWrapper::SetStatement(unsigned int field, DQE::SelectOp op, unsigned int value)
+{
+    return Add(*m_query, field, op, std::int64_t{value});
+}
+
+DQE::Statement DQEWrapper::SetStatement(unsigned int field, DQE::SelectOp op, const char* value)
+{
+    return Add(*m_query, field, op, std::string(value ? value : ""));
+}
+
+DQE::Statement DQEWrapper::SetStatement(unsigned int field, DQE::SelectOp op, DateType32 value)
+{
+    return Add(*m_query, field, op, value);
+}
+
+DQE::Statement DQEWrapper::SetStatement(DQE::Statement left, DQE::SelectOp op, DQE::Statement right)
+{
+    m_query->statements.push_back(DQE::Junction{left, op, right});
+    return {static_cast<int>(m_query->statements.size()) - 1};
+}
+
+Util::Status DQEWrapper::DoQuery()
+{
+    m_query->rows.clear();
+    if (standin::Fails("DQEWrapper::DoQuery"))
+        return Util::Status::Failure("the query failed");
+    try
+    {
+        m_query->Run();
+        return Util::Status::Success();
+    }
+    catch (const DQE::QueryFailure& failure)
+    {
+        m_query->rows.clear();
+        return Util::Status::Failure(failure.what());
+    }
+}
+
+bool DQEWrapper::ResultExists() const
+{
+    return !m_query->rows.empty();
+}
+
+const DQE::ResultRow* DQEWrapper::First()
+{
+    m_query->next = 0;
+    return Next();
+}
+
+const DQE::ResultRow* DQEWrapper::Next()
+{
+    auto& rows = m_query->rows;
+    return m_query->next < rows.size() ? &rows[m_query->next++] : nullptr;
+}
+
+LONG DQEWrapper::GetInt(const DQE::ResultRow* row, int column) const
+{
+    return static_cast<LONG>(NumberAt(row, column));
+}
+
+short DQEWrapper::GetSmallInt(const DQE::ResultRow* row, int column) const
+{
+    return static_cast<short>(NumberAt(row, column));
+}
+
+bool DQEWrapper::GetBoolean(const DQE::ResultRow* row, int column) const
+{
+    return NumberAt(row, column) != 0;
+}
+
+Util::TString DQEWrapper::GetString(const DQE::ResultRow* row, int column) const
+{
+    const QueryValue* value = ValueAt(row, column);
+    if (const auto* text = value ? std::get_if<std::string>(value) : nullptr)
+        return Util::TString(text->c_str());
+    if (const auto* number = value ? std::get_if<std::int64_t>(value) : nullptr)
+        return Util::TString(std::to_string(*number));
+    return {};
+}
+
+DateType32 DQEWrapper::GetDateType(const DQE::ResultRow* row, int column) const
+{
+    const QueryValue* value = ValueAt(row, column);
+    const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? DMDateType(text->c_str()).GetDateType() : NullDate;
+}
+
+BalType DQEWrapper::GetBalType(const DQE::ResultRow* row, int column, int) const
+{
+    const QueryValue* value = ValueAt(row, column);
+    const auto* units = value ? std::get_if<std::int64_t>(value) : nullptr;
+    return units ? BalType::FromUnits(*units) : BalType();
+}
+
+int DQEWrapper::GetListElementIDType(const DQE::ResultRow* row, int column) const
+{
+    return static_cast<int>(NumberAt(row, column));
+}

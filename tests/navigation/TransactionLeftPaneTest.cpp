@@ -123,6 +123,30 @@ TEST_F(LeftPane, ANoticeOfAnUndatedTransactionReachesNothing)
     EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
 
+TEST_F(LeftPane, AListThatCannotBeMadeLeavesThePaneBoundButEmpty)
+{
+    AddInvoice({.date = kDay});
+    Fail("CreateTxList");
+    EXPECT_EQ(InvoiceDataH().FetchAllInvoices(), E_FAIL);
+    EXPECT_THAT(LoggedErrors(), IsEmpty()) << "the host's own refusal is its status";
+
+    ClearFaults();
+    Fail("GetTCrit");
+    Load();
+    EXPECT_EQ(pane.filled.count, 0u);
+    EXPECT_EQ(pane.bindings, 1);
+    EXPECT_THAT(LoggedErrors(), ElementsAre("Invoice: Unable to create Entered invoice data txlists\n"));
+}
+
+TEST_F(LeftPane, APanelThatFailsAnItemIsLoggedAndKeepsTheRest)
+{
+    Load();
+    Fail("TransactionLeftPaneWindow::FillNewInvoiceData", Fault::Exception);
+    SaveTransaction({.type = Invoice, .date = kDay});
+    EXPECT_THAT(LoggedErrors(), ElementsAre("LeftInvoicePanel: Unable to notify invoice data"));
+    EXPECT_THAT(Audit(), IsEmpty());
+}
+
 // A copy is a snapshot: only the original closes the host's list.
 TEST_F(LeftPane, ACopyTakesTheRowsButNotTheList)
 {

@@ -30,7 +30,4 @@ void FormMgrExit(FormMgrTag* manager, bool keep);
 // Has the form manager's window repainted, and with `erase` cleared first.
 void FormMgrInval(FormMgrTag* manager, bool erase);
 
-// A message to the form manager, with values of the host's.
-inline constexpr short kFormMgrResize = 37; // (0, 0, width, height)
-LONG FormMgrDoMessage(FormMgrTag* manager, short message, LONG first, LONG second, LONG third, LONG fourth);
 HWND FOWPFGetContainerWindow(FormObjTag* control);

@@ -139,6 +139,10 @@ private:
     FormState* m_form;
 };
 
+// A message to a form's manager, with values of the host's.
+inline constexpr short kFormMgrResize = 37; // (0, 0, width, height)
+LONG FormMgrDoMessage(FormMgrTag* manager, short message, LONG first, LONG second, LONG third, LONG fourth);
+
 // The stack of parts that a form is made of.
 class CStack
 {

@@ -1,22 +1,16 @@
 // What the ribbon of a transaction form reads of the front form, the preferences and the installation.
 
-#include "platform/host/FormsLib/TransactionForm.h"
 #include "platform/host/SettingsLib/CDynamicPrefs.h"
 #include "platform/host/SettingsLib/PrefsTag.h"
 #include "platform/host/ToolsLib/DataIni.h"
 #include "platform/host/ToolsLib/StartupDir.h"
 #include "platform/host/UtilitiesLib/PrivateProfile.h"
 #include "platform/host/UtilitiesLib/ReDirectFile.h"
-#include "src/foundation/FrontForm.h"
 #include "src/foundation/ReturnedText.h"
+#include "src/navigation/formnavbar/FrontTransactionForm.h"
 #include "tessara/navigation.h"
 
 namespace {
-
-CTransactionForm* FrontTransactionForm()
-{
-    return ObjectOf<CTransactionForm>(FrontForm());
-}
 
 // Without a company there are no preferences, and what the ribbon asks of them is off or empty.
 Util::TString CompanyEmail()
@@ -32,13 +26,13 @@ Util::TString CompanyEmail()
 
 TESSARA_EXPORT bool GetHasAttachments()
 {
-    const CTransactionForm* form = FrontTransactionForm();
+    const CTransactionForm* form = FrontTransactionForm().form;
     return form && form->GetHasAttachments();
 }
 
 TESSARA_EXPORT bool GetPrintCreditMemoStatus()
 {
-    const auto* form = dynamic_cast<CReceivePaymentsForm*>(FrontTransactionForm());
+    const auto* form = dynamic_cast<CReceivePaymentsForm*>(FrontTransactionForm().form);
     return form && form->GetPrintCrMemoStatus();
 }
 

@@ -2,11 +2,10 @@
 
 #include "platform/host/AppServicesLib/LayoutChanged.h"
 #include "platform/host/AppServicesLib/NudgeHighlighter.h"
-#include "platform/host/FormsLib/TransactionForm.h"
 #include "platform/host/SettingsLib/PrefsTag.h"
 #include "platform/host/ShellWindowLib/MainFrame.h"
 #include "platform/interop/FormNavBar.h"
-#include "src/foundation/FrontForm.h"
+#include "src/navigation/formnavbar/FrontTransactionForm.h"
 #include "tessara/navigation.h"
 
 namespace {
@@ -15,21 +14,11 @@ constexpr short kInvoiceForm = 724;
 constexpr short kSalesReceiptForm = 729;
 constexpr int kSuperMaxKind = 1;
 
-struct FrontFormParts
+// What super-max mode and the ribbon's size change.
+bool HasFormAndManager(const FrontTransactionForm& front)
 {
-    FrontFormParts()
-        : window(WMFrontWindow()), record(RecordOf(window)), form(ObjectOf<CTransactionForm>(record)),
-          manager(FormWinGetMgrHandle(record))
-    {
-    }
-
-    explicit operator bool() const { return form && manager; }
-
-    HWND window;
-    FormWinTag* record;
-    CTransactionForm* form;
-    FormMgrTag* manager;
-};
+    return front.form && front.manager;
+}
 
 // How the front window was before super-max mode last began, for when it ends.
 struct SavedWindow
@@ -52,7 +41,7 @@ void NotifyLayoutChanged(HWND window)
     CNotify<CNotifyLayoutChanged>::NotifyAll({.window = window});
 }
 
-void FollowRibbon(const FrontFormParts& front, bool expanded)
+void FollowRibbon(const FrontTransactionForm& front, bool expanded)
 {
     front.form->OnRibbonExpandCollapse(expanded);
     front.form->ResizeForRibbon(expanded, true);
@@ -85,7 +74,7 @@ void Restore(HWND window)
 }
 
 // The main frame gives up or takes back the room of its bars, and the form grows or shrinks by as much.
-void SwitchMainFrame(const FrontFormParts& front, bool on)
+void SwitchMainFrame(const FrontTransactionForm& front, bool on)
 {
     LONG width = 0;
     LONG height = 0;
@@ -104,14 +93,14 @@ void SwitchMainFrame(const FrontFormParts& front, bool on)
 
 TESSARA_EXPORT void OnFormResizeOnRibbonExpandCollapse(bool expanded)
 {
-    if (const FrontFormParts front; front)
+    if (const FrontTransactionForm front; HasFormAndManager(front))
         FollowRibbon(front, expanded);
 }
 
 TESSARA_EXPORT void OnSuperMaxMode(bool on)
 {
-    const FrontFormParts front;
-    if (!front)
+    const FrontTransactionForm front;
+    if (!HasFormAndManager(front))
         return;
     WINDOWPLACEMENT placement{};
     if (on && GetWindowPlacement(front.window, &placement))
@@ -143,8 +132,8 @@ TESSARA_EXPORT void RibbonTabSelectionChanged()
 
 TESSARA_EXPORT void ShowShippingManagerNudge()
 {
-    const FrontFormParts front;
-    if (!front)
+    const FrontTransactionForm front;
+    if (!HasFormAndManager(front))
         return;
     const short id = front.form->GetFormId();
     const char* nudge = id == kInvoiceForm        ? "ShippingManagerInvoice"

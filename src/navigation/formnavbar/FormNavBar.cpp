@@ -4,13 +4,12 @@
 #include "platform/host/AppServicesLib/AppMsg.h"
 #include "platform/host/CommandsUiLib/MenuCommand.h"
 #include "platform/host/DocumentsLib/DocManScanner.h"
-#include "platform/host/FormsLib/TransactionForm.h"
 #include "platform/host/MerchantLib/CreditCardPayment.h"
 #include "src/foundation/Commands.h"
-#include "src/foundation/FrontForm.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/NameTable.h"
 #include "src/navigation/formnavbar/FormButtons.h"
+#include "src/navigation/formnavbar/FrontTransactionForm.h"
 #include "tessara/navigation.h"
 
 #include <cctype>
@@ -75,16 +74,6 @@ public:
 
 private:
     MenuMsgTag m_menu;
-};
-
-struct FrontTransactionForm
-{
-    FrontTransactionForm() : record(FrontForm()), object(ObjectOf<CTransactionForm>(record)) {}
-
-    explicit operator bool() const { return object != nullptr; }
-
-    FormWinTag* record;
-    CTransactionForm* object;
 };
 
 // A name that is not in the table is sent as 0: the form ignores it.
@@ -193,30 +182,30 @@ TESSARA_EXPORT void OnExecuteMenuAppMsgMorvFormNavBar(const char* menuName)
 
 TESSARA_EXPORT void HandlePTxnBtn(const char* buttonName)
 {
-    const FrontTransactionForm form;
-    if (CTransactionSubForm* subForm = form ? CStack::GetTransactionSubForm(form.object) : nullptr)
+    const FrontTransactionForm front;
+    if (CTransactionSubForm* subForm = front.form ? CStack::GetTransactionSubForm(front.form) : nullptr)
         subForm->DoCommand(CommandIdOf(kPurchaseButtons, buttonName), 0, 0, nullptr);
 }
 
 TESSARA_EXPORT void HandlePaymentToolBarBtn(const char* buttonName)
 {
-    if (const FrontTransactionForm form; form)
-        form.object->CommandHandler().OnCommand(PaymentCommandIdOf(buttonName), 0, 0, nullptr);
+    if (const FrontTransactionForm front; front.form)
+        front.form->CommandHandler().OnCommand(PaymentCommandIdOf(buttonName), 0, 0, nullptr);
 }
 
 TESSARA_EXPORT void HandleSalesToolBarBtn(const char* buttonName)
 {
-    const FrontTransactionForm form;
-    if (CFormCommandHandler* toolbar = form ? form.object->GetToolbarCommandHandler() : nullptr)
+    const FrontTransactionForm front;
+    if (CFormCommandHandler* toolbar = front.form ? front.form->GetToolbarCommandHandler() : nullptr)
         toolbar->OnCommand(PaymentCommandIdOf(buttonName), 0, 0, nullptr);
 }
 
 TESSARA_EXPORT void HandleTxnBtn(const char* buttonName)
 {
-    if (const FrontTransactionForm form; form)
+    if (const FrontTransactionForm front; front.form)
     {
-        FormMgrExit(FormWinGetMgrHandle(form.record), true);
-        form.object->DoCommand(CommandIdOf(kTransactionButtons, buttonName), 0, 0, nullptr);
+        FormMgrExit(front.manager, true);
+        front.form->DoCommand(CommandIdOf(kTransactionButtons, buttonName), 0, 0, nullptr);
     }
 }
 

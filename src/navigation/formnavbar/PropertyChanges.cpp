@@ -3,16 +3,15 @@
 
 #include "platform/host/FormsLib/MessageBoxes.h"
 #include "platform/host/FormsLib/TemplatesPage.h"
-#include "platform/host/FormsLib/TransactionForm.h"
 #include "platform/host/MerchantLib/CreditCardPayment.h"
 #include "platform/host/SettingsLib/PrefsTag.h"
 #include "platform/host/ShellWindowLib/Instance.h"
 #include "platform/host/TransactionsLib/Prepayments.h"
 #include "platform/host/TransactionsLib/TransactionKinds.h"
-#include "src/foundation/FrontForm.h"
 #include "src/foundation/Log.h"
 #include "src/foundation/NameTable.h"
 #include "src/foundation/Text.h"
+#include "src/navigation/formnavbar/FrontTransactionForm.h"
 #include "tessara/navigation.h"
 
 namespace {
@@ -258,12 +257,12 @@ bool Is(const char* text, const char* expected)
 
 TESSARA_EXPORT void OnExecutePropertyChangedMorvFormNavBar(const char* value, const char* property)
 {
-    FormWinTag* record = FrontForm();
-    auto* form = ObjectOf<CTransactionForm>(record);
+    const FrontTransactionForm front;
+    CTransactionForm* form = front.form;
     CTransaction* transaction = form ? form->GetTransaction() : nullptr;
     if (!transaction)
         return;
-    const PropertyChange change{Is(value, "true"), record, form, transaction, transaction->GetViewType()};
+    const PropertyChange change{Is(value, "true"), front.record, form, transaction, transaction->GetViewType()};
 
     constexpr bool kAskTheUser = true;
     if (!transaction->IsWriteLocked() && !form->OpenTransactionForChange(&kAskTheUser))

@@ -18,10 +18,13 @@ void Index(const DocumentRecord& document)
 {
     if (document.attached)
         The<DocumentStore>().byEntity[EntityOf(document)].insert(document.id);
+    else
+        The<DocumentStore>().unattached.insert(document.id);
 }
 
 void Unindex(const DocumentRecord& document)
 {
+    The<DocumentStore>().unattached.erase(document.id);
     auto& byEntity = The<DocumentStore>().byEntity;
     const auto entry = byEntity.find(EntityOf(document));
     if (entry != byEntity.end() && entry->second.erase(document.id) && entry->second.empty())
@@ -88,11 +91,8 @@ std::vector<std::string> DocumentsOf(const Entity& entity)
 
 std::vector<std::string> InboxDocuments()
 {
-    std::vector<std::string> ids;
-    for (const auto& [id, document] : The<DocumentStore>().byId)
-        if (!document.attached)
-            ids.push_back(id);
-    return ids;
+    const auto& inbox = The<DocumentStore>().unattached;
+    return {inbox.begin(), inbox.end()};
 }
 
 std::vector<std::string> AllDocuments()

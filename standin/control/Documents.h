@@ -76,6 +76,7 @@ struct DocumentStore
 {
     std::map<std::string, DocumentRecord> byId;
     std::map<Entity, std::set<std::string>> byEntity; // the attached documents
+    std::set<std::string> unattached;                 // and the others
     int lastId = 0;
     int changes = 0; // how often documents have been added, changed or removed
 

@@ -26,18 +26,16 @@ void Clean(DocumentStore::List& list)
     list.madeAt.reset();
 }
 
-template <class Wanted>
-AttachmentRecords Make(DocumentStore::List& list, bool again, Wanted wanted)
+AttachmentRecords Make(DocumentStore::List& list, bool again, const std::vector<std::string>& ids)
 {
     if (again || list.madeAt != Store().changes)
     {
         Clean(list);
-        for (const auto& [id, document] : Store().byId)
-            if (wanted(document))
-            {
-                list.records.push_back(MakeRecord(document));
-                AccountOf(kRecords).TakeBack();
-            }
+        for (const std::string& id : ids)
+        {
+            list.records.push_back(MakeRecord(*FindDocument(id)));
+            AccountOf(kRecords).TakeBack();
+        }
         list.madeAt = Store().changes;
     }
     AttachmentRecords records;
@@ -106,24 +104,22 @@ bool DocCenterDataProvider::IsAllowedToEdit(const AttachmentRecord*, const Attac
 AttachmentRecords DocCenterDataProvider::GetAttachDialogDocs(bool refresh)
 {
     Record("DocCenterDataProvider::GetAttachDialogDocs", refresh);
-    const auto context = Store().context;
-    return Make(Store().attachDialog, refresh, [&](const DocumentRecord& document) {
-        return context && document.attached && document.entityKind == context->kind &&
-               document.entityType == context->type && document.entityIdent == context->ident;
-    });
+    const auto& context = Store().context;
+    return Make(Store().attachDialog, refresh,
+                context ? DocumentsOf({context->kind, context->type, context->ident}) : std::vector<std::string>());
 }
 
 AttachmentRecords DocCenterDataProvider::GetMiniDocCenterDocs(bool refresh)
 {
     Record("DocCenterDataProvider::GetMiniDocCenterDocs", refresh);
-    return Make(Store().inbox, refresh, [](const DocumentRecord& document) { return !document.attached; });
+    return Make(Store().inbox, refresh, InboxDocuments());
 }
 
 AttachmentRecords DocCenterDataProvider::GetAllDocs(bool force)
 {
     Record("DocCenterDataProvider::GetAllDocs", force);
     Store().allDue = false;
-    return Make(Store().all, true, [](const DocumentRecord&) { return true; });
+    return Make(Store().all, true, AllDocuments());
 }
 
 std::size_t DocCenterDataProvider::GetCurrentAttachDialogDocListSize()

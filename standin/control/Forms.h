@@ -118,6 +118,8 @@ struct Forms
 {
     std::list<FormWinTag> open;
     std::list<FormState> transactionForms;
+    // The template of each kind of form that is being printed now; none below 1.
+    std::map<FormState::Kind, LONG> currentTemplates;
     std::vector<ShownMessage> messages;
     std::set<int> oneTimeMessagesAsked;
 };

@@ -57,9 +57,10 @@ TEST_F(Templates, TheCurrentTemplateComesFirstAndThePreferenceStandsInForNone)
     SetPref("BillPaymentStyle", fancy);
     EXPECT_EQ(Names(CheckTemplates()), (Texts{named("Fancy", fancy), named("Plain", plain)}));
 
-    Script("CBillPmtCheckForm::GetCurrentBillPmtTransTemplateId", plain);
+    auto& current = The<Forms>().currentTemplates[FormState::Kind::BillPaymentCheck];
+    current = plain;
     EXPECT_EQ(Names(CheckTemplates()), (Texts{named("Plain", plain), named("Fancy", fancy)}));
-    Script("CBillPmtCheckForm::GetCurrentBillPmtTransTemplateId", 99);
+    current = 99;
     EXPECT_EQ(Names(CheckTemplates()), (Texts{named("Plain", plain), named("Fancy", fancy)}));
 
     char* text = nullptr;
@@ -79,6 +80,11 @@ TEST_F(Templates, PaymentReceiptsHaveTheirOwnTemplatesAndNoneGiveAnEmptyText)
                   std::to_string(receipt) + "\"\n        }\n    ]\n}\n");
     EXPECT_THAT(Logged(Util::kLogInformation),
                 Contains(StartsWith("PayRcptCustomize::GetStringDataOnHeap LocalAlloc allocated ")));
+
+    const int fancy = AddStyle("Fancy", kPaymentReceipts);
+    The<Forms>().currentTemplates[FormState::Kind::ReceivePayments] = fancy;
+    EXPECT_EQ(Names(TakeList(GetPaymentReceiptTemplateList)),
+              (Texts{"Fancy=" + std::to_string(fancy), "Receipt=" + std::to_string(receipt)}));
 }
 
 TEST_F(Templates, ACopyThatCannotBeMadeLeavesNull)

@@ -37,6 +37,13 @@ std::unique_ptr<CTransactionSubForm> MakeSubForm(FormState& form, FormState::Sub
     }
 }
 
+LONG CurrentTemplate(std::string_view call, FormState::Kind kind)
+{
+    const auto& templates = The<Forms>().currentTemplates;
+    const auto found = templates.find(kind);
+    return Ask(call).Or(found != templates.end() ? found->second : 0);
+}
+
 } // namespace
 
 FormState::FormState(FormWinTag& record, Kind kind, SubForm subForm, bool toolbar, bool nameHistory)
@@ -248,7 +255,7 @@ void NameHistorySubform::SetSuperMaxMode(bool on)
 
 LONG CReceivePaymentsForm::GetCurrentPayRcptTransTempalteId()
 {
-    return Ask("CReceivePaymentsForm::GetCurrentPayRcptTransTempalteId").Or(0);
+    return CurrentTemplate("CReceivePaymentsForm::GetCurrentPayRcptTransTempalteId", FormState::Kind::ReceivePayments);
 }
 
 bool CReceivePaymentsForm::GetPrintCrMemoStatus() const
@@ -263,10 +270,11 @@ void CReceivePaymentsForm::AmexPopUpMessage()
 
 LONG CBillPmtCheckForm::GetCurrentBillPmtTransTemplateId()
 {
-    return Ask("CBillPmtCheckForm::GetCurrentBillPmtTransTemplateId").Or(0);
+    return CurrentTemplate("CBillPmtCheckForm::GetCurrentBillPmtTransTemplateId", FormState::Kind::BillPaymentCheck);
 }
 
 LONG CBillPmtCreditCardForm::GetCurrentBillPmtTransTemplateId()
 {
-    return Ask("CBillPmtCreditCardForm::GetCurrentBillPmtTransTemplateId").Or(0);
+    return CurrentTemplate("CBillPmtCreditCardForm::GetCurrentBillPmtTransTemplateId",
+                           FormState::Kind::BillPaymentCreditCard);
 }

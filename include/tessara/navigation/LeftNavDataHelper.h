@@ -14,9 +14,11 @@ class CAccnt;
 class TESSARA_API LeftNavDataHelper
 {
 public:
-    LeftNavDataHelper() = default;
+    LeftNavDataHelper();
+    // Closes the list that it has open.
+    ~LeftNavDataHelper();
     // A list belongs to the helper that opened it, so an assignment takes none; both reach the same view model.
-    LeftNavDataHelper& operator=(const LeftNavDataHelper&) { return *this; }
+    LeftNavDataHelper& operator=(const LeftNavDataHelper& other);
 
     // The open transactions of the types that the user may see that fall due on the date, or within the day count of
     // it when `useDayCount` is set; what that count means is the host's. The pane is not cleared first.

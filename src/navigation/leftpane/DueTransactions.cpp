@@ -5,6 +5,15 @@
 #include "src/foundation/rows/RowSources.h"
 #include "src/navigation/leftpane/PaneRows.h"
 
+LeftNavDataHelper::LeftNavDataHelper() = default;
+
+LeftNavDataHelper::~LeftNavDataHelper() = default;
+
+LeftNavDataHelper& LeftNavDataHelper::operator=(const LeftNavDataHelper&)
+{
+    return *this;
+}
+
 void LeftNavDataHelper::ReadAndPushDueTxnDataToLeftNavBar(const DateType32& date, bool useDayCount, LONG dayCount)
 {
     CloseTransactionsList();

@@ -170,6 +170,16 @@ FAULT_SWEEP(FormLayout,
                  },
              .tidy = CloseTransactionForms,
              .mayThrow = true},
+            {.name = "RibbonTab",
+             .arrange = OpenCompany,
+             .act =
+                 [] {
+                     OpenTransactionForm({});
+                     RibbonTabSelectionChanged();
+                     ShowShippingManagerNudge();
+                 },
+             .tidy = CloseTransactionForms,
+             .mayThrow = true},
             {.name = "QuickFilter",
              .act = [] { OpenReportWindow("Sales"), OnHandleReportQuickFilter("x"); },
              .mayThrow = true});

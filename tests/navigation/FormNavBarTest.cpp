@@ -219,6 +219,26 @@ FAULT_SWEEP(FormNavBar,
             {.name = "Menu",
              .act = [] { OnExecuteMenuAppMsgMorvFormNavBar("Void"), PumpMessages(); },
              .mayThrow = true},
-            {.name = "Style", .act = [] { OnExecuteDropDownMenuBillPmtCCPropertyChanged("3"); }});
+            {.name = "Style", .act = [] { OnExecuteDropDownMenuBillPmtCCPropertyChanged("3"); }},
+            {.name = "Buttons",
+             .arrange = OpenCompany,
+             .act =
+                 [] {
+                     OpenTransactionForm({});
+                     HandlePTxnBtn("ReceiveAll");
+                     HandleTxnBtn("BounceCheck");
+                     HandleSalesToolBarBtn("SetupRecPayments");
+                 },
+             .tidy = CloseTransactionForms,
+             .mayThrow = true},
+            {.name = "Getters",
+             .arrange = OpenCompany,
+             .act =
+                 [] {
+                     TakeLocal(GetVantorEmail());
+                     TakeLocal(GetMorvDataFolder());
+                     IsAccountantCopy();
+                 },
+             .mayThrow = true});
 
 } // namespace

@@ -224,6 +224,7 @@ TEST_F(DocumentWindowsTest, AttachingFromTheInboxTakesLocalDocumentsOnlyWhereThe
             EXPECT_EQ(DocumentsOf({.kind = kNameEntityKind, .ident = ada}), attached);
         }
         EXPECT_THAT(ShownMessages(), SizeIs(warnings));
+        EXPECT_THAT(LastCallTo("DocCenterDataProvider::UpdateOnlineDocuments"), ElementsAre(online, "1"));
         EXPECT_EQ(FindDocument(local)->fileName, "scan.pdf");
     }
     EXPECT_THAT(CallsTo("MorvWarnMsgO3"), ElementsAre(ElementsAre("0", "2281", "true")));
@@ -250,7 +251,9 @@ TEST_F(DocumentWindowsTest, RemovingInTheDocumentCentreClearsTheFlagsOfNamesLeft
     const std::string adaSecond = AttachTo(ada);
     const std::string boFirst = AttachTo(bo);
     const std::string boKept = AttachTo(bo);
-    const std::string account = AddDocument({.attached = true, .entityKind = 2, .entityIdent = ada});
+    const int cy = AddCustomer({.name = "Cy"});
+    InList<NameRecord>(cy).hasAttachments = true;
+    const std::string account = AddDocument({.attached = true, .entityKind = 2, .entityIdent = cy});
     CallBack("RegisterForLoadDocDataCommand");
     TickItems(*windows.docCenter, {adaFirst, adaSecond, boFirst, account});
     // The host keeps 32 bits of it.
@@ -262,6 +265,7 @@ TEST_F(DocumentWindowsTest, RemovingInTheDocumentCentreClearsTheFlagsOfNamesLeft
     EXPECT_THAT(AllDocuments(), ElementsAre(boKept));
     EXPECT_FALSE(HasAttachments(ada));
     EXPECT_TRUE(HasAttachments(bo));
+    EXPECT_TRUE(HasAttachments(cy));
     EXPECT_THAT(CallsTo("CName::LockAndChangeAttachmentStatus"),
                 ElementsAre(ElementsAre(std::to_string(ada), "false")));
     EXPECT_THAT(ItemTexts(*windows.docCenter), ElementsAre(boKept));

@@ -1,0 +1,11 @@
+#pragma once
+
+// The database transaction that brackets a group of reads or writes of the company file.
+class TransactionManager
+{
+public:
+    // 0 when it has begun; then EndTransaction must follow.
+    static int BeginTransaction();
+    static bool IsTransactionOpen();
+    static void EndTransaction();
+};

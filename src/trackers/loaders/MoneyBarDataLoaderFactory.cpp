@@ -1,0 +1,42 @@
+#include "src/trackers/loaders/MoneyBarDataLoaderFactory.h"
+
+#include "src/trackers/loaders/IncomeTrackerDataLoader.h"
+#include "src/trackers/loaders/TimeAndCostsDataLoader.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+template <class Loader>
+AbstractMoneyBarDataLoader* Make()
+{
+    return new (std::nothrow) Loader();
+}
+
+struct LoaderKind
+{
+    int kind;
+    AbstractMoneyBarDataLoader* (*make)();
+};
+
+// A tracker's loader joins with a line here.
+constexpr LoaderKind kLoaderKinds[] = {
+    {0, Make<AllDataLoader>},        {1, Make<InvoiceDataLoader>}, {3, Make<EstimateDataLoader>},
+    {4, Make<SalesOrderDataLoader>}, {5, Make<PaidDataLoader>},    {10, Make<TimeAndCostsDataLoader>},
+};
+
+} // namespace
+
+MoneyBarDataLoaderFactory* MoneyBarDataLoaderFactory::GetInstance()
+{
+    static MoneyBarDataLoaderFactory* const factory = new MoneyBarDataLoaderFactory();
+    return factory;
+}
+
+AbstractMoneyBarDataLoader* MoneyBarDataLoaderFactory::CreateLoader(int kind)
+{
+    const auto found = std::find_if(std::begin(kLoaderKinds), std::end(kLoaderKinds),
+                                    [&](const LoaderKind& loader) { return loader.kind == kind; });
+    return found == std::end(kLoaderKinds) ? nullptr : found->make();
+}

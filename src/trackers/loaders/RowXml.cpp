@@ -1,0 +1,15 @@
+#include "src/trackers/loaders/RowXml.h"
+
+Util::TString BufferText(const CMorvXMLBuilder& xml)
+{
+    const CMorvBuffer& buffer = xml.GetBuffer();
+    const char* text = buffer.GetBufferPointer();
+    if (!text || !*text || buffer.GetBufferSize() < 1)
+        return {};
+    return Util::TString(text, buffer.GetBufferSize());
+}
+
+void FitText(std::string& field, std::string_view text, std::size_t width)
+{
+    field.assign(text.substr(0, width - 1));
+}

@@ -1,0 +1,38 @@
+#include "platform/host/DatabaseLib/TransactionManager.h"
+
+#include "standin/control/Calls.h"
+#include "standin/control/Ledger.h"
+
+namespace {
+
+constexpr const char* kDataTransactions = "data transaction";
+
+struct DataTransactions
+{
+    int open = 0;
+};
+
+} // namespace
+
+int TransactionManager::BeginTransaction()
+{
+    if (standin::Fails("TransactionManager::BeginTransaction"))
+        return 1;
+    ++standin::The<DataTransactions>().open;
+    standin::AccountOf(kDataTransactions).Lend();
+    return 0;
+}
+
+bool TransactionManager::IsTransactionOpen()
+{
+    return standin::The<DataTransactions>().open > 0;
+}
+
+void TransactionManager::EndTransaction()
+{
+    standin::Note("TransactionManager::EndTransaction");
+    if (standin::The<DataTransactions>().open == 0)
+        return standin::Complain("a data transaction was ended that had not begun");
+    --standin::The<DataTransactions>().open;
+    standin::AccountOf(kDataTransactions).TakeBack();
+}

@@ -1,0 +1,37 @@
+#include "tests/trackers/TrackerRows.h"
+
+#include "src/foundation/xml/XmlReader.h"
+
+namespace {
+
+std::vector<XmlNode> Aggregates(std::string_view xml, const wchar_t* aggregate)
+{
+    std::string error;
+    const XmlDocument document = LoadXmlDocument("<Rows>" + std::string(xml) + "</Rows>", error);
+    EXPECT_TRUE(document) << error << "\n" << xml;
+    return document ? ElementsNamed(document, aggregate) : std::vector<XmlNode>();
+}
+
+} // namespace
+
+std::vector<XmlRow> RowsOf(std::string_view xml, const wchar_t* aggregate)
+{
+    std::vector<XmlRow> rows;
+    for (const XmlNode& node : Aggregates(xml, aggregate))
+    {
+        XmlRow& row = rows.emplace_back();
+        for (const XmlNode& element : ChildrenOf(node))
+            row[NameOf(element)] = TextOf(element);
+    }
+    return rows;
+}
+
+Texts ElementNamesOf(std::string_view xml, const wchar_t* aggregate)
+{
+    Texts names;
+    const auto aggregates = Aggregates(xml, aggregate);
+    if (!aggregates.empty())
+        for (const XmlNode& element : ChildrenOf(aggregates.front()))
+            names.push_back(NameOf(element));
+    return names;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// Reading what a loader wrote, as the window would.
+
+#include "tests/support/HostTest.h"
+
+#include <map>
+
+using XmlRow = std::map<std::string, std::string>;
+
+// The aggregates of that name, each as the texts of its elements by name. The text may have several roots; one that
+// is not well-formed fails the test and gives no rows.
+std::vector<XmlRow> RowsOf(std::string_view xml, const wchar_t* aggregate);
+
+// The names of the first aggregate's elements, in order.
+Texts ElementNamesOf(std::string_view xml, const wchar_t* aggregate);

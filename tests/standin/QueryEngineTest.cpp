@@ -64,7 +64,7 @@ TEST_F(QueryEngine, ACannedQueryReadsTheCompanyAsItIsWhenEachRowIsAskedFor)
 
 TEST_F(QueryEngine, ATransactionRowCarriesItsFieldsInTheQuerysOrder)
 {
-    const int customer = AddCustomer({.name = "Zoë & <Co>"});
+    const int customer = AddCustomer({.name = "Zo\xEB & <Co>"});
     AddTransaction({.type = TViewType::Invoice,
                     .date = {2024, 3, 1},
                     .dueDate = {2024, 3, 31},

@@ -4,6 +4,7 @@
 #include "standin/control/DataPermissions.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Transactions.h"
+#include "tests/support/FaultSweep.h"
 #include "tests/trackers/TrackerRows.h"
 
 namespace {
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IncomeRows, testing::ValuesIn(kCases));
 TEST_F(IncomeTrackerLoader, ARowCarriesItsQueryFieldsInTheWindowsOrder)
 {
     OpenCompany();
-    const int customer = AddCustomer({.name = "Zoë & <Fils>", .phone = "555-0100", .email = "z@example.com"});
+    const int customer = AddCustomer({.name = "Zo\xEB & <Fils>", .phone = "555-0100", .email = "z@example.com"});
     AddTransaction({.type = TViewType::Invoice,
                     .date = {2024, 3, 1},
                     .dueDate = {2024, 3, 31},
@@ -123,7 +124,7 @@ TEST_F(IncomeTrackerLoader, ARowCarriesItsQueryFieldsInTheWindowsOrder)
                     .name = customer,
                     .amount = Sum(12050),
                     .openBalance = Sum(2050),
-                    .memo = "café <au> lait & co",
+                    .memo = "caf\xE9 <au> lait & co",
                     .pending = true,
                     .emailed = static_cast<ULONG>(NoonOf({2024, 3, 5})),
                     .printed = static_cast<ULONG>(NoonOf({2024, 3, 7}))});
@@ -142,14 +143,14 @@ TEST_F(IncomeTrackerLoader, ARowCarriesItsQueryFieldsInTheWindowsOrder)
                                                                    {"DocNum", "A&B<1>"},
                                                                    {"MorvNoPost", "true"},
                                                                    {"MorvAmount", "120.50"},
-                                                                   {"MorvCustName", "Zoë & <Fils>"},
+                                                                   {"MorvCustName", "Zo\xEB & <Fils>"},
                                                                    {"MorvStatus", "Open"},
                                                                    {"TransactionId", "1"},
                                                                    {"BalanceDue", "20.50"},
                                                                    {"SentStatus", "03/07/2024"},
                                                                    {"Paid", "false"},
                                                                    {"Aging", ""},
-                                                                   {"Memo", "café <au> lait & co"},
+                                                                   {"Memo", "caf\xE9 <au> lait & co"},
                                                                    {"PhoneNumber", "555-0100"},
                                                                    {"EmailId", "z@example.com"},
                                                                    {"TimeAmount", ""},
@@ -223,3 +224,29 @@ TEST_F(IncomeTrackerLoader, AnotherViewReadsItsOwnQuery)
 }
 
 } // namespace
+
+namespace {
+
+void AFewSalesForAda()
+{
+    OpenCompany();
+    AddCustomer({.name = "Ada"});
+    AddTransaction({.type = TViewType::Invoice, .date = {2024, 3, 1}, .name = 1});
+    AddTransaction({.type = TViewType::ReceivePayment, .date = {2024, 3, 2}, .name = 1, .paid = true});
+    AddTransaction({.type = TViewType::SalesOrder, .date = {2024, 3, 3}, .name = 1});
+}
+
+void PageThroughEverySale()
+{
+    AllDataLoader loader;
+    while (loader.HasMoreRows())
+    {
+        loader.FetchTransaction(1);
+        loader.GetRowsXml();
+    }
+}
+
+} // namespace
+
+FAULT_SWEEP(IncomeTrackerLoader,
+            {.name = "PageThrough", .arrange = AFewSalesForAda, .act = PageThroughEverySale, .mayThrow = true});

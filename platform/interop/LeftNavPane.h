@@ -26,8 +26,8 @@ private:
 };
 
 // The managed side of an account row or an icon: what the view model takes and keeps.
-class LeftNavAccDetailWrapper;
-class MorvShortCutsWrapper;
+struct LeftNavAccDetailWrapper;
+struct MorvShortCutsWrapper;
 
 // The native holder of one row of the balances section. Made with new; the view model copies what it needs of the
 // wrapper, so the holder may be deleted once the view model has been called.

@@ -1,3 +1,4 @@
+#include "platform/host/EditListLib/Notices.h"
 #include "standin/control/Company.h"
 #include "standin/control/LeftNavPane.h"
 #include "standin/control/Lists.h"
@@ -162,6 +163,25 @@ TEST_F(LeftPaneBalances, OnlyTheAccountNumberPreferenceReloads)
     ChangePref("UseANumbers", true);
     EXPECT_THAT(pane.balances, ElementsAre(Row{"1", "10", "10 \xB7 Bank", "Bank", ""}));
     EXPECT_EQ(CallCount("LeftNavPaneViewModel::ClearAccountDetails"), 2u);
+}
+
+TEST_F(LeftPaneBalances, ANoticeWithoutAnAccountReloadsOnlyForTheAccountsList)
+{
+    const int bank = AddAccount({.name = "Bank"});
+    const int fees = AddAccount({.name = "Fees", .type = Expense});
+    LoadAccountDetails();
+    ClearJournal();
+
+    const CAccnt unshown(fees);
+    using enum EdListMessage;
+    Send(CNotifyDataEdListElementForUI{.message = Refreshed, .list = GetAccntListPtr(), .element = &unshown});
+    Send(CNotifyDataEdListElementForUI{.message = Merged, .list = GetAccntListPtr()});
+    Send(CNotifyDataEdListElementForUI{.message = Changed, .list = GetNameListPtr()});
+    EXPECT_THAT(pane.BalanceIds(), ElementsAre(std::to_string(bank)));
+    EXPECT_EQ(CallCount("LeftNavPaneViewModel::ClearAccountDetails"), 0u);
+
+    Send(CNotifyDataEdListElementForUI{.message = Changed, .list = GetAccntListPtr()});
+    EXPECT_EQ(CallCount("LeftNavPaneViewModel::ClearAccountDetails"), 1u);
 }
 
 void OpenWithAccounts()

@@ -2,15 +2,28 @@
 
 #include "platform/windows/Com.h"
 
-Bstr ToBstr(TextView text)
+namespace {
+
+Bstr ConvertToBstr(TextView text, UINT codePage)
 {
     // The code page has one byte a character, so no size query is needed.
     const int length = static_cast<int>(text.size());
     Bstr wide(SysAllocStringLen(nullptr, static_cast<UINT>(length)));
-    if (!wide ||
-        (length > 0 && MultiByteToWideChar(CP_THREAD_ACP, 0, text.data(), length, wide.Get(), length) != length))
+    if (!wide || (length > 0 && MultiByteToWideChar(codePage, 0, text.data(), length, wide.Get(), length) != length))
         throw _com_error(E_OUTOFMEMORY);
     return wide;
+}
+
+} // namespace
+
+Bstr ToBstr(TextView text)
+{
+    return ConvertToBstr(text, CP_THREAD_ACP);
+}
+
+Bstr ToSystemBstr(TextView text)
+{
+    return ConvertToBstr(text, CP_ACP);
 }
 
 Bstr ToBstrOrNull(const char* text)

@@ -27,6 +27,8 @@ using Bstr = Owner<BSTR, SysFreeString>;
 Bstr ToBstr(TextView text);
 // The same, but a null text gives a null BSTR.
 Bstr ToBstrOrNull(const char* text);
+// As the compiler's BSTR class converts: with the system's code page rather than the thread's.
+Bstr ToSystemBstr(TextView text);
 
 // Null gives the empty text.
 std::string ToNarrow(const wchar_t* text);

@@ -7,6 +7,7 @@
 
 inline constexpr UINT LMEM_FIXED = 0;
 inline constexpr UINT LMEM_ZEROINIT = 0x40;
+inline constexpr UINT LPTR = LMEM_FIXED | LMEM_ZEROINIT;
 
 void* LocalAlloc(UINT flags, std::size_t size);
 void LocalFree(void* block);

@@ -4,6 +4,7 @@
 #include "platform/windows/Heaps.h"
 
 #include "platform/windows/Bstr.h"
+#include "platform/windows/Errors.h"
 #include "platform/windows/ProcessHeap.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Ledger.h"
@@ -30,7 +31,10 @@ void* Allocate(const char* function, standin::Account& heap, std::size_t size)
     auto* header =
         standin::RunsOutOfMemory(function) ? nullptr : static_cast<Header*>(std::malloc(sizeof(Header) + size));
     if (!header)
+    {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
+    }
     *header = {&heap, size};
     heap.Lend();
     return header + 1;

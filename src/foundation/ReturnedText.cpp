@@ -1,5 +1,7 @@
 #include "src/foundation/ReturnedText.h"
 
+#include "platform/windows/Errors.h"
+#include "src/foundation/LoggedCopy.h"
 #include "tessara/foundation.h"
 
 namespace {
@@ -17,6 +19,17 @@ char* Fill(void* block, std::string_view text)
 char* LocalCopy(TextView text)
 {
     return Fill(LocalAlloc(LMEM_ZEROINIT, text.size() + 1), text);
+}
+
+char* LocalCopy(TextView text, const LocalCopyReport& report)
+{
+    Log(Util::kLogInformation, report.size, static_cast<UINT>(text.size()));
+    char* copy = LocalCopy(text);
+    if (copy)
+        Log(report.allocatedKind, report.allocated, static_cast<UINT>(LocalSize(copy)));
+    else
+        LogError(report.failed, GetLastError());
+    return copy;
 }
 
 char* TaskCopy(TextView text)

@@ -2,29 +2,20 @@
 
 #include "platform/host/BrowserLib/AppShellNativeCallbackManager.h"
 #include "platform/interop/AppShell.h"
-#include "platform/windows/Errors.h"
-#include "platform/windows/Heaps.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/LoggedCopy.h"
 #include "src/foundation/Text.h"
 #include "tessara/foundation/Browser.h"
-
-#include <cstring>
 
 namespace {
 
 // The caller frees the copy with LocalFree. Null when memory runs out.
 char* GetStringOnHeap(const std::string& content)
 {
-    LogInfo("AppShellBridge::GetStringOnHeap content size=%uld", static_cast<UINT>(content.size()));
-    char* copy = static_cast<char*>(LocalAlloc(LPTR, content.size() + 1));
-    if (!copy)
-    {
-        LogError("AppShellBridge::GetStringOnHeap LocalAlloc returned NULL, GetLastError = %d", GetLastError());
-        return nullptr;
-    }
-    LogTrace("AppShellBridge::GetStringOnHeap LocalAlloc allocated %uld bytes", static_cast<UINT>(LocalSize(copy)));
-    std::memcpy(copy, content.c_str(), content.size() + 1);
-    return copy;
+    return LocalCopy(content,
+                     {"AppShellBridge::GetStringOnHeap content size=%uld",
+                      "AppShellBridge::GetStringOnHeap LocalAlloc allocated %uld bytes",
+                      "AppShellBridge::GetStringOnHeap LocalAlloc returned NULL, GetLastError = %d", Util::kLogTrace});
 }
 
 } // namespace

@@ -4,13 +4,11 @@
 #include "platform/host/FormsLib/TransactionForm.h"
 #include "platform/host/ListsLib/CCustomStyle.h"
 #include "platform/host/SettingsLib/PrefsTag.h"
-#include "platform/windows/Errors.h"
-#include "platform/windows/Heaps.h"
 #include "src/foundation/Json.h"
 #include "src/foundation/Log.h"
+#include "src/foundation/LoggedCopy.h"
 #include "tessara/navigation.h"
 
-#include <cstring>
 #include <string>
 
 namespace {
@@ -23,17 +21,9 @@ using StylePreference = void (PrefsTag::*)(CCustomStyle&) const;
 // The caller frees the copy with LocalFree. Null when memory runs out.
 char* GetStringDataOnHeap(const std::string& text)
 {
-    LogInfo("PayRcptCustomize::GetStringDataOnHeap content size=%uld", static_cast<ULONG>(text.size()));
-    auto* block = static_cast<char*>(LocalAlloc(LMEM_ZEROINIT, text.size() + 1));
-    if (!block)
-    {
-        LogError("PayRcptCustomize::GetStringDataOnHeap LocalAlloc returned NULL, GetLastError = %d", GetLastError());
-        return nullptr;
-    }
-    LogInfo("PayRcptCustomize::GetStringDataOnHeap LocalAlloc allocated %uld bytes",
-            static_cast<ULONG>(LocalSize(block)));
-    std::memcpy(block, text.c_str(), text.size() + 1);
-    return block;
+    return LocalCopy(text, {"PayRcptCustomize::GetStringDataOnHeap content size=%uld",
+                            "PayRcptCustomize::GetStringDataOnHeap LocalAlloc allocated %uld bytes",
+                            "PayRcptCustomize::GetStringDataOnHeap LocalAlloc returned NULL, GetLastError = %d"});
 }
 
 // The form's own template comes first; without one, the preference's stands in for it.

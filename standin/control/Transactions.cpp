@@ -15,6 +15,8 @@ namespace {
 
 using Kind = TransChangedNotifyMsg;
 
+std::uint64_t g_generation = 0;
+
 constexpr std::size_t kLongestNumber = 20;
 
 TransactionKey KeyOf(const TransactionRecord& record)
@@ -55,6 +57,7 @@ StoredTransaction Store(TransactionRecord& record)
         record.created = static_cast<ULONG>(Now());
     if (!record.modified)
         record.modified = record.created;
+    ++g_generation;
     return store.records[KeyOf(record)] = std::make_shared<const TransactionRecord>(record);
 }
 
@@ -93,6 +96,7 @@ StoredTransaction PostTransaction(TransactionRecord& record, const StoredTransac
     {
         PostToBalances(*old, -1);
         The<TransactionStore>().records.erase(KeyOf(*old));
+        ++g_generation;
         record.modified = static_cast<ULONG>(Now());
     }
     PostToBalances(record, 1);
@@ -137,6 +141,7 @@ void DeleteTransaction(ULONG recNum, TViewType type)
     Announce(Kind::AboutToDelete, *record);
     PostToBalances(*record, -1);
     The<TransactionStore>().records.erase(KeyOf(*record));
+    ++g_generation;
     AnnouncePostedAccounts({record.get()});
     for (const TransactionKey& other : Unlink(recNum))
         Send(CNotifyDataTransChanged{Kind::ModifiedIndirectly, nullptr, other.first, other.second});
@@ -150,7 +155,13 @@ void AnnounceTransaction(Kind kind, ULONG recNum, TViewType type)
 
 void ClearTransactions()
 {
+    ++g_generation;
     The<TransactionStore>() = {};
+}
+
+std::uint64_t TransactionsGeneration()
+{
+    return g_generation;
 }
 
 StoredTransaction FindTransaction(ULONG recNum, TViewType type)

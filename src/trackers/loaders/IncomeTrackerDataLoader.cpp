@@ -7,32 +7,35 @@
 #include "src/trackers/loaders/RowXml.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 using Row = MoneyBarIncomeTrackerRow;
 
+using enum MoneyBarIncomeTrackerRow::Text;
+
 constexpr RowElement<Row> kElements[] = {
-    TextElement<&Row::transactionDate>("MorvTransactionDate"),
-    TextElement<&Row::dueDate>("MorvDueDate"),
-    TextElement<&Row::transactionView>("MorvTransactionView"),
-    TextElement<&Row::docNum>("DocNum"),
+    PackedElement<Row, TransactionDate>("MorvTransactionDate"),
+    PackedElement<Row, DueDate>("MorvDueDate"),
+    PackedElement<Row, TransactionView>("MorvTransactionView"),
+    PackedElement<Row, DocNum>("DocNum"),
     FlagElement<&Row::noPost>("MorvNoPost"),
-    TextElement<&Row::amount>("MorvAmount"),
-    TextElement<&Row::customerName>("MorvCustName"),
-    TextElement<&Row::status>("MorvStatus"),
+    PackedElement<Row, Amount>("MorvAmount"),
+    PackedElement<Row, CustomerName>("MorvCustName"),
+    PackedElement<Row, Status>("MorvStatus"),
     NumberElement<&Row::transactionId>("TransactionId"),
-    TextElement<&Row::balanceDue>("BalanceDue"),
-    TextElement<&Row::sentStatus>("SentStatus"),
-    TextElement<&Row::paid>("Paid"),
-    TextElement<&Row::aging>("Aging"),
-    TextElement<&Row::memo>("Memo"),
-    TextElement<&Row::phone>("PhoneNumber"),
-    TextElement<&Row::email>("EmailId"),
-    TextElement<&Row::timeAmount>("TimeAmount"),
-    TextElement<&Row::expenseAmount>("ExpenseAmount"),
-    TextElement<&Row::mileageAmount>("MileageAmount"),
-    TextElement<&Row::itemsAmount>("ItemsAmount"),
+    PackedElement<Row, BalanceDue>("BalanceDue"),
+    PackedElement<Row, SentStatus>("SentStatus"),
+    PackedElement<Row, Paid>("Paid"),
+    PackedElement<Row, Aging>("Aging"),
+    PackedElement<Row, Memo>("Memo"),
+    PackedElement<Row, Phone>("PhoneNumber"),
+    PackedElement<Row, Email>("EmailId"),
+    PackedElement<Row, TimeAmount>("TimeAmount"),
+    PackedElement<Row, ExpenseAmount>("ExpenseAmount"),
+    PackedElement<Row, MileageAmount>("MileageAmount"),
+    PackedElement<Row, ItemsAmount>("ItemsAmount"),
 };
 
 constexpr const char* kTimeAndExpense = "Time & Expense";
@@ -66,17 +69,20 @@ const View* ViewOf(TViewType type)
     return found == std::end(kViews) ? nullptr : found;
 }
 
-std::string MoneyText(const BalType& amount)
+// A money or date text in a buffer of the caller's.
+struct MoneyText
 {
+    explicit MoneyText(const BalType& amount) { Money2Str(text, amount, kMoneyPlain); }
+    operator std::string_view() const { return text; }
     char text[kMoneyTextSize];
-    return Money2Str(text, amount, kMoneyPlain);
-}
+};
 
-std::string DateText(DateType32 date)
+struct DateText
 {
+    explicit DateText(DateType32 date) { DateToString(text, date, kFourDigitYear); }
+    operator std::string_view() const { return text; }
     char text[kDateTextSize];
-    return DateToString(text, date, kFourDigitYear);
-}
+};
 
 // The sent state from the query's last three fields: the later send date, else "Pending" while sends wait.
 void ReadSentStatus(DQE::DQERow& row, MoneyBarIncomeTrackerTargetType& target)
@@ -90,7 +96,7 @@ void ReadSentStatus(DQE::DQERow& row, MoneyBarIncomeTrackerTargetType& target)
     {
         DateType32 sent;
         sent.Set(std::max(first, second));
-        target.SetSentStatus(DateText(sent).c_str());
+        target.SetSentStatus(DateText(sent).text);
     }
     else
         target.SetSentStatus(pending >= 1 ? "Pending" : "");
@@ -133,16 +139,15 @@ void IncomeTrackerDataLoader::PushTransactionToList(MoneyBarIncomeTrackerTargetT
     const DateType32 today = GetSystemDate();
     const auto type = static_cast<TViewType>(targ->GetTxnType());
     const bool paidFlag = targ->IsPaid();
-    auto row = std::make_unique<Row>();
-    std::string_view paid;
-    std::string_view status;
-    std::string_view view;
+    std::array<std::string_view, Row::kTexts> texts{};
+    std::string aging;
+    std::optional<MoneyText> unbilled[4];
 
     if (type == TViewType::SalesReceipt)
     {
-        paid = "true";
-        status = "Paid";
-        view = "Sales Receipt";
+        texts[Paid] = "true";
+        texts[Status] = "Paid";
+        texts[TransactionView] = "Sales Receipt";
     }
     else
     {
@@ -150,63 +155,60 @@ void IncomeTrackerDataLoader::PushTransactionToList(MoneyBarIncomeTrackerTargetT
         {
             if (MasterType(targ->GetTxnRecNum(), FeatureType::Read, TViewType::ReceivePayment, 0).GetUnlistedFlag())
                 return;
-            paid = paidFlag ? "true" : "false";
-            status = "Paid";
+            texts[Paid] = paidFlag ? "true" : "false";
+            texts[Status] = "Paid";
         }
         else if (!paidFlag)
         {
-            paid = "false";
-            status = "Open";
+            texts[Paid] = "false";
+            texts[Status] = "Open";
         }
 
         if (const View* shown = ViewOf(type))
         {
-            view = shown->name;
+            texts[TransactionView] = shown->name;
             if (shown->status)
-                status = shown->status;
+                texts[Status] = shown->status;
             if (shown->paidFromFlag)
-                paid = paidFlag ? "true" : "false";
+                texts[Paid] = paidFlag ? "true" : "false";
             if (shown->aged)
             {
                 const DateType32 due = targ->GetDueDate() == NullDate ? targ->GetTxnDate() : targ->GetDueDate();
                 const bool overdue = DateCompare(today, due) > 0;
-                status = overdue ? "Overdue" : "Open";
+                texts[Status] = overdue ? "Overdue" : "Open";
                 if (overdue)
-                    row->aging = std::to_string(DateMinusDate(today, due));
+                    texts[Aging] = aging = std::to_string(DateMinusDate(today, due));
             }
             if (shown->unbilled)
-            {
-                const auto& [time, expenses, mileage, items] = targ->UnbilledAmounts();
-                FitText(row->timeAmount, MoneyText(time), 30);
-                FitText(row->expenseAmount, MoneyText(expenses), 30);
-                FitText(row->mileageAmount, MoneyText(mileage), 30);
-                FitText(row->itemsAmount, MoneyText(items), 30);
-            }
+                for (std::size_t query = 0; query < 4; ++query)
+                    texts[TimeAmount + query] = unbilled[query].emplace(targ->UnbilledAmounts()[query]);
         }
     }
-    FitText(row->paid, paid, 7);
-    FitText(row->status, status, 10);
-    FitText(row->transactionView, view, 31);
 
-    FitText(row->transactionDate, DateText(targ->GetTxnDate()), 11);
-    FitText(row->dueDate, DateText(targ->GetDueDate()), 11);
-    if (row->transactionDate.empty() && view != kTimeAndExpense)
+    const DateText date(targ->GetTxnDate());
+    const DateText dueDate(targ->GetDueDate());
+    texts[TransactionDate] = date;
+    texts[DueDate] = dueDate;
+    if (texts[TransactionDate].empty() && texts[TransactionView] != kTimeAndExpense)
         return;
 
-    FitText(row->customerName, customer->IsValid() ? customer->GetQualifiedName() : "", 210);
-    FitText(row->phone, customer->GetTel1(), 22);
-    FitText(row->email, customer->GetEmail(), 101);
+    texts[CustomerName] = customer->IsValid() ? customer->GetQualifiedName() : "";
+    texts[Phone] = customer->GetTel1();
+    texts[Email] = customer->GetEmail();
 
-    FitText(row->amount, MoneyText(targ->GetAmount()), 30);
+    const MoneyText amount(targ->GetAmount());
+    texts[Amount] = amount;
     char balance[30];
-    std::string_view balanceDue = Money2Str_s(balance, sizeof balance, targ->GetBalance(), kMoneyPlain);
-    if (balanceDue.empty() || balanceDue == "0.00")
-        balanceDue = type == TViewType::ReceivePayment && paidFlag ? std::string_view("0") : row->amount;
-    FitText(row->balanceDue, balanceDue, 30);
+    texts[BalanceDue] = Money2Str_s(balance, sizeof balance, targ->GetBalance(), kMoneyPlain);
+    if (texts[BalanceDue].empty() || texts[BalanceDue] == "0.00")
+        texts[BalanceDue] = type == TViewType::ReceivePayment && paidFlag ? std::string_view("0") : texts[Amount];
 
-    FitText(row->docNum, targ->GetDocNum(), 21);
-    FitText(row->sentStatus, targ->GetSentStatus(), 31);
-    FitText(row->memo, targ->GetMemo(), 4096);
+    texts[DocNum] = targ->GetDocNum();
+    texts[SentStatus] = targ->GetSentStatus();
+    texts[Memo] = targ->MemoText();
+
+    auto row = std::make_unique<Row>();
+    row->texts.Pack(texts, Row::kWidths);
     row->noPost = targ->IsNoPost();
     row->transactionId = targ->GetTxnRecNum();
     m_rows.push_back(std::move(row));

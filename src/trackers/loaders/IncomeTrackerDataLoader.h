@@ -5,32 +5,42 @@
 
 #include "src/trackers/loaders/AbstractMoneyBarDataLoader.h"
 #include "src/trackers/loaders/MoneyBarIncomeTrackerTargetType.h"
+#include "src/trackers/loaders/RowXml.h"
 
 #include <string>
 #include <vector>
 
-// One row as the view shows it. Each text is cut to its width in the window's record, less its terminator.
+// One row as the view shows it: its texts, each cut to its width in the window's record less the terminator.
 struct MoneyBarIncomeTrackerRow
 {
+    enum Text : std::size_t
+    {
+        TransactionDate,
+        DueDate,
+        Amount,
+        CustomerName,
+        Status,
+        TransactionView,
+        DocNum,
+        BalanceDue,
+        SentStatus,
+        Paid,
+        Aging,
+        Memo,
+        Phone,
+        Email,
+        TimeAmount,
+        ExpenseAmount,
+        MileageAmount,
+        ItemsAmount,
+        kTexts
+    };
+
+    static constexpr std::array<std::size_t, kTexts> kWidths = {11, 11, 30,   210, 10,  31, 21, 30, 31,
+                                                                7,  11, 4096, 22,  101, 30, 30, 30, 30};
+
     LONG transactionId = 0;
-    std::string transactionDate; // 11
-    std::string dueDate;         // 11
-    std::string amount;          // 30
-    std::string customerName;    // 210
-    std::string status;          // 10
-    std::string transactionView; // 31
-    std::string docNum;          // 21
-    std::string balanceDue;      // 30
-    std::string sentStatus;      // 31
-    std::string paid;            // 7
-    std::string aging;           // 11
-    std::string memo;            // 4096
-    std::string phone;           // 22
-    std::string email;           // 101
-    std::string timeAmount;      // 30
-    std::string expenseAmount;   // 30
-    std::string mileageAmount;   // 30
-    std::string itemsAmount;     // 30
+    PackedTexts<kTexts> texts;
     bool noPost = false;
 };
 

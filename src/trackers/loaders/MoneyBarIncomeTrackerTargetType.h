@@ -47,6 +47,7 @@ public:
     // At most 4095 characters are kept.
     void SetMemo(const char* memo);
     Util::TString GetMemo() const { return Util::TString(m_memo.data()); }
+    const char* MemoText() const { return m_memo.data(); }
     void SetSentStatus(const char* status);
     const char* GetSentStatus() const { return m_sentStatus.data(); }
 

@@ -8,8 +8,3 @@ Util::TString BufferText(const CMorvXMLBuilder& xml)
         return {};
     return Util::TString(text, buffer.GetBufferSize());
 }
-
-void FitText(std::string& field, std::string_view text, std::size_t width)
-{
-    field.assign(text.substr(0, width - 1));
-}

@@ -10,6 +10,10 @@
 #include "platform/host/UtilitiesLib/TString.h"
 #include "platform/host/XmlToolsLib/CMorvXMLBuilder.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -74,5 +78,44 @@ void WriteRow(CMorvXMLBuilder& xml, const char* aggregate, std::span<const RowEl
 // What the builder holds; the empty text when it holds nothing.
 Util::TString BufferText(const CMorvXMLBuilder& xml);
 
-// Keeps at most width - 1 characters of the text, as a field of that many characters with its terminator would.
-void FitText(std::string& field, std::string_view text, std::size_t width);
+// The texts of a row, cut to their widths and kept end to end in one block, so that a row held between its fetch and
+// its XML costs little more than its text.
+template <std::size_t Count>
+class PackedTexts
+{
+public:
+    // Each text is cut to width - 1 characters, as a field of that width with its terminator would hold it.
+    void Pack(const std::array<std::string_view, Count>& texts, const std::array<std::size_t, Count>& widths)
+    {
+        std::size_t size = 0;
+        for (std::size_t index = 0; index < Count; ++index)
+            size += std::min(texts[index].size(), widths[index] - 1);
+        m_block = std::make_unique_for_overwrite<char[]>(size);
+        std::size_t end = 0;
+        for (std::size_t index = 0; index < Count; ++index)
+        {
+            const std::string_view text = texts[index].substr(0, widths[index] - 1);
+            std::copy(text.begin(), text.end(), m_block.get() + end);
+            m_ends[index] = static_cast<std::uint32_t>(end += text.size());
+        }
+    }
+
+    std::string_view operator[](std::size_t index) const
+    {
+        const std::uint32_t start = index ? m_ends[index - 1] : 0;
+        return {m_block.get() + start, m_ends[index] - start};
+    }
+
+private:
+    std::unique_ptr<char[]> m_block;
+    std::array<std::uint32_t, Count> m_ends{};
+};
+
+// The text of a row's packed field.
+template <class Row, auto Field>
+constexpr RowElement<Row> PackedElement(const char* name)
+{
+    return {name, [](CMorvXMLBuilder& xml, const char* element, const Row& row) {
+                xml.AddStringElement(element, row.texts[Field]);
+            }};
+}

@@ -9,6 +9,7 @@
 #include "standin/control/Ledger.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Transactions.h"
+#include "standin/host/TxnModelLib/TransactionStore.h"
 
 #include <array>
 #include <map>
@@ -167,18 +168,23 @@ public:
     bool Next(std::vector<DQEField>& fields) override
     {
         const auto& records = standin::AllTransactions();
-        for (auto next = m_started ? records.upper_bound(m_last) : records.begin(); next != records.end(); ++next)
+        // The place is kept while nothing changes; after a change it is found again by the last key read.
+        if (m_generation != standin::TransactionsGeneration())
         {
-            const TransactionRecord& txn = *next->second;
+            m_at = m_started ? records.upper_bound(m_last) : records.begin();
+            m_generation = standin::TransactionsGeneration();
+        }
+        for (; m_at != records.end(); ++m_at)
+        {
+            const TransactionRecord& txn = *m_at->second;
             if (!m_query.keeps(txn))
                 continue;
             m_started = true;
-            m_last = next->first;
+            m_last = m_at->first;
+            ++m_at;
             Fill(txn, fields);
             return true;
         }
-        m_started = true;
-        m_last = records.empty() ? m_last : records.rbegin()->first;
         return false;
     }
 
@@ -201,6 +207,8 @@ private:
     const TransactionQuery& m_query;
     standin::TransactionKey m_last{};
     bool m_started = false;
+    std::map<standin::TransactionKey, StoredTransaction>::const_iterator m_at;
+    std::uint64_t m_generation = ~std::uint64_t{0};
 };
 
 // The vendors that may be merged, in record-number order.

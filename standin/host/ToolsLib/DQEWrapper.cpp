@@ -25,17 +25,31 @@ struct ResultRow
 
 namespace {
 
-struct Condition
+// A value as the caller gave it: another field, a number, a text, or nothing (a null date).
+struct Operand
 {
-    unsigned int field;
-    SelectOp op;
-    std::variant<Column, bool, std::int64_t, std::string, DateType32> value;
+    enum class Kind
+    {
+        Column,
+        Number,
+        Text,
+        Null,
+    };
+
+    Kind kind = Kind::Null;
+    unsigned int column = 0;
+    std::int64_t number = 0;
+    std::string text;
 };
 
-struct Junction
+// A condition on a field, or two statements joined. Plain members: the optimiser misjudges nested variants.
+struct Made
 {
+    bool junction = false;
+    unsigned int field = 0;
+    SelectOp op = SelectOp::Equal;
+    Operand value;
     Statement left;
-    SelectOp op;
     Statement right;
 };
 
@@ -179,7 +193,7 @@ struct Query
     std::vector<unsigned int> trans;
     std::vector<Selection> selections;
     std::vector<std::pair<unsigned int, SortDirection>> sorting;
-    std::vector<std::variant<Condition, Junction>> statements;
+    std::vector<Made> statements;
 
     std::vector<ResultRow> rows;
     std::size_t next = 0;
@@ -203,55 +217,49 @@ struct Query
     }
 
     // The value as the column keeps it.
-    QueryValue Bound(QueryType type, const Condition& condition)
+    static QueryValue Bound(QueryType type, const Made& condition)
     {
-        return std::visit(
-            [&](const auto& value) -> QueryValue {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, bool>)
-                    return std::int64_t{value};
-                else if constexpr (std::is_same_v<T, std::int64_t>)
-                    return value;
-                else if constexpr (std::is_same_v<T, DateType32>)
-                    return standin::DateValue(value);
-                else if constexpr (std::is_same_v<T, std::string>)
-                {
-                    if (condition.op == SelectOp::IsNot && value == "NULL")
-                        return {};
-                    if (type == QueryType::Integer || type == QueryType::Flag)
-                    {
-                        std::int64_t number = 0;
-                        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-                        if (error == std::errc() && end == value.data() + value.size())
-                            return number;
-                    }
-                    return value;
-                }
-                else
-                    return {};
-            },
-            condition.value);
+        const Operand& value = condition.value;
+        switch (value.kind)
+        {
+        case Operand::Kind::Number:
+            return value.number;
+        case Operand::Kind::Text:
+            if (condition.op == SelectOp::IsNot && value.text == "NULL")
+                return {};
+            if (type == QueryType::Integer || type == QueryType::Flag)
+            {
+                std::int64_t number = 0;
+                const char* end = value.text.data() + value.text.size();
+                const auto [stop, error] = std::from_chars(value.text.data(), end, number);
+                if (error == std::errc() && stop == end)
+                    return number;
+            }
+            return value.text;
+        default:
+            return {};
+        }
     }
 
     std::string Where(Statement statement, std::vector<QueryValue>& bindings)
     {
         if (statement.index < 0 || static_cast<std::size_t>(statement.index) >= statements.size())
             throw QueryFailure("no such statement");
-        const auto& made = statements[static_cast<std::size_t>(statement.index)];
-        if (const auto* junction = std::get_if<Junction>(&made))
+        const Made& made = statements[static_cast<std::size_t>(statement.index)];
+        if (made.junction)
         {
-            if (junction->op != SelectOp::And)
+            if (made.op != SelectOp::And)
                 throw QueryFailure("not an operator that joins statements");
-            std::string left = Where(junction->left, bindings);
-            return "(" + left + " AND " + Where(junction->right, bindings) + ")";
+            std::string left = Where(made.left, bindings);
+            return "(" + left + " AND " + Where(made.right, bindings) + ")";
         }
-        const auto& condition = std::get<Condition>(made);
+        const Made& condition = made;
         const QueryType type = TypeOf(condition.field);
         std::string sql = ColumnName(condition.field) + Comparison(condition.op);
-        if (const auto* other = std::get_if<Column>(&condition.value))
+        if (condition.value.kind == Operand::Kind::Column)
         {
-            TypeOf(other->field);
-            return sql + ColumnName(other->field);
+            TypeOf(condition.value.column);
+            return sql + ColumnName(condition.value.column);
         }
         bindings.push_back(Bound(type, condition));
         return sql + "?";
@@ -434,49 +442,82 @@ void DQEWrapper::SetSorting(unsigned int field, DQE::SortDirection direction)
 
 namespace {
 
-template <class Value>
-DQE::Statement Add(DQE::Query& query, unsigned int field, DQE::SelectOp op, Value value)
+DQE::Statement Add(DQE::Query& query, DQE::Made made)
 {
-    query.statements.push_back(DQE::Condition{field, op, std::move(value)});
+    query.statements.push_back(std::move(made));
     return {static_cast<int>(query.statements.size()) - 1};
+}
+
+DQE::Statement Add(DQE::Query& query, unsigned int field, DQE::SelectOp op, DQE::Operand value)
+{
+    DQE::Made made;
+    made.field = field;
+    made.op = op;
+    made.value = std::move(value);
+    return Add(query, std::move(made));
+}
+
+DQE::Operand Number(std::int64_t number)
+{
+    DQE::Operand operand;
+    operand.kind = DQE::Operand::Kind::Number;
+    operand.number = number;
+    return operand;
+}
+
+DQE::Operand Text(std::string text)
+{
+    DQE::Operand operand;
+    operand.kind = DQE::Operand::Kind::Text;
+    operand.text = std::move(text);
+    return operand;
 }
 
 } // namespace
 
 DQE::Statement DQEWrapper::SetStatement(unsigned int field, DQE::SelectOp op, DQE::Column other)
 {
-    return Add(*m_query, field, op, other);
+    DQE::Operand operand;
+    operand.kind = DQE::Operand::Kind::Column;
+    operand.column = other.field;
+    return Add(*m_query, field, op, std::move(operand));
 }
 
 DQE::Statement DQEWrapper::SetStatement(unsigned int field, DQE::SelectOp op, bool value)
 {
-    return Add(*m_query, field, op, value);
+    return Add(*m_query, field, op, Number(value));
 }
 
 DQE::Statement DQEWrapper::SetStatement(unsigned int field, DQE::SelectOp op, int value)
 {
-    return Add(*m_query, field, op, std::int64_t{value});
+    return Add(*m_query, field, op, Number(value));
 }
 
 DQE::Statement DQEWrapper::SetStatement(unsigned int field, DQE::SelectOp op, unsigned int value)
 {
-    return Add(*m_query, field, op, std::int64_t{value});
+    return Add(*m_query, field, op, Number(value));
 }
 
 DQE::Statement DQEWrapper::SetStatement(unsigned int field, DQE::SelectOp op, const char* value)
 {
-    return Add(*m_query, field, op, std::string(value ? value : ""));
+    return Add(*m_query, field, op, Text(value ? value : ""));
 }
 
 DQE::Statement DQEWrapper::SetStatement(unsigned int field, DQE::SelectOp op, DateType32 value)
 {
-    return Add(*m_query, field, op, value);
+    const QueryValue date = standin::DateValue(value);
+    const auto* text = std::get_if<std::string>(&date);
+    return Add(*m_query, field, op, text ? Text(*text) : DQE::Operand());
 }
 
 DQE::Statement DQEWrapper::SetStatement(DQE::Statement left, DQE::SelectOp op, DQE::Statement right)
 {
-    m_query->statements.push_back(DQE::Junction{left, op, right});
-    return {static_cast<int>(m_query->statements.size()) - 1};
+    DQE::Made made;
+    made.junction = true;
+    made.op = op;
+    made.left = left;
+    made.right = right;
+    return Add(*m_query, std::move(made));
 }
 
 Util::Status DQEWrapper::DoQuery()

@@ -23,6 +23,9 @@ struct TransactionStore
     bool saveDropsLock = false;
 };
 
+// Changes each time a record is stored or removed, so that a reader that walks the records may keep its place.
+std::uint64_t TransactionsGeneration();
+
 // Stores a copy in place of `old`, which may be null, and posts the difference. Fills in the record's new numbers.
 StoredTransaction PostTransaction(TransactionRecord& record, const StoredTransaction& old);
 void Announce(TransChangedNotifyMsg kind, const TransactionRecord& record);

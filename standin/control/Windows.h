@@ -56,8 +56,6 @@ struct Window
 struct Desktop
 {
     RECT screen{0, 0, 1920, 1080};
-    int pixelsPerInchX = 96;
-    int pixelsPerInchY = 96;
     std::map<HWND, Window> windows; // in the order in which they were opened
     std::uintptr_t lastHandle = 0x1000;
     HWND main = nullptr;

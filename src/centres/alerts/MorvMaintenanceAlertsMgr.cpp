@@ -6,9 +6,10 @@
 #include "platform/host/SettingsLib/PrefsTag.h"
 #include "platform/host/UtilitiesLib/ReDirectFile.h"
 #include "platform/interop/MaintenanceAlerts.h"
-#include "platform/windows/DeviceContext.h"
+#include "platform/windows/Gdi.h"
 #include "src/foundation/Commands.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/Owner.h"
 #include "src/foundation/ReturnedText.h"
 #include "src/foundation/tracking/Tracking.h"
 #include "tessara/centres.h"
@@ -60,15 +61,19 @@ struct PixelsPerInch
     double y = kStandardPixelsPerInch;
 };
 
-// The screen's, or the standard when it has no drawing context to ask.
+double Known(int pixelsPerInch)
+{
+    return pixelsPerInch > 0 ? pixelsPerInch : kStandardPixelsPerInch;
+}
+
+// The screen's, or the standard where it cannot say.
 PixelsPerInch ScreenPixelsPerInch()
 {
     PixelsPerInch density;
     if (const HDC screen = GetDC(nullptr))
     {
-        density = {static_cast<double>(GetDeviceCaps(screen, LOGPIXELSX)),
-                   static_cast<double>(GetDeviceCaps(screen, LOGPIXELSY))};
-        ReleaseDC(nullptr, screen);
+        const ScopeExit release([screen] { ReleaseDC(nullptr, screen); });
+        density = {Known(GetDeviceCaps(screen, LOGPIXELSX)), Known(GetDeviceCaps(screen, LOGPIXELSY))};
     }
     return density;
 }

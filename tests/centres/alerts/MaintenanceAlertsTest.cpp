@@ -36,7 +36,7 @@ protected:
 TEST_F(Alerts, TheComplianceWindowGetsTheFindingsInTheHostsOrder)
 {
     alerts.ruleErrors = {{"TLS", {Finding("a"), Finding("b"), Finding("c")}}, {"Ciphers", {Finding("d")}}};
-    The<Desktop>().pixelsPerInchX = The<Desktop>().pixelsPerInchY = 144;
+    The<Desktop>().dpiX = The<Desktop>().dpiY = 144;
 
     EXPECT_NE(Launch(kCompliance), nullptr);
 
@@ -53,7 +53,7 @@ TEST_F(Alerts, TheComplianceWindowGetsTheFindingsInTheHostsOrder)
 
 TEST_F(Alerts, WithoutFindingsTheComplianceWindowIsEmptyAndUnsized)
 {
-    The<Desktop>().pixelsPerInchX = 120;
+    The<Desktop>().dpiX = 120;
     Launch(kCompliance);
     EXPECT_THAT(alerts.complianceData->GetErrors(), IsEmpty());
     EXPECT_EQ(alerts.complianceData->GetWPFMaxWidth(), 0);
@@ -61,12 +61,19 @@ TEST_F(Alerts, WithoutFindingsTheComplianceWindowIsEmptyAndUnsized)
     EXPECT_EQ(CallCount("GetDeviceCaps"), 0u);
 }
 
-TEST_F(Alerts, AScreenWithoutADrawingContextCountsAsStandard)
+TEST_F(Alerts, AScreenThatCannotSayCountsAsStandard)
 {
     alerts.ruleErrors = {{"TLS", {Finding("a")}}};
+    The<Desktop>().dpiX = The<Desktop>().dpiY = 192;
     Fail("GetDC");
     Launch(kCompliance, 480, 240);
     EXPECT_EQ(alerts.complianceData->GetWPFMaxWidth(), 480);
+    EXPECT_EQ(alerts.complianceData->GetWPFMaxHeight(), 240);
+
+    ClearFaults();
+    Fail("GetDeviceCaps", Fault::Status, 1);
+    Launch(kCompliance, 480, 240);
+    EXPECT_EQ(alerts.complianceData->GetWPFMaxWidth(), 240);
     EXPECT_EQ(alerts.complianceData->GetWPFMaxHeight(), 240);
 }
 

@@ -26,6 +26,7 @@ Texts LaunchWith(const char* text)
 
 TEST_F(FormNavBar, TheLaunchTextGivesTheKindTheRestAndTheKindsButtons)
 {
+    ClearJournal(); // opening the company has asked the message database for its to-dos
     AddMessage({.context = "InvoiceIPDButtons", .title = "Pay", .data = "<d Key='pay'/>"});
     AddMessage({.context = "ReceiveItemIPDButtons", .title = "Get", .data = "<d Key='get'/>"});
     const std::string invoiceButtons =

@@ -90,3 +90,14 @@ private:
     // Null once the rows have run out.
     DQE::DQERow* NextRow();
 };
+
+// A loader that differs from the others of its family only by the name of its query:
+//
+//     inline constexpr char kOpenBillsQuery[] = "...";
+//     using OpenBillsLoader = QueryNamedLoader<BillFamilyLoader, kOpenBillsQuery>;
+template <class Family, const char* Name>
+class QueryNamedLoader final : public Family
+{
+public:
+    Util::TString GetQueryName() override { return Name; }
+};

@@ -60,14 +60,6 @@ private:
     std::vector<std::unique_ptr<MoneyBarIncomeTrackerRow>> m_rows;
 };
 
-// A view that differs from its family only by the name of its query.
-template <class Family, const char* Name>
-class QueryNamedLoader final : public Family
-{
-public:
-    Util::TString GetQueryName() override { return Name; }
-};
-
 inline constexpr char kAllQuery[] = "MoneyBarDataLoadQuery";
 inline constexpr char kInvoiceQuery[] = "MoneyBarInvoiceDataLoadQuery";
 inline constexpr char kEstimateQuery[] = "MoneyBarEstimateDataLoadQuery";

@@ -23,11 +23,6 @@ struct VerbAction
     void (*action)(AttachmentRecord& record);
 };
 
-bool Is(const Util::TString& text, const char* word)
-{
-    return Util::CompareStrings(text.c_str(), word, Util::CaseSensitive) == 0;
-}
-
 // The verb works on a record made from the item, which goes when the verb is done.
 void RunVerb(std::span<const VerbAction> table, DocItem* item, const wchar_t* verbText)
 {
@@ -37,7 +32,7 @@ void RunVerb(std::span<const VerbAction> table, DocItem* item, const wchar_t* ve
     const Util::TString verb(verbText);
     for (const VerbAction& entry : table)
     {
-        if (Is(verb, entry.verb))
+        if (IsWord(verb, entry.verb))
             return entry.action(*record);
     }
 }
@@ -105,7 +100,7 @@ void Dispatch(std::span<const WordAction> table, const wchar_t* wordText)
     const Util::TString word(wordText);
     for (const WordAction& entry : table)
     {
-        if (Is(word, entry.word))
+        if (IsWord(word, entry.word))
             return entry.action();
     }
 }
@@ -153,7 +148,7 @@ void OnDocTrackCommand(wchar_t* eventIdText, wchar_t* actionText)
         return;
     // The host's tracking takes 16-bit ids.
     const auto eventId = static_cast<short>(std::atoi(Util::TString(eventIdText).c_str()));
-    if (!Is(Util::TString(actionText), "TrackDocUI"))
+    if (!IsWord(Util::TString(actionText), "TrackDocUI"))
         return;
     CArguments arguments;
     arguments.PutInt("eventType", kDocumentUsageEventType);

@@ -32,9 +32,8 @@ constexpr const char* kTransientBanners[] = {
 
 bool IsTransient(const Util::TString& banner)
 {
-    return std::any_of(std::begin(kTransientBanners), std::end(kTransientBanners), [&](const char* transient) {
-        return Util::CompareStrings(banner.c_str(), transient, Util::CaseSensitive) == 0;
-    });
+    return std::any_of(std::begin(kTransientBanners), std::end(kTransientBanners),
+                       [&](const char* transient) { return IsWord(banner, transient); });
 }
 
 void SetSignInVisibility(DocCenterCommonState& state, const char* visibility)
@@ -122,8 +121,7 @@ void LoadBannerState()
 bool IsTipsSectionShown()
 {
     Util::TString state;
-    return DBPreferences::GetCompanyDBPreference(kTipsStateKey, state).Succeeded() &&
-           Util::CompareStrings(state.c_str(), "ShowTips", Util::CaseSensitive) == 0;
+    return DBPreferences::GetCompanyDBPreference(kTipsStateKey, state).Succeeded() && IsWord(state, "ShowTips");
 }
 
 void LoadDocCenterUIState()

@@ -22,11 +22,6 @@ namespace {
 
 constexpr auto kDocumentManagementFeature = static_cast<ProgramFeature>(1041);
 
-bool Is(const Util::TString& text, const char* word)
-{
-    return Util::CompareStrings(text.c_str(), word, Util::CaseSensitive) == 0;
-}
-
 bool IsAdministrator()
 {
     return DocManRecommendations::AreOrbixAndMorvUsersAdmin();
@@ -38,9 +33,9 @@ void ShowStoredMigrationOutcome()
     Util::TString state;
     if (!DBPreferences::GetCompanyDBPreference(kMigrationStateKey, state).Succeeded())
         return;
-    if (Is(state, "Finished"))
+    if (IsWord(state, "Finished"))
         SetBannerText("MorvADDocsDownloadDoneCancelationPending");
-    else if (Is(state, "Error"))
+    else if (IsWord(state, "Error"))
         SetBannerText("MorvADDocsLocalStorageMigrationInError");
     else if (DocManBulkDownload::GetInstance()->IsMigrationPaused())
         SetBannerText("MorvADLocalStorageMigrationPaused");
@@ -48,7 +43,7 @@ void ShowStoredMigrationOutcome()
 
 bool IsOneOf(const Util::TString& plan, std::span<const char* const> plans)
 {
-    return std::any_of(plans.begin(), plans.end(), [&](const char* name) { return Is(plan, name); });
+    return std::any_of(plans.begin(), plans.end(), [&](const char* name) { return IsWord(plan, name); });
 }
 
 } // namespace
@@ -78,7 +73,7 @@ bool SignInToDocMan()
 bool ShowBillingPlanMessage()
 {
     const Util::TString plan = DocManUtil::GetBillingPlanName();
-    if (Is(plan, DocManBillingPlans::kConnectBundle))
+    if (IsWord(plan, DocManBillingPlans::kConnectBundle))
     {
         SelectKeepOnlinePlan();
         OpenAttachedDocsPage(AttachedDocsPage::ConnectBundle);
@@ -109,12 +104,12 @@ bool OnKeepOnlineSelected()
         return false;
     }
     const Util::TString action = DocManController::KeepOnlineActionHelper();
-    if (Is(action, "MorvAD_Marketing_Page"))
+    if (IsWord(action, "MorvAD_Marketing_Page"))
     {
         OpenAttachedDocsPage(AttachedDocsPage::UpgradeForVersion);
         return false;
     }
-    if (Is(action, "MorvAD_Same_Fees_Apply"))
+    if (IsWord(action, "MorvAD_Same_Fees_Apply"))
     {
         SelectKeepOnlinePlan();
         ShowMessageWindow("KeepOnlineDoneMessageWindow");

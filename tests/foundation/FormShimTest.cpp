@@ -1,6 +1,6 @@
 #include "platform/host/DomainLib/MorvWPFForm.h"
 #include "standin/control/Forms.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/FaultSweep.h"
 
 namespace {
 
@@ -107,5 +107,19 @@ TEST_F(FormShim, CopiesCarryAllThreeFieldsAndDeletingRunsTheHostsDestructor)
     delete[] new ClosingForm[3];
     EXPECT_EQ(CallCount("MorvWPFForm::~MorvWPFForm"), 4u);
 }
+
+ClosingForm sweptForm;
+FormWinTag* sweptWindow = nullptr;
+
+void RouteEveryEvent()
+{
+    for (const FormEventType event : kAllEvents)
+        MorvWPFForm::FormProc(sweptWindow, event, nullptr, 0, 1, 2);
+}
+
+FAULT_SWEEP(FormShim, {.name = "EveryEvent",
+                       .arrange = [] { sweptWindow = &OpenForm(&sweptForm); },
+                       .act = RouteEveryEvent,
+                       .mayThrow = true});
 
 } // namespace

@@ -6,8 +6,12 @@
 #include "platform/windows/Types.h"
 #include "tessara/centres/CalendarDataHelper.h"
 #include "tessara/centres/DocCenterDataMgr.h"
+#include "tessara/centres/Facts.h"
+#include "tessara/centres/Insights.h"
 #include "tessara/centres/MaintenanceAlertsConfiguration.h"
 #include "tessara/centres/MorvCalendarDataMgr.h"
+#include "tessara/centres/Recommendations.h"
+#include "tessara/centres/Reminders.h"
 #include "tessara/centres/ToDoCenterDataMgr.h"
 #include "tessara/export.h"
 

@@ -24,6 +24,8 @@ struct CompanyState
     // False leaves even an open company without a file manager.
     bool hasFileManager = true;
     std::string path = "C:\\Companies\\Company.mvw";
+    // What DatabaseLib's probe of the file's in-use lock file answers; 0 is neither present nor locked.
+    LONG inUseLockStatus = 0;
     DBMgr::DatabaseKind kind = DBMgr::DatabaseKind::Sql;
     std::string formatVersion = "33.0";
     std::string connectionString = "Server=localhost;Database=Company";

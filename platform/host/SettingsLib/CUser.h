@@ -2,6 +2,8 @@
 
 #include "platform/host/UtilitiesLib/TString.h"
 
+class CPersistentAggregateValueManager;
+
 // A user of the company file.
 class CUser
 {
@@ -10,6 +12,8 @@ public:
 
     int GetUserID() const { return m_id; }
     const char* GetName() const { return m_name.c_str(); }
+    // The host's, and null for a user who has none.
+    CPersistentAggregateValueManager* GetUsersAVM() const;
 
 private:
     int m_id;

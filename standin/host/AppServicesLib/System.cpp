@@ -1,5 +1,6 @@
 #include "platform/host/AppServicesLib/System.h"
 
+#include "platform/host/AppServicesLib/CurrentDataFile.h"
 #include "platform/host/AppServicesLib/OnlineServicesStartup.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
@@ -35,4 +36,10 @@ bool IsSDKClient()
 bool OnlineServicesStartup::IsInternetConnected()
 {
     return Ask("OnlineServicesStartup::IsInternetConnected").Or(The<Installation>().online);
+}
+
+Util::TString GetMorvCurDataFSSpec()
+{
+    const CompanyState& company = The<CompanyState>();
+    return Record("GetMorvCurDataFSSpec").Or<Util::TString>(company.open ? company.path.c_str() : "");
 }

@@ -1,8 +1,13 @@
 #include "platform/host/SettingsLib/CUser.h"
 
+#include "platform/host/SettingsLib/CPersistentAggregateValueManager.h"
+
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Users.h"
+#include "standin/control/ValueStores.h"
+
+#include <map>
 
 using namespace standin;
 
@@ -11,6 +16,12 @@ namespace {
 struct LoggedIn
 {
     CUser user{0, ""};
+};
+
+// One store object a user, as the host keeps them.
+struct StoreObjects
+{
+    std::map<int, CPersistentAggregateValueManager> byUser;
 };
 
 } // namespace
@@ -24,6 +35,14 @@ CUser* GetCurrentUser()
     if (user.GetUserID() != CurrentUser().id || user.GetName() != CurrentUser().name)
         user = CUser(CurrentUser().id, CurrentUser().name);
     return &user;
+}
+
+CPersistentAggregateValueManager* CUser::GetUsersAVM() const
+{
+    Record("CUser::GetUsersAVM", m_id);
+    if (The<ValueStores>().usersWithout.contains(m_id))
+        return nullptr;
+    return &The<StoreObjects>().byUser.try_emplace(m_id, m_id).first->second;
 }
 
 bool CurrentUserIsOwner()

@@ -9,13 +9,13 @@
 #include "src/centres/todo/ToDoEntities.h"
 #include "src/foundation/Commands.h"
 #include "src/foundation/ListElements.h"
+#include "src/foundation/NameTable.h"
 #include "src/foundation/ReturnedText.h"
 #include "src/foundation/tracking/Tracking.h"
 #include "tessara/centres.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <optional>
 
 namespace {
 
@@ -135,30 +135,11 @@ void OnToDoLoadMorvInformation()
     RegisterForToDoLoadMorvInformation(nullptr);
 }
 
-struct NameKind
-{
-    const char* name;
-    EdListView view;
-};
-
-constexpr NameKind kNameKinds[] = {
+constexpr Named<EdListView> kNameKinds[] = {
     {"Customer", kCustomersView}, {"Employee", kEmployeesView}, {"Vendor", kVendorsView}};
 
-std::optional<EdListView> ViewOfKind(const char* name)
-{
-    for (const NameKind& kind : kNameKinds)
-        if (Util::CompareStrings(name, kind.name, Util::CaseSensitive) == 0)
-            return kind.view;
-    return std::nullopt;
-}
-
-struct Country
-{
-    const char* name;
-    int locale;
-};
-
-constexpr Country kCountries[] = {{"US", 0}, {"CA", 1}, {"UK", 2}};
+// The host is asked for the country afresh for each comparison.
+constexpr Named<int> kCountries[] = {{"US", 0}, {"CA", 1}, {"UK", 2}};
 
 } // namespace
 
@@ -212,10 +193,10 @@ TESSARA_EXPORT int GetFiscalBegin()
 
 TESSARA_EXPORT int GetLocale()
 {
-    for (const Country& country : kCountries)
+    for (const Named<int>& country : kCountries)
         if (Util::CompareStrings(ApplicationCDS::GetInstance()->GetCountry().c_str(), country.name,
                                  Util::CaseSensitive) == 0)
-            return country.locale;
+            return country.value;
     return 0;
 }
 
@@ -235,7 +216,7 @@ TESSARA_EXPORT bool IsToDoEdlistPermissionsAvailable(unsigned int code, const ch
         return false;
     if (code == 0 || TextView(kindName).empty())
         return true;
-    const auto view = ViewOfKind(kindName);
+    const EdListView* view = FindNamed(kNameKinds, kindName);
     if (!view)
         return true;
     const LentElement lent = BorrowElement(GetNameListPtr(), 0);

@@ -51,6 +51,16 @@ TEST_F(Exports, TheFoundationsPlainExportsAreInTheLibraryUnderTheirNames)
         EXPECT_NO_THROW(library.Export<void()>(name)) << name;
 }
 
+// The helpers that the host builds on its own stack need their construction and destruction from the library.
+TEST_F(Exports, TheDataHelpersMadeByTheHostCanBeBuiltAndDestroyed)
+{
+    const LoadedLibrary library(TESSARA_LIBRARY);
+    for (const char* name : {"_ZN18CalendarDataHelperC1Ev", "_ZN18CalendarDataHelperD1Ev", "_ZN17LeftNavDataHelperC1Ev",
+                             "_ZN17LeftNavDataHelperD1Ev", "_ZN17LeftNavDataHelperaSERKS_", "_ZN12InvoiceDataHC1Ev",
+                             "_ZN12InvoiceDataHC1ERKS_", "_ZN12InvoiceDataHaSERKS_", "_ZN12InvoiceDataHD1Ev"})
+        EXPECT_NO_THROW(library.Export<void()>(name)) << name;
+}
+
 TEST_F(Exports, TheLoadedLibraryDoesTheWork)
 {
     OpenCompany();

@@ -13,6 +13,10 @@
 class TESSARA_API CalendarDataHelper
 {
 public:
+    CalendarDataHelper();
+    // Closes the list that it has open.
+    ~CalendarDataHelper();
+
     void ReadAndSetUserPreferences();
     // A 0 leaves its preference as it was.
     void SaveUserPreferences(short calendarView, short panelDisplay);

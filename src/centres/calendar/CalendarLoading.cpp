@@ -53,6 +53,10 @@ void ReportUnheard(bool heard)
 
 } // namespace
 
+CalendarDataHelper::CalendarDataHelper() = default;
+
+CalendarDataHelper::~CalendarDataHelper() = default;
+
 void CalendarDataHelper::ReadAndPushMorvDataToCalendar(const DateType32& start, const DateType32& end)
 {
     CloseTransactionsList();

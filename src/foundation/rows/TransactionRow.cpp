@@ -189,8 +189,10 @@ const char* TransactionTypeWord(TViewType type)
 
 bool FillDueRow(const TargType& target, TransactionRow& row)
 {
+    if (!FillTypeAndDates(target, row) || row.dueDate.IsEmpty())
+        return false;
     row.status = DueStatus(target);
-    if (row.status != kOpen || !FillTypeAndDates(target, row) || row.dueDate.IsEmpty())
+    if (row.status != kOpen)
         return false;
     FillCommonFields(target, row);
     return true;

@@ -3,8 +3,8 @@
 #include "platform/host/UtilitiesLib/ReDirectFile.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/ReturnedText.h"
+#include "src/foundation/Text.h"
 #include "src/foundation/browser/BoxBrowser.h"
-#include "src/navigation/leftpane/PaneText.h"
 #include "tessara/navigation.h"
 
 namespace {
@@ -30,18 +30,18 @@ CEF_BROWSER_RETURN_CODE EcoBoxBrowserCallbackCEF(CEF_BROWSER_EVENT_CODE event, s
 
 void LaunchCustomBrowser(const char* url, const char* browserName, const char* postData)
 {
-    LeftNavPaneWindow::SetBrowserGridFromLeftNav(NullableBstr(browserName).Get());
+    LeftNavPaneWindow::SetBrowserGridFromLeftNav(ToBstrOrNull(browserName).Get());
     LaunchBoxBrowser(url, browserName, postData, EcoBoxBrowserCallbackCEF);
 }
 
 void SetBrowserGridFromLeftNav(const char* browserName)
 {
-    LeftNavPaneWindow::SetBrowserGridFromLeftNav(NullableBstr(browserName).Get());
+    LeftNavPaneWindow::SetBrowserGridFromLeftNav(ToBstrOrNull(browserName).Get());
 }
 
 void SetEcoboxVisible(const char* text)
 {
-    LeftNavPaneWindow::SetEcoboxVisible(NullableBstr(text).Get());
+    LeftNavPaneWindow::SetEcoboxVisible(ToBstrOrNull(text).Get());
 }
 
 char* GetEcoBoxOfflinePath()

@@ -5,7 +5,7 @@
 #include "platform/host/SettingsLib/PanePositions.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/OwnedVariant.h"
-#include "src/navigation/leftpane/PaneText.h"
+#include "src/foundation/Text.h"
 #include "tessara/navigation.h"
 
 #include <memory>
@@ -61,7 +61,7 @@ void ChangeCancelled()
 
 void RunNativeTestCases(const char* first, const char* second)
 {
-    LeftNavPaneWindow::RunNativeTestCases(NullableBstr(first).Get(), NullableBstr(second).Get());
+    LeftNavPaneWindow::RunNativeTestCases(ToBstrOrNull(first).Get(), ToBstrOrNull(second).Get());
 }
 
 void AddIconToLeftPanel(const char* title, const char* command, const char* image, int batchCommand,
@@ -69,11 +69,11 @@ void AddIconToLeftPanel(const char* title, const char* command, const char* imag
 {
     // The view model keeps what it needs of the icon, so the holder goes once it has been handed over.
     const auto icon = std::make_unique<MorvShortCuts>();
-    icon->SetTitle(NullableBstr(title).Get());
-    icon->SetMorvCommand(NullableBstr(command).Get());
-    icon->SetImage(NullableBstr(image).Get());
+    icon->SetTitle(ToBstrOrNull(title).Get());
+    icon->SetMorvCommand(ToBstrOrNull(command).Get());
+    icon->SetImage(ToBstrOrNull(image).Get());
     icon->SetBatchCommand(batchCommand);
-    icon->SetToolTip(NullableBstr(toolTip).Get());
+    icon->SetToolTip(ToBstrOrNull(toolTip).Get());
     LeftNavPaneViewModel().Add(icon->GetWrapper());
 }
 
@@ -84,7 +84,7 @@ void RemoveAllIcons()
 
 void LoadIconImageFromLocal(int index, const char* imagePath)
 {
-    LeftNavPaneViewModel().UpdateIconImage(index, NullableBstr(imagePath).Get());
+    LeftNavPaneViewModel().UpdateIconImage(index, ToBstrOrNull(imagePath).Get());
 }
 
 void RefreshMyAppsSection()
@@ -119,17 +119,17 @@ void InvokeOrbixAppCommandHandler(Util::TString& command)
 
 void AddItemToOWList(std::int64_t id, const char* title)
 {
-    LeftNavPaneViewModel().AddItemToOpenWindowList(id, NullableBstr(title).Get());
+    LeftNavPaneViewModel().AddItemToOpenWindowList(id, ToBstrOrNull(title).Get());
 }
 
 void RemoveItemFromOWList(const char* title)
 {
-    LeftNavPaneViewModel().RemoveItemFromOpenWindowList(NullableBstr(title).Get());
+    LeftNavPaneViewModel().RemoveItemFromOpenWindowList(ToBstrOrNull(title).Get());
 }
 
 void RenameItemInOWList(std::int64_t id, const char* title)
 {
-    LeftNavPaneViewModel().RenameItemInOpenWindowList(id, NullableBstr(title).Get());
+    LeftNavPaneViewModel().RenameItemInOpenWindowList(id, ToBstrOrNull(title).Get());
 }
 
 void FocusItemInOWList(std::int64_t id)

@@ -6,7 +6,7 @@
 #include "platform/interop/IdentityManager.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/ReturnedText.h"
-#include "src/navigation/leftpane/PaneText.h"
+#include "src/foundation/Text.h"
 #include "tessara/navigation.h"
 
 namespace {
@@ -24,10 +24,10 @@ std::string ToolText(const wchar_t* text)
 
 void SetConflictResolutionToolInfo(const char* first, const char* second, const char* third, int fourth, int fifth)
 {
-    LeftNavPaneViewModel().SetConflictResolutionToolInfo(NullableBstr(first).Get(), NullableBstr(second).Get(),
-                                                         NullableBstr(third).Get(), fourth, fifth);
+    LeftNavPaneViewModel().SetConflictResolutionToolInfo(ToBstrOrNull(first).Get(), ToBstrOrNull(second).Get(),
+                                                         ToBstrOrNull(third).Get(), fourth, fifth);
     MorvDiagnosticsDashboardViewModel::SetConflictResolutionToolInfo(
-        NullableBstr(first).Get(), NullableBstr(second).Get(), NullableBstr(third).Get(), fourth, fifth);
+        ToBstrOrNull(first).Get(), ToBstrOrNull(second).Get(), ToBstrOrNull(third).Get(), fourth, fifth);
 }
 
 void SMPerformConflictDataResolution(const SMConflictResolutionInfo* info)
@@ -55,7 +55,7 @@ void GetOAuthAuthorizationHeaderForTemplateUpload(Util::TString& header)
 char* GetOauthBasedWebResponse(const char* request)
 {
     return Guarded<char*>(nullptr, Silently, [request] {
-        const Bstr answer(LeftNavPaneViewModel::GetOauthBasedWebResponse(NullableBstr(request).Get()));
+        const Bstr answer(LeftNavPaneViewModel::GetOauthBasedWebResponse(ToBstrOrNull(request).Get()));
         return LocalCopy(ToNarrow(answer.Get()));
     });
 }

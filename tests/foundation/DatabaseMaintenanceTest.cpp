@@ -1,4 +1,5 @@
 #include "standin/control/Company.h"
+#include "standin/control/Log.h"
 #include "standin/control/MessageLoop.h"
 #include "tessara/foundation.h"
 #include "tests/support/FaultSweep.h"
@@ -67,6 +68,7 @@ TEST_F(DatabaseMaintenance, ALongMessageIsCutToTheBufferAndLogged)
     OpenCompany();
     Request(2000, "DOINDEXING" + std::string(1990, 'x'));
     EXPECT_THAT(Logged(Util::kLogWarning), ElementsAre("Message size if greater than the max buffer size"));
+    EXPECT_EQ(The<standin::Log>().lines.back().function, "DBMsgCallbackAppMsg::DBMsgCallbackAppMsg");
     ASSERT_EQ(PendingMessages(), 1u);
     PumpMessages();
     EXPECT_EQ(CallCount(kIndexing), 0u);

@@ -98,7 +98,7 @@ TEST_F(ManagedUtilities, ScalingFollowsTheScreensDpiUnlessTheSkinBlocksIt)
     const Case cases[] = {
         {144, 144, nullptr, 100, 150, 150}, {120, 144, nullptr, 3, 4, 5},   {96, 96, nullptr, 100, 100, 100},
         {72, 72, nullptr, 100, 100, 100},   {144, 144, "1", 100, 100, 100}, {144, 144, "2", 100, 150, 150},
-        {120, 120, nullptr, -3, -4, -4},    {144, 120, "0", 1, 2, 1},
+        {120, 120, nullptr, -3, -4, -4},    {144, 120, "0", 1, 2, 1},       {144, 144, nullptr, -1, -2, -2},
     };
     for (const auto& [dpiX, dpiY, block, value, x, y] : cases)
     {

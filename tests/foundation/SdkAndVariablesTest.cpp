@@ -1,3 +1,4 @@
+#include "platform/windows/Com.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Log.h"
 #include "standin/control/Variables.h"
@@ -108,6 +109,15 @@ TEST_F(ConfigurationVariables, AFailureIsLoggedAndGivesNoText)
     ClearFaults();
     Fail("CoTaskMemAlloc");
     EXPECT_EQ(GetACEVariableValue(const_cast<char*>("Whole")), nullptr);
+}
+
+// The cache reports its own errors as COM errors: the variable then has no value, which is an empty text.
+TEST_F(ConfigurationVariables, ACacheThatRaisesAComErrorGivesAnEmptyText)
+{
+    The<ValueCache>().values = {{"Whole", {VT_INT, 7}}};
+    OnCall("CGlobalValueCache::GetValue", [](const Values&) -> Values { throw _com_error(E_FAIL); });
+    EXPECT_EQ(TakeTask(GetACEVariableValue(const_cast<char*>("Whole"))), "");
+    EXPECT_THAT(Logged(Util::kLogInformation), ElementsAre("Error reading ACE variable:  Message : Unspecified error"));
 }
 
 void ReadIdsAndVariables()

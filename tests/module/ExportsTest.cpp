@@ -41,13 +41,35 @@ TEST_F(Exports, TheFoundationsPlainExportsAreInTheLibraryUnderTheirNames)
                              "GetHelpUrl",
                              "GetInternalRecNumFromListID",
                              "GetListIDFromInternalRecNum",
-                             "GetACEVariableValue"})
+                             "GetACEVariableValue",
+                             "InitializeMorvaneBrowserPlatform",
+                             "ShutdownBrowser",
+                             "AppShellClearCache",
+                             "IsAppShellV2Enabled",
+                             "CreateCustomBrowser",
+                             "DisposeUserControl",
+                             "EvaluateJavaScript",
+                             "ExecuteJavaScript",
+                             "OnPreClose",
+                             "LaunchBrowserAsModal",
+                             "LaunchBrowserAsModalCallOut",
+                             "LaunchBrowserMDI",
+                             "doMorvDTODHydration",
+                             "doMorvDTODHydrationAsync",
+                             "BrowserEventForwarder",
+                             "LaunchAppShellPlugin",
+                             "StartEasyUpgrdr1",
+                             "LaunchCustomBrowserForLASBox",
+                             "DisposeEcobox",
+                             "DisposeLasbox",
+                             "LaunchEmployeeBenefitsCenter"})
         EXPECT_NO_THROW(library.Export<void()>(name)) << name;
-    // The form's members and the DPI helper's initialisation, by their names in this ABI.
+    // The form's members, the DPI helper's initialisation and the overlay's measures, by their names in this ABI.
     for (const char* name :
          {"_ZN11MorvWPFFormC1ERKS_", "_ZN11MorvWPFFormaSERKS_", "_ZNK11MorvWPFForm7GetHWndEv",
           "_ZN11MorvWPFForm7SetHwndEP12WindowHandle", "_ZN11MorvWPFForm16SetFormWinHandleEP10FormWinTag",
-          "_ZN11MorvWPFForm8FormProcEP10FormWinTag13FormEventTypeP10FormObjTagsll", "_ZN7CXTPDpi5_InitEv"})
+          "_ZN11MorvWPFForm8FormProcEP10FormWinTag13FormEventTypeP10FormObjTagsll", "_ZN7CXTPDpi5_InitEv",
+          "_ZN11COverlayWnd15GetBrowserWidthEv", "_ZN11COverlayWnd17GetHeightOfHangerEv"})
         EXPECT_NO_THROW(library.Export<void()>(name)) << name;
 }
 

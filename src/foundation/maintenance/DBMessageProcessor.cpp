@@ -22,7 +22,8 @@ public:
     DBMsgCallbackAppMsg(BYTE kind, WORD size, const char* message) : m_kind(kind), m_size(size)
     {
         if (size >= kTextCapacity)
-            LogWarning("Message size if greater than the max buffer size");
+            LogWarning({"Message size if greater than the max buffer size", __FILE__, __LINE__,
+                        "DBMsgCallbackAppMsg::DBMsgCallbackAppMsg"});
         const std::size_t length =
             TextView(message).substr(0, std::min<std::size_t>(size, kTextCapacity - 1)).copy(m_text, kTextCapacity - 1);
         m_text[length] = '\0';

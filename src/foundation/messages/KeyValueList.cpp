@@ -57,7 +57,7 @@ bool ParseKeyValueXml(KeyValueList& list, BSTR xml)
 
 const char* FindBstrKeyedEntry(const KeyValueList& list, const char* key, bool ignoreCase)
 {
-    const Bstr wanted = ToBstr(key);
+    const Bstr wanted = ToSystemBstr(key);
     const auto found = std::find_if(list.begin(), list.end(),
                                     [&](const KeyValuePair& pair) { return SameKey(pair.key, wanted, ignoreCase); });
     if (found == list.end() || !found->value)

@@ -19,7 +19,8 @@ public:
     static CAppShellOverlayWnd& Instance();
 
     // Works out where a callout of that width hangs under the control, and shows the arrow. 1 when the arrow is
-    // shown; 0 when the control cannot be found or the arrow made, and then the position is that of the last callout.
+    // shown; 0 when the control cannot be found, and the position is then that of the last callout; 0 also when the
+    // arrow cannot be made, with the new position kept.
     int CreateOverlayWindow(int controlId, HWND window, FormWinTag* form, int calloutWidth);
     // Takes the arrow away, if there is one. Always 0.
     int CloseOverlayWindow();

@@ -170,6 +170,7 @@ public:
 
     // The template of the payment receipt that is being printed, or below 1 for none.
     static LONG GetCurrentPayRcptTransTempalteId();
+    static void SetCurrentPayRcptTransTempalteId(LONG id);
 
     bool GetPrintCrMemoStatus() const;
     // The message about American Express cards, when the host finds it due.

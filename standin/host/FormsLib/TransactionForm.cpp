@@ -258,6 +258,12 @@ LONG CReceivePaymentsForm::GetCurrentPayRcptTransTempalteId()
     return CurrentTemplate("CReceivePaymentsForm::GetCurrentPayRcptTransTempalteId", FormState::Kind::ReceivePayments);
 }
 
+void CReceivePaymentsForm::SetCurrentPayRcptTransTempalteId(LONG id)
+{
+    Record("CReceivePaymentsForm::SetCurrentPayRcptTransTempalteId", id);
+    The<Forms>().currentTemplates[FormState::Kind::ReceivePayments] = id;
+}
+
 bool CReceivePaymentsForm::GetPrintCrMemoStatus() const
 {
     return Ask("CReceivePaymentsForm::GetPrintCrMemoStatus").Or(Form().printCreditMemo);

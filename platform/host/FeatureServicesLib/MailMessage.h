@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/host/FeatureServicesLib/MessageTemplates.h"
+#include "platform/host/FeatureServicesLib/OutgoingMessage.h"
+#include "platform/host/ToolsLib/Locking.h"
+
+#include <string>
+#include <vector>
+
+class CTransaction;
+class CTransactionMessage;
+
+// A file attached to a message by the user.
+struct MailAttachedFile
+{
+    int number = 0;
+    std::string path;
+};
+
+// A message template as the message keeps it, with the time its record was last changed (seconds since 1970).
+struct MailTemplateRecord
+{
+    Util::TString name;
+    Util::TString subject;
+    Util::TString body;
+    LONG timeStamp = 0;
+};
+
+// An outgoing e-mail of forms. It can hold the write locks of the transactions that it carries.
+class CMailMessage : public COutgoingMessage
+{
+public:
+    // A message of the transactions' forms, one attachment each. Null when a transaction cannot be read.
+    static CMailMessage* Create(const std::vector<ULONG>& transactionIds, int attachmentType);
+    // A message of one opened transaction, which stays the caller's.
+    static CMailMessage* Create(CTransaction* transaction);
+
+    // Asks for the lock of each attachment's transaction and puts one status for each into `statuses`
+    // (LockReturnInfoType::kGranted or the refusal). With `all`, it holds its lock only when every one was granted, and
+    // gives back the others. Gives whether it holds its lock.
+    bool Lock(LockReturnInfoType answer, std::vector<int>& statuses, bool all);
+    bool IsLocked() const;
+    // Does nothing when it holds none.
+    void ReleaseLock();
+
+    // Offers the customer's other contacts as recipients.
+    virtual void ChooseFromMultipleCustomerContacts();
+    // Whether the recipient is asked to confirm that it was read.
+    void SetReturnReceipt(bool on) { m_returnReceipt = on; }
+
+    Util::TString GetMessageTemplateName() const { return m_templateName; }
+    void SetMessageTemplateName(const Util::TString& name) { m_templateName = name; }
+    // The company's templates, the caller's to destroy. Null when they cannot be read.
+    static CMessageTemplateList* GetMessageTemplates();
+
+    // What the mail editor shows about paying an invoice online.
+    int GetEInvoicePaymentInfoForEmailUI(CTransactionMessage* attachment) const;
+    void AddEInvoiceLinkToCoverletter(CTransactionMessage* attachment, std::string& body,
+                                      const std::string& link) const;
+    // Below 0 when the text cannot be converted.
+    static HRESULT ConvertHTMLToPlainText(const std::string& html, std::string& plain);
+    // Offers the addresses that are new to the customer's contacts.
+    void ProcessNewEmailsInToField(const Util::TString& addresses);
+
+    std::vector<MailAttachedFile> m_attachedFiles;
+    std::vector<MailTemplateRecord> m_templates;
+    bool m_isEInvoice = false;
+    std::string m_eInvoiceLink;
+    bool m_returnReceipt = false;
+
+    ~CMailMessage() override;
+
+protected:
+    CMailMessage();
+
+private:
+    Util::TString m_templateName;
+    std::vector<std::string> m_locks;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/host/UtilitiesLib/TString.h"
+
+// The host's view of a message being edited, which carries out the mail editor's commands.
+class CMessageView
+{
+public:
+    CMessageView() = default;
+    CMessageView(const CMessageView&) = delete;
+    CMessageView& operator=(const CMessageView&) = delete;
+
+    void Helper_Cmd(int code, const Util::TString& text);
+    // The path of a PDF of the message's attachment; empty when there is none.
+    Util::TString PreviewAttachment();
+};

@@ -198,6 +198,8 @@ TESSARA_EXPORT void SetMailData(CMailMessage* message, std::vector<std::string>&
 {
     Guarded("Unable to fill the mail editor", [&] {
         gMailMessage = message;
+        if (!message)
+            return;
         MorvMailEditor::SetMailMessage(EditorRecord(*message, texts, flag, number, secondFlag));
         MorvMailEditor::RegisterMorvCmdCallback(OnMailEditorCommand);
     });

@@ -162,7 +162,7 @@ bool ConsolidatedEmailStore::AddTransactionToMailMessage(int customer, int trans
         bool attached = false;
         const auto opened = OpenTransaction(transaction, TxnTypeNameToViewType(ToNarrow(kind)));
         OwnedTransactionMessage form(opened ? CTransactionMessage::Create(opened.Get()) : nullptr);
-        if (form && LockTransactionMessage(*form, *opened, lock, onLockError))
+        if (form && ConsolidatedEmailHelper::LockTransactionMessage(*form, *opened, lock, onLockError))
         {
             if (technique == EMailingTechnique::HostService || entry == mConsolidatedEmailMap.end())
             {

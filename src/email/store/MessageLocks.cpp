@@ -35,7 +35,7 @@ void ReleaseAndDestroy(std::vector<std::unique_ptr<CMailMessage>>& messages)
     messages.clear();
 }
 
-bool LockTransactionMessage(CTransactionMessage& form, CTransaction& transaction,
+bool ConsolidatedEmailHelper::LockTransactionMessage(CTransactionMessage& form, CTransaction& transaction,
                             std::pair<LockReturnInfoType, LONG>& lock,
                             const std::function<void(LONG, LockReturnInfoType)>* onLockError)
 {

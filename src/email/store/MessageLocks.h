@@ -51,6 +51,8 @@ void ReleaseAndDestroy(std::vector<std::unique_ptr<CMailMessage>>& messages);
 // Makes the form hold its transaction's lock. When the form cannot take it, the transaction itself is asked, so that
 // `lock` gets the host's refusal (its HRESULT too) and the callback hears of it in multi-user mode; whatever that
 // attempt took is given back. `lock` is marked granted as soon as the form holds the lock.
+namespace ConsolidatedEmailHelper {
 bool LockTransactionMessage(CTransactionMessage& form, CTransaction& transaction,
                             std::pair<LockReturnInfoType, LONG>& lock,
                             const std::function<void(LONG, LockReturnInfoType)>* onLockError);
+}

@@ -15,7 +15,6 @@
 #include "standin/control/Transactions.h"
 
 #include <algorithm>
-#include <regex>
 
 using namespace standin;
 
@@ -90,8 +89,21 @@ std::string AddressOf(int name)
 
 std::string standin::PlainTextOf(const std::string& html)
 {
-    const std::string broken = std::regex_replace(html, std::regex("<br>|<BR>"), "\n");
-    return std::regex_replace(broken, std::regex("<[^>]*>"), "");
+    std::string plain;
+    for (std::size_t at = 0; at < html.size();)
+    {
+        const std::size_t end = html[at] == '<' ? html.find('>', at) : std::string::npos;
+        if (end == std::string::npos)
+        {
+            plain += html[at++];
+            continue;
+        }
+        const std::string_view tag(html.data() + at, end + 1 - at);
+        if (tag == "<br>" || tag == "<BR>")
+            plain += '\n';
+        at = end + 1;
+    }
+    return plain;
 }
 
 EMailingTechnique GetEMailingTechnique(bool ask)

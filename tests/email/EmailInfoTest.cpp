@@ -81,10 +81,11 @@ TEST_F(EmailInfoTest, ABatchIsOneCollectionOfEscapedRecords)
         EmailInfoXml::CloseInfo(holder);
     }
     EmailInfoXml::CloseCollection(holder);
-    const std::string record = "<MorvEmailToAddress>a&amp;b@example.com</MorvEmailToAddress>"
-                               "<MorvEmailFromAddress>f</MorvEmailFromAddress><MorvEmailCCAddress></MorvEmailCCAddress>"
-                               "<MorvEmailBCCAddress></MorvEmailBCCAddress><MorvEmailSalutation>Dear</MorvEmailSalutation>"
-                               "<MorvEmailAltAddress></MorvEmailAltAddress></MorvEmailInfo>";
+    const std::string record =
+        "<MorvEmailToAddress>a&amp;b@example.com</MorvEmailToAddress>"
+        "<MorvEmailFromAddress>f</MorvEmailFromAddress><MorvEmailCCAddress></MorvEmailCCAddress>"
+        "<MorvEmailBCCAddress></MorvEmailBCCAddress><MorvEmailSalutation>Dear</MorvEmailSalutation>"
+        "<MorvEmailAltAddress></MorvEmailAltAddress></MorvEmailInfo>";
     EXPECT_EQ(BufferToTString(holder), "<MorvEmailInfoCollection><MorvEmailInfo><MorvRecNum>101</MorvRecNum>" + record +
                                            "<MorvEmailInfo><MorvRecNum>201</MorvRecNum>" + record +
                                            "</MorvEmailInfoCollection>");

@@ -1,4 +1,5 @@
 #include "src/email/editor/HtmlBody.h"
+#include "src/foundation/Guard.h"
 #include "standin/control/Files.h"
 #include "standin/control/Preferences.h"
 #include "standin/control/Tracking.h"
@@ -30,12 +31,9 @@ using HtmlBody = HostTest;
 TEST_F(HtmlBody, OnlyTheFourMarksMakeABodyHtml)
 {
     const std::vector<HtmlCase> cases{
-        {"Hello<br>there", false, "Hello\nthere"},
-        {"<HTML><b>Hi</b></HTML>", false, "Hi"},
-        {"Hello<BR>there", false, "Hello\nthere"},
-        {"Hello<Br>there<b>", false, "Hello<Br>there<b>"},
-        {"plain text", false, "plain text"},
-        {"Hello<br>there", true, "Hello<br>there"},
+        {"Hello<br>there", false, "Hello\nthere"}, {"<HTML><b>Hi</b></HTML>", false, "Hi"},
+        {"Hello<BR>there", false, "Hello\nthere"}, {"Hello<Br>there<b>", false, "Hello<Br>there<b>"},
+        {"plain text", false, "plain text"},       {"Hello<br>there", true, "Hello<br>there"},
     };
     for (const auto& [body, converterFails, shown] : cases)
     {
@@ -150,10 +148,11 @@ TEST_F(MailEditor, EachCommandWritesTheEditsBackBeforeTheViewActs)
     ASSERT_THAT(m_message->m_templates, SizeIs(3));
     for (const auto& record : m_message->m_templates)
         EXPECT_EQ(record.timeStamp, 0);
-    EXPECT_THAT(CallOrder({"MorvMailEditor::GetMailMessage", "SendFormsMessageHelper::", "CMessageView::"}),
-                ElementsAre("MorvMailEditor::GetMailMessage", "SendFormsMessageHelper::TrackingForMultipleCustomerContacts",
-                            "SendFormsMessageHelper::TrackingForEmailEnhancementUsability",
-                            "SendFormsMessageHelper::IsDefaultTxnEmailFromContactsEnabled", "CMessageView::Helper_Cmd"));
+    EXPECT_THAT(
+        CallOrder({"MorvMailEditor::GetMailMessage", "SendFormsMessageHelper::", "CMessageView::"}),
+        ElementsAre("MorvMailEditor::GetMailMessage", "SendFormsMessageHelper::TrackingForMultipleCustomerContacts",
+                    "SendFormsMessageHelper::TrackingForEmailEnhancementUsability",
+                    "SendFormsMessageHelper::IsDefaultTxnEmailFromContactsEnabled", "CMessageView::Helper_Cmd"));
     EXPECT_THAT(LastCallTo("CMessageView::Helper_Cmd"), ElementsAre("2", "send"));
 }
 
@@ -217,7 +216,9 @@ void OpenWithTemplates()
 
 void EditAndSend()
 {
-    const std::unique_ptr<CMailMessage> message(CMailMessage::Create({101}, 0));
+    // The host's message: when the host cannot make it, there is nothing to edit.
+    std::unique_ptr<CMailMessage> message;
+    Guarded(Silently, [&] { message.reset(CMailMessage::Create({101}, 0)); });
     if (!message)
         return;
     CMessageView view;
@@ -241,7 +242,8 @@ void Preview()
 
 } // namespace
 
-FAULT_SWEEP(MailEditor, {.name = "EditAndSend", .arrange = OpenWithTemplates, .act = EditAndSend}, {.name = "Preview", .act = Preview},
+FAULT_SWEEP(MailEditor, {.name = "EditAndSend", .arrange = OpenWithTemplates, .act = EditAndSend},
+            {.name = "Preview", .act = Preview},
             {.name = "DeleteDirectory",
              .arrange = [] { PutFile("C:\\Temp\\Edit\\a.pdf", "a"); },
              .act = [] { DeleteDirectory("C:\\Temp\\Edit"); }});

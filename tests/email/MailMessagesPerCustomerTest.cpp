@@ -1,6 +1,6 @@
+#include "src/email/batch/MailMessagesPerCustomer.h"
 #include "platform/host/FeatureServicesLib/SendBatchNotice.h"
 #include "platform/host/ToolsLib/Notify.h"
-#include "src/email/batch/MailMessagesPerCustomer.h"
 #include "standin/control/Locks.h"
 #include "tests/email/EmailCompany.h"
 #include "tests/support/FaultSweep.h"
@@ -52,9 +52,10 @@ TEST_F(MailMessagesPerCustomer, OtherwiseOneMessageCarriesThemAllOrNoneIsKept)
     Batch batch(kAda, {101, 102, 103});
     BuildEmailInfoForTransactions(batch.record);
     EXPECT_THAT(batch.Results(), ElementsAre(1, 1, 1));
-    EXPECT_THAT(StoredMessages(kAda), ElementsAre(ElementsAre("Invoice 1001.pdf", "Invoice 1002.pdf", "Invoice 1003.pdf")));
-    EXPECT_THAT(Logged(Util::kLogInformation), ElementsAre(HasSubstr("NON-MORVEMAIL 0"), HasSubstr("NON-MORVEMAIL 1"),
-                                                           HasSubstr("NON-MORVEMAIL 2")));
+    EXPECT_THAT(StoredMessages(kAda),
+                ElementsAre(ElementsAre("Invoice 1001.pdf", "Invoice 1002.pdf", "Invoice 1003.pdf")));
+    EXPECT_THAT(Logged(Util::kLogInformation),
+                ElementsAre(HasSubstr("NON-MORVEMAIL 0"), HasSubstr("NON-MORVEMAIL 1"), HasSubstr("NON-MORVEMAIL 2")));
     ClearStore();
 
     LockAsOtherUser(InvoiceLock(103), "Ines");

@@ -36,8 +36,8 @@ void ReleaseAndDestroy(std::vector<std::unique_ptr<CMailMessage>>& messages)
 }
 
 bool ConsolidatedEmailHelper::LockTransactionMessage(CTransactionMessage& form, CTransaction& transaction,
-                            std::pair<LockReturnInfoType, LONG>& lock,
-                            const std::function<void(LONG, LockReturnInfoType)>* onLockError)
+                                                     std::pair<LockReturnInfoType, LONG>& lock,
+                                                     const std::function<void(LONG, LockReturnInfoType)>* onLockError)
 {
     LockReturnInfoType own{0, -1, 0};
     if (form.IsLocked() || form.Lock(&own))

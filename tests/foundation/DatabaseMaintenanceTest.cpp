@@ -63,6 +63,15 @@ TEST_F(DatabaseMaintenance, TheRunTakesTheFileThatIsOpenWhenTheMessageIsProcesse
     EXPECT_EQ(CallCount(kAdr), 2u) << "without a company the request is dropped";
 }
 
+TEST_F(DatabaseMaintenance, AnAccentedPathReachesTheRunUnchanged)
+{
+    OpenCompany();
+    The<CompanyState>().path = "C:\\Companies\\Caf\xE9.mvw";
+    Request(10, "DOINDEXING");
+    PumpMessages();
+    EXPECT_THAT(LastCallTo(kIndexing), ElementsAre("C:\\Companies\\Caf\xE9.mvw"));
+}
+
 TEST_F(DatabaseMaintenance, ALongMessageIsCutToTheBufferAndLogged)
 {
     OpenCompany();

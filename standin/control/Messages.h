@@ -3,6 +3,7 @@
 // The message database. Its calls are "IMessageDatabase::Query", "IMessageRecord::GetTitle" and so on; scripting
 // S_FALSE for Query, Lookup or GetItem makes the call succeed without an object.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct MessageRow
 struct Messages
 {
     std::vector<MessageRow> rows;
+    std::map<std::string, std::vector<std::size_t>, std::less<>> byContext; // positions in rows
 };
 
 void AddMessage(MessageRow row);

@@ -17,9 +17,14 @@ std::string Narrow(BSTR text)
 Rows RowsOf(const std::string& context, const std::string& type, const std::string& filter)
 {
     Rows rows;
-    for (const MessageRow& row : The<Messages>().rows)
+    const Messages& messages = The<Messages>();
+    const auto found = messages.byContext.find(context);
+    if (found == messages.byContext.end())
+        return rows;
+    for (const std::size_t position : found->second)
     {
-        if (row.context == context && row.type == type && (filter.empty() || row.filter == filter))
+        const MessageRow& row = messages.rows[position];
+        if (row.type == type && (filter.empty() || row.filter == filter))
             rows.push_back(row);
     }
     return rows;
@@ -104,7 +109,9 @@ const NamedObject kDatabase(IMessageDatabase::kObjectName, [] { return new Datab
 
 void AddMessage(MessageRow row)
 {
-    The<Messages>().rows.push_back(std::move(row));
+    Messages& messages = The<Messages>();
+    messages.byContext[row.context].push_back(messages.rows.size());
+    messages.rows.push_back(std::move(row));
 }
 
 } // namespace standin

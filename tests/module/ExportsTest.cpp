@@ -77,9 +77,11 @@ TEST_F(Exports, TheFoundationsPlainExportsAreInTheLibraryUnderTheirNames)
 TEST_F(Exports, TheDataHelpersMadeByTheHostCanBeBuiltAndDestroyed)
 {
     const LoadedLibrary library(TESSARA_LIBRARY);
-    for (const char* name : {"_ZN18CalendarDataHelperC1Ev", "_ZN18CalendarDataHelperD1Ev", "_ZN17LeftNavDataHelperC1Ev",
-                             "_ZN17LeftNavDataHelperD1Ev", "_ZN17LeftNavDataHelperaSERKS_", "_ZN12InvoiceDataHC1Ev",
-                             "_ZN12InvoiceDataHC1ERKS_", "_ZN12InvoiceDataHaSERKS_", "_ZN12InvoiceDataHD1Ev"})
+    for (const char* name :
+         {"_ZN18CalendarDataHelperC1Ev", "_ZN18CalendarDataHelperD1Ev", "_ZN19MorvCalendarDataMgrC1Ev",
+          "_ZN19MorvCalendarDataMgrD1Ev", "_ZN19MorvCalendarDataMgraSERKS_", "_ZN17LeftNavDataHelperC1Ev",
+          "_ZN17LeftNavDataHelperD1Ev", "_ZN17LeftNavDataHelperaSERKS_", "_ZN12InvoiceDataHC1Ev",
+          "_ZN12InvoiceDataHC1ERKS_", "_ZN12InvoiceDataHaSERKS_", "_ZN12InvoiceDataHD1Ev"})
         EXPECT_NO_THROW(library.Export<void()>(name)) << name;
 }
 

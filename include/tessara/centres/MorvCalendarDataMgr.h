@@ -10,6 +10,11 @@ class TargType;
 class TESSARA_API MorvCalendarDataMgr
 {
 public:
+    // The host may make one; it holds nothing.
+    MorvCalendarDataMgr();
+    ~MorvCalendarDataMgr();
+    MorvCalendarDataMgr& operator=(const MorvCalendarDataMgr& other);
+
     // Does nothing when already listening.
     static void InitDataChangeListener();
     static void TerminateDataChangeListener();

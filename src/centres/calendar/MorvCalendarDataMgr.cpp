@@ -45,6 +45,12 @@ struct Month
 
 } // namespace
 
+MorvCalendarDataMgr::MorvCalendarDataMgr() = default;
+
+MorvCalendarDataMgr::~MorvCalendarDataMgr() = default;
+
+MorvCalendarDataMgr& MorvCalendarDataMgr::operator=(const MorvCalendarDataMgr&) = default;
+
 void MorvCalendarDataMgr::InitDataChangeListener()
 {
     g_listener.Start();

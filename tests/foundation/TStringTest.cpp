@@ -38,6 +38,16 @@ TEST_F(HostString, BlockHasTheHostsLayout)
     EXPECT_EQ(Field<std::uint32_t>(text, 38), 0xFDFDFDFDu);
 }
 
+TEST_F(HostString, AssignMakesRoomForTheCountAskedFor)
+{
+    const TString original("shared");
+    TString text = original;
+    text.Assign("ab", 5);
+    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(BlockSize(text), 42u);
+    EXPECT_EQ(original, "shared");
+}
+
 TEST_F(HostString, EmptyStringsShareOneUncountedBlock)
 {
     for (const TString& empty : {TString(), TString(""), TString(static_cast<char*>(nullptr)), TString(L"")})

@@ -46,6 +46,20 @@ TEST_F(Xml, BuilderIndentsEscapesAndSkipsEmptyTexts)
                               "</Stray>\r\n");
 }
 
+TEST_F(Xml, EscapingCopiesAPlainTextAndAppendsAnEscapedOne)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"", "plain", "plain"},           {"", "", ""}, {"", "a'b\"c", "a&apos;b&quot;c"}, {"old ", "plain", "plain"},
+        {"old ", "<b>", "old &lt;b&gt;"},
+    };
+    for (const auto& [before, input, expected] : cases)
+    {
+        std::string output = before;
+        XMLBuilder::EscapeText(input, output);
+        EXPECT_EQ(output, expected) << before << input;
+    }
+}
+
 TEST_F(Xml, HostBuilderOutputReadsBackHoweverItGrows)
 {
     const std::string quotes(5000, '"');

@@ -85,7 +85,8 @@ private:
     // A caller may have left the pointer null.
     TStringBlock* Block() const { return TStringBlock::Of(m_text ? m_text : GetEmptyString()); }
     void Adopt(TStringBlock* block);
-    void Write(std::size_t position, const char* text, std::size_t length);
+    // `room` is the least size to make writable; by default the written text with its terminator.
+    void Write(std::size_t position, const char* text, std::size_t length, std::size_t room = 0);
     void AssignFormatted(const char* format, ...);
 
     char* m_text;
@@ -150,12 +151,12 @@ inline void TString::MakeWritable(bool discard, std::size_t minSize)
 }
 
 // Keeps the first `position` characters and ends the string with `text`.
-inline void TString::Write(std::size_t position, const char* text, std::size_t length)
+inline void TString::Write(std::size_t position, const char* text, std::size_t length, std::size_t room)
 {
     // Growing moves an unshared block, and with it a text that lies inside. A shared one stays with its other holders.
     const std::size_t offset = reinterpret_cast<std::uintptr_t>(text) - reinterpret_cast<std::uintptr_t>(c_str());
     const bool movesAlong = offset < Length() && !Block()->IsShared();
-    MakeWritable(position == 0, position + length + 1);
+    MakeWritable(position == 0, std::max(room, position + length + 1));
     std::memmove(m_text + position, movesAlong ? m_text + offset : text, length);
     Block()->SetLength(position + length);
 }
@@ -182,9 +183,9 @@ inline void TString::Assign(const char* text, int length)
 {
     if (!text || !*text || length < 1)
         return Clear();
+    // The room asked for is the caller's count, however short the text turns out to be.
     const auto wanted = static_cast<std::size_t>(length);
-    Write(0, text, strnlen(text, wanted));
-    MakeWritable(false, wanted + 1);
+    Write(0, text, strnlen(text, wanted), wanted + 1);
 }
 
 inline void TString::Clear()

@@ -41,7 +41,7 @@ int NumberOr(TextView text, int usual)
 void AppendElement(std::string& xml, std::string_view name, std::string_view text)
 {
     xml.append("<").append(name).append(">");
-    XMLBuilder::EscapeText(text, xml);
+    XMLBuilder::AppendEscaped(text, xml);
     xml.append("</").append(name).append(">");
 }
 

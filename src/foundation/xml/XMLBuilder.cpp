@@ -1,5 +1,7 @@
 #include "src/foundation/xml/XMLBuilder.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t kIndentWidth = 4;
@@ -36,7 +38,7 @@ void XMLBuilder::OpenElement(std::string_view name, const std::string* attribute
     for (int index = 0; index < attributeCount; ++index)
     {
         m_text.append(" ").append(attributeNames[index]).append("=\"");
-        EscapeText(attributeValues[index], m_text);
+        AppendEscaped(attributeValues[index], m_text);
         m_text += '"';
     }
     m_text += kTagAndLineEnd;
@@ -56,7 +58,7 @@ void XMLBuilder::AddTextElement(std::string_view name, std::string_view value)
         return;
     WriteIndent();
     m_text.append("<").append(name).append(">");
-    EscapeText(value, m_text);
+    AppendEscaped(value, m_text);
     WriteEndTag(name);
 }
 
@@ -66,6 +68,14 @@ void XMLBuilder::AddNumberElement(std::string_view name, LONG value)
 }
 
 void XMLBuilder::EscapeText(std::string_view input, std::string& output)
+{
+    if (std::ranges::none_of(input, EntityOf))
+        output = input;
+    else
+        AppendEscaped(input, output);
+}
+
+void XMLBuilder::AppendEscaped(std::string_view input, std::string& output)
 {
     std::size_t copied = 0;
     for (std::size_t index = 0; index < input.size(); ++index)

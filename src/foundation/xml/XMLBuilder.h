@@ -22,6 +22,9 @@ public:
     const std::string& Text() const { return m_text; }
 
     // Appends `input` to `output` with the five XML entities in place of their characters.
+    static void AppendEscaped(std::string_view input, std::string& output);
+    // The same for callers that pass an empty output. Callers of old rely on a text without any of the five replacing
+    // whatever the output held, and on an escaped one being appended to it.
     static void EscapeText(std::string_view input, std::string& output);
 
 private:

@@ -81,7 +81,11 @@ TEST_F(Exports, TheDataHelpersMadeByTheHostCanBeBuiltAndDestroyed)
          {"_ZN18CalendarDataHelperC1Ev", "_ZN18CalendarDataHelperD1Ev", "_ZN19MorvCalendarDataMgrC1Ev",
           "_ZN19MorvCalendarDataMgrD1Ev", "_ZN19MorvCalendarDataMgraSERKS_", "_ZN17LeftNavDataHelperC1Ev",
           "_ZN17LeftNavDataHelperD1Ev", "_ZN17LeftNavDataHelperaSERKS_", "_ZN12InvoiceDataHC1Ev",
-          "_ZN12InvoiceDataHC1ERKS_", "_ZN12InvoiceDataHaSERKS_", "_ZN12InvoiceDataHD1Ev"})
+          "_ZN12InvoiceDataHC1ERKS_", "_ZN12InvoiceDataHaSERKS_", "_ZN12InvoiceDataHD1Ev",
+          // The recommendations' abstract bases, which the host derives from.
+          "_ZN14RecommendationC2Ev", "_ZN14RecommendationC2ERKS_", "_ZN14RecommendationD2Ev",
+          "_ZN24IRecommendationLibNativeC2Ev", "_ZN24IRecommendationLibNativeC2ERKS_",
+          "_ZN24IRecommendationLibNativeD2Ev"})
         EXPECT_NO_THROW(library.Export<void()>(name)) << name;
 }
 

@@ -11,7 +11,7 @@
 class TESSARA_API Recommendation
 {
 public:
-    Recommendation(const Recommendation&) = default;
+    Recommendation(const Recommendation&);
     virtual ~Recommendation();
 
     virtual std::string GetId() const = 0;
@@ -30,14 +30,14 @@ public:
     virtual void OnClick() = 0;
 
 protected:
-    Recommendation() = default;
+    Recommendation();
 };
 
 class TESSARA_API IRecommendationLibNative
 {
 public:
-    IRecommendationLibNative() = default;
-    IRecommendationLibNative(const IRecommendationLibNative&) = default;
+    IRecommendationLibNative();
+    IRecommendationLibNative(const IRecommendationLibNative&);
     virtual ~IRecommendationLibNative();
 
     // Appends the library's present recommendations after what the list holds. Each belongs to the caller, who

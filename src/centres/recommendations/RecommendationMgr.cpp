@@ -69,8 +69,13 @@ RecommendationLibInitializerHandler g_initializer;
 
 } // namespace
 
+// Out of line, so that the host, which derives from both, finds them in the library.
+Recommendation::Recommendation() = default;
+Recommendation::Recommendation(const Recommendation&) = default;
 Recommendation::~Recommendation() = default;
 
+IRecommendationLibNative::IRecommendationLibNative() = default;
+IRecommendationLibNative::IRecommendationLibNative(const IRecommendationLibNative&) = default;
 IRecommendationLibNative::~IRecommendationLibNative() = default;
 
 TESSARA_EXPORT IRecommendationLibNative* CreateRecLibrary(const std::string& name)

@@ -4,21 +4,12 @@
 #include "src/foundation/Text.h"
 #include "tessara/centres.h"
 
-namespace {
-
-Bstr HeaderText(const char* header)
-{
-    return header ? ToBstr(header) : Bstr();
-}
-
-} // namespace
-
 TESSARA_EXPORT HWND LaunchReminderWPFExpander(HWND parent, int x, int y, int width, int height, const char* header)
 {
-    return RemindersWindow::LaunchReminderWPFExpander(parent, x, y, width, height, HeaderText(header).Get());
+    return RemindersWindow::LaunchReminderWPFExpander(parent, x, y, width, height, ToBstrOrNull(header).Get());
 }
 
 TESSARA_EXPORT void UpdateExpanderHeader(const char* header)
 {
-    RemindersWindow::UpdateExpanderHeader(HeaderText(header).Get());
+    RemindersWindow::UpdateExpanderHeader(ToBstrOrNull(header).Get());
 }

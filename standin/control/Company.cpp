@@ -12,6 +12,7 @@ const CompanySection kFile("file", kSettingsOrder, [](const JsonNode& file) {
     company.multiUser = file["multiUser"].Bool(false);
     company.realmId = file["realmId"].Text("");
     company.paymentsAuthId = file["paymentsAuthId"].Text("");
+    company.storedValues[DBMgr::StoredValueId::CoreRealmId] = file["coreRealmId"].Text("");
     if (file.Has("sampleDate"))
     {
         const DateType32 date = file["sampleDate"].Date();

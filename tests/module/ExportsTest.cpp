@@ -1,11 +1,15 @@
 #include "platform/host/DomainLib/MorvWPFForm.h"
+#include "standin/control/Commands.h"
 #include "standin/control/Company.h"
+#include "standin/control/Configuration.h"
+#include "standin/control/Identity.h"
 #include "standin/control/Library.h"
 #include "standin/control/Lists.h"
 #include "standin/control/MessageLoop.h"
 #include "standin/control/Variables.h"
 #include "standin/control/Windows.h"
 #include "tessara/foundation.h"
+#include "tessara/identity.h"
 #include "tests/support/HostTest.h"
 
 namespace {
@@ -118,6 +122,36 @@ TEST_F(Exports, TheLoadedLibraryDoesTheWork)
     const auto formProc =
         library.Export<FormProcedure>("_ZN11MorvWPFForm8FormProcEP10FormWinTag13FormEventTypeP10FormObjTagsll");
     EXPECT_EQ(formProc(nullptr, kFormEventHandledByProcedure, nullptr, 0, 0, 0), 0);
+}
+
+TEST_F(Exports, TheIdentityExportsAreInTheLibraryAndAStepUpRunsThroughThem)
+{
+    const LoadedLibrary library(TESSARA_LIBRARY);
+    for (const char* name :
+         {"GetRealmId", "UpdateOath2Header", "IsUserPartOfRealm", "IsUserMasterAdminOfRealm", "IsUserAdminOfRealm",
+          "IsInternalUser", "isStepUpEnabled", "doMFAFlow", "doMFAFlowAndRedirect", "performPluginStepUp",
+          "setMFAComplete", "isStepUpAllowedForLoggedInTovraUser"})
+        EXPECT_NO_THROW(library.Export<void()>(name)) << name;
+
+    SetSwitch("StepUp", "Enabled");
+    OpenCompanyWithRealms("core-1", "core-1", "");
+    SignIn("iam-7", "auth-7");
+    const auto complete = EXPORTED(library, setMFAComplete);
+    OnCommand("morvw:launch_appshell_plugin", [&](const CArguments&) -> LONG {
+        complete(true, nullptr, "ticket-1", true, 1, false, nullptr);
+        return 0;
+    });
+    BSTR ticket = nullptr;
+    BSTR authId = nullptr;
+    bool oneTime = true;
+    int code = -9;
+    EXPECT_TRUE(EXPORTED(library, doMFAFlow)(nullptr, nullptr, ticket, authId, oneTime, code));
+    EXPECT_EQ(TakeBstr(ticket), "ticket-1");
+    EXPECT_EQ(TakeBstr(authId), "auth-7");
+    EXPECT_FALSE(oneTime);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(TakeLocal(EXPORTED(library, GetRealmId)()), "core-1");
+    EXPECT_FALSE(EXPORTED(library, IsInternalUser)());
 }
 
 } // namespace

@@ -16,6 +16,7 @@ enum class StoredValueId : int
     SampleDateDay = 28,
     SampleDateMonth = 29,
     SampleDateYear = 30,
+    CoreRealmId = 76, // at most 256 characters; empty for a company without a core realm
 };
 
 struct FileMetaData

@@ -1,0 +1,49 @@
+#pragma once
+
+// The company file's online identity: its realm, the signed-in user's roles, and step-up (multi-factor) sign-in.
+// Narrow text is in the system code page; a comment says who frees a returned text.
+
+#include "platform/windows/Types.h"
+#include "tessara/export.h"
+
+// Shared identity facts
+
+// The company file's realm id, freed with LocalFree; empty without an open company, null when the read fails.
+TESSARA_EXPORT char* GetRealmId();
+
+// Realm roles of the signed-in user. Each fetches a fresh header first; false for a null realm, without a header or
+// realm, and when the question fails.
+TESSARA_EXPORT bool UpdateOath2Header();
+TESSARA_EXPORT bool IsUserPartOfRealm(wchar_t*& realmId);
+TESSARA_EXPORT bool IsUserMasterAdminOfRealm(wchar_t*& realmId);
+TESSARA_EXPORT bool IsUserAdminOfRealm(wchar_t*& realmId);
+
+// Step-up sign-in. A step-up runs inside one call: the window reports its outcome through setMFAComplete before the
+// call that opened it returns. Texts handed back are BSTRs that the caller frees with SysFreeString.
+
+TESSARA_EXPORT bool IsInternalUser();
+// The step-up's kill switch.
+TESSARA_EXPORT bool isStepUpEnabled();
+
+// Runs a step-up in the window that closes itself. On success the ticket, the auth id and the kind of ticket are
+// handed back; after a failure both texts are as the caller gave them. `code` gives the reason of a failure: 3 the
+// step-up is off, a user's eligibility code, 5 no page address or an exception.
+TESSARA_EXPORT bool doMFAFlow(wchar_t* pluginId, wchar_t* customPluginContext, wchar_t*& elevatedTicket,
+                              wchar_t*& authId, bool& oneTimeTicket, int& code);
+// Shows the step-up page that ends by sending the browser to the caller's address, of 1 to 1024 characters (else
+// `code` 7). With `runFlow` the current flow follows the window and the result is its outcome.
+TESSARA_EXPORT bool doMFAFlowAndRedirect(wchar_t* redirectUrl, wchar_t* title, wchar_t* pluginId,
+                                         wchar_t* customPluginContext, int& code, bool runFlow,
+                                         wchar_t* requestingSource);
+// For testing a plug-in: shows the step-up page at the caller's address.
+TESSARA_EXPORT bool performPluginStepUp(wchar_t* url, wchar_t* pluginId, wchar_t* customPluginContext, bool runFlow,
+                                        wchar_t* requestingSource);
+// The outcome that the window or a plug-in reports. `flowType` 2 is a plug-in's own step-up, which keeps no ticket;
+// a reported failure is not passed on.
+TESSARA_EXPORT bool setMFAComplete(bool succeeded, const char* reserved, const char* elevatedTicket,
+                                   bool ticketExpected, int flowType, bool oneTimeTicket, const char* tid);
+// Whether the signed-in user may step up. Allowed gives the phone count, refused the eligibility code; false at once
+// when either pointer is null. `hasUnverifiedPhone` may be null.
+TESSARA_EXPORT bool isStepUpAllowedForLoggedInTovraUser(int flowType, int* eligibilityCode, bool checkPhone,
+                                                        int* registeredPhoneCount, bool* hasUnverifiedPhone,
+                                                        const char* tid);

@@ -1,0 +1,168 @@
+#include "src/identity/stepup/StepUpConfig.h"
+
+#include "platform/host/ToolsLib/KillSwitchHelper.h"
+#include "platform/host/UtilitiesLib/DCE.h"
+#include "src/foundation/Guard.h"
+#include "src/identity/stepup/StepUpSettings.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr const char* kSection = "StepUp";
+
+} // namespace
+
+bool StepUpConfig::getConfigString(const Util::TString& key1, const Util::TString& key2, Util::TString& out,
+                                   const Util::TString& fallback, ULONG& status)
+{
+    LogInfo("StepUp StepUpConfig: Requesting Config with Key1 = %s and Key2 = %s from Config", key1, key2);
+    const auto failed = [&] {
+        LogError("An exception occured while getting configuration string information for %s , %s.", key1, key2);
+        out = fallback;
+        status = 1;
+    };
+    return Guarded(failed, [&] {
+        status = 0;
+        std::string value;
+        FileSystem::DCE::GetValue2(std::string(key1), std::string(key2), value);
+        out = value;
+        if (out.IsEmpty())
+            out = fallback;
+    });
+}
+
+bool StepUpConfig::getConfigString(const Util::TString& key1, const Util::TString& key2, const Util::TString& key3,
+                                   Util::TString& out, const Util::TString& fallback, ULONG& status)
+{
+    LogInfo("StepUp StepUpConfig: Requesting Config with Key1 = %s and Key2 = %s and Key3 = %s, from Config", key1,
+            key2, key3);
+    const auto failed = [&] {
+        LogError("An exception occured while getting configuration string information for %s , %s, %s.", key1, key2,
+                 key3);
+        out = fallback;
+        status = 1;
+    };
+    return Guarded(failed, [&] {
+        status = 0;
+        std::string value;
+        FileSystem::DCE::GetValue3(std::string(key1), std::string(key2), std::string(key3), value);
+        out = value;
+        if (out.IsEmpty())
+            out = fallback;
+    });
+}
+
+bool StepUpConfig::getConfigNum(const Util::TString& key1, const Util::TString& key2, ULONG& value,
+                                const ULONG fallback, ULONG& status)
+{
+    LogInfo("StepUp StepUpConfig: Requesting Config with Key1 = %s and Key2 = %s from Config", key1, key2);
+    const auto failed = [&] {
+        LogError("An exception occured while getting configuration information for %s , %s.", key1, key2);
+        value = fallback;
+        status = 1;
+    };
+    return Guarded(failed, [&] {
+        value = 0;
+        std::string text;
+        FileSystem::DCE::GetValue2(std::string(key1), std::string(key2), text);
+        if (!text.empty())
+            value = static_cast<ULONG>(std::strtoul(text.c_str(), nullptr, 10));
+        else
+        {
+            LogInfo("StepUp StepUpConfig: Value not found in DCE. Returning default value = %u", fallback);
+            value = fallback;
+        }
+    });
+}
+
+bool StepUpConfig::isStepUpEnabled()
+{
+    LogInfo("StepUp StepUpConfig: Entered isStepUpEnabled");
+    return Guarded(
+        false, [] { LogError("StepUp Failed to read StepUp Config KillSwitch"); },
+        [] { return KillSwitchHelper::getInstance()->IsFeatureEnabled(kSection, "Enabled"); });
+}
+
+bool StepUpConfig::getDefaultStepUpLevel(ULONG& level, ULONG& status)
+{
+    LogInfo("StepUp StepUpConfig: Entered getDefaultStepUpLevel");
+    const auto failed = [&] {
+        LogError("StepUp: getDefaultStepUpLevel Failed to get StepUp Config");
+        status = 1;
+    };
+    return Guarded(false, failed, [&] {
+        status = 0;
+        return getConfigNum(kSection, "DefaultStepUpLevel", level, 30, status);
+    });
+}
+
+ULONG StepUpConfig::getEligibleUserType()
+{
+    LogInfo("StepUp StepUpConfig: Entered getEligibleUserType");
+    ULONG value = AnyUser;
+    ULONG status = 0;
+    if (!getConfigNum(kSection, "StepUpEligibleUserType", value, AnyUser, status))
+        LogInfo("Failed to get Eligible Users for Step Up. Assuming all users are eligible. Code = %d", status);
+    return value;
+}
+
+bool StepUpConfig::isPhoneMandatory()
+{
+    LogInfo("StepUp StepUpConfig: Entered isPhoneMandatory");
+    ULONG value = 0;
+    ULONG status = 0;
+    getConfigNum(kSection, "IsPhoneMandatory", value, 0, status);
+    return value == 1;
+}
+
+bool StepUpConfig::isAddPolicyDuringCollection(bool noPhone, bool ico, ULONG& status)
+{
+    if (ico)
+        return false;
+    if (!noPhone)
+        return true;
+    Util::TString value;
+    getConfigString(kSection, "AddPolicyDuringCollection", value, "1", status);
+    return value == "1";
+}
+
+bool StepUpConfig::getConfiguredPluginId(const Util::TString& key, const Util::TString& fallback, Util::TString& out)
+{
+    out.Clear();
+    ULONG status = 0;
+    getConfigString(kSection, key, out, fallback, status);
+    return !out.IsEmpty();
+}
+
+bool StepUpConfig::getTargetPreMFACheckURL(Util::TString& out)
+{
+    out.Clear();
+    ULONG status = 0;
+    const Util::TString page = Util::TString(kDownloadContentHost) + "/http.pellion/TovraMFA/premfacheck.html?";
+    getConfigString(kSection, "TargetPreMFACheckURL", out, page, status);
+    return !out.IsEmpty();
+}
+
+bool StepUpConfig::isDiscoveryEnabled(const Util::TString& section)
+{
+    Util::TString value;
+    ULONG status = 0;
+    getConfigString(section, "DiscoveryInfo", "Enabled", value, "0", status);
+    return value == "1";
+}
+
+bool StepUpConfig::getDiscoveryForFlow(const Util::TString& section, const Util::TString& flowKey,
+                                       const Util::TString& fallback, Util::TString& out)
+{
+    out.Clear();
+    if (isDiscoveryEnabled(section))
+    {
+        ULONG status = 0;
+        getConfigString(section, "DiscoveryInfo", flowKey, out, fallback, status);
+    }
+    else
+        LogInfo("StepUpConfig::getDiscoveryForFlow - Discovery is disabled. No nudges returned.");
+    return !out.IsEmpty();
+}

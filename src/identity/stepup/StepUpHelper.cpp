@@ -1,0 +1,299 @@
+// The host's and the windows' ways into a step-up.
+
+#include "src/foundation/Guard.h"
+#include "src/foundation/Text.h"
+#include "src/identity/stepup/ElevatedSession.h"
+#include "src/identity/stepup/StepUpConfig.h"
+#include "src/identity/stepup/StepUpFlow.h"
+#include "src/identity/stepup/StepUpWindow.h"
+#include "src/identity/stepup/TovraUser.h"
+#include "src/identity/stepup/TrackerSupport.h"
+#include "tessara/identity.h"
+
+namespace {
+
+enum EntryCode : int
+{
+    kStepUpDisabled = 3,
+    kBadRedirectLength = 7,
+};
+
+// The redirect address holds 1 to 1024 characters.
+constexpr UINT kLongestRedirect = 1024;
+
+Util::TString FromBstr(const wchar_t* text)
+{
+    Util::TString narrow;
+    AssignTStringFromBstr(narrow, const_cast<BSTR>(text));
+    return narrow;
+}
+
+BSTR NewBstr(const Util::TString& text)
+{
+    return Util::AllocBSTRFromString(text.c_str());
+}
+
+void TrackRealm(TrackerSupport& tracker, const CurrentRealm& realm, bool detailed)
+{
+    const char* text = !realm.available()  ? "Attempting Step Up Without Realm"
+                       : realm.isCoreRealm ? "Attempting Step Up With Core Realm"
+                                           : "Attempting Step Up With Payment Realm";
+    tracker.trackEvent(TrackerSupport::Info, text, detailed);
+}
+
+// The current flow unless a plug-in's own step-up is meant, or there is none: then a flow for this call alone.
+FlowHolder FlowForReport(int flowType)
+{
+    if (!currentFlow || flowType == TovraMFAFlow::Extrinsic)
+        return std::make_shared<ExtrinsicMFAFlow>(false);
+    return currentFlow;
+}
+
+// What the tracker is told of the user before the step-up. `detailed` is for the user who is not signed in.
+void NoteSignedInUser(TovraUser& user, TrackerSupport& tracker, bool detailed)
+{
+    tracker.signedIn = user.signedIn;
+    if (user.signedIn)
+    {
+        LogInfo("StepUp: User is already signed in.");
+        tracker.trackEvent(TrackerSupport::Info, "StepUp User has signed in before stepUp", true);
+        if (user.isSteppedUp())
+        {
+            tracker.elevatedBeforeStepUp = true;
+            tracker.authId = user.authId;
+            tracker.trackEvent(TrackerSupport::Warning, "StepUp: User has already stepped up before starting", true);
+        }
+    }
+    else
+    {
+        LogInfo("StepUp Doing user sign in before stepUp, since user is not signedin.");
+        tracker.trackEvent(TrackerSupport::Info, "StepUp Doing user sign in before stepUp, since user is not signedin",
+                           detailed);
+    }
+}
+
+// Shows the page; with runFlow the current flow follows it and its outcome is the result.
+bool ShowPage(TovraMFAUI& ui, TovraUser& user, const CurrentRealm& realm, TrackerSupport& tracker,
+              const Util::TString& address, bool runFlow, FlowHolder& flow, int& code)
+{
+    if (!runFlow)
+        return ui.show(user.signedIn, address, user.authId, tracker);
+    getFlow(currentFlow, flow, true);
+    flow->start(user, realm, tracker, ui, code);
+    return ui.show(user.signedIn, address, user.authId, tracker) && flow->succeeded;
+}
+
+} // namespace
+
+bool isStepUpEnabled()
+{
+    return StepUpConfig::isStepUpEnabled();
+}
+
+bool doMFAFlow(wchar_t* pluginId, wchar_t* customPluginContext, wchar_t*& elevatedTicket, wchar_t*& authId,
+               bool& oneTimeTicket, int& code)
+{
+    LogInfo("StepUp API call doMFAFlow");
+    oneTimeTicket = false;
+    TrackerSupport tracker("doMFAFlow");
+    tracker.trackEvent(TrackerSupport::Entering, "Inside doMFAFlow", false);
+    code = 0;
+    bool result = false;
+    FlowHolder flow;
+    const auto failed = [&] { tracker.trackEvent(TrackerSupport::Error, "Exception in doMFAFlow", true); };
+    Guarded(failed, [&] {
+        const CurrentRealm realm;
+        TrackRealm(tracker, realm, false);
+        if (!StepUpConfig::isStepUpEnabled())
+        {
+            LogError("StepUp Not doing MFA since it is disabled.");
+            code = kStepUpDisabled;
+            return;
+        }
+        LogInfo("Step Up: Step Up is enabled.");
+        tracker.stepUpEnabled = true;
+        TovraUser user;
+        user.loadUserDetails(false);
+        getFlow(currentFlow, flow, true);
+        NoteSignedInUser(user, tracker, false);
+        // The flow tests the user's eligibility itself.
+        TovraMFAAndCloseUI ui(true, true, nullptr);
+        ui.pluginId = FromBstr(pluginId);
+        ui.customPluginContext = FromBstr(customPluginContext);
+        result = flow->start(user, realm, tracker, ui, code);
+        if (result)
+        {
+            const ElevatedSession session(flow->elevatedTicket, flow->iamUserId, flow->authId, flow->oneTimeTicket);
+            elevatedTicket = NewBstr(session.elevatedTicket);
+            authId = NewBstr(session.authId);
+            oneTimeTicket = session.oneTimeTicket;
+        }
+    });
+    if (result)
+        tracker.trackEvent(TrackerSupport::Info, "User completed Step Up", true);
+    else
+        tracker.trackEvent(TrackerSupport::Error, "User failed to complete Step Up", true);
+    if (flow)
+        Guarded(Silently, [&] { flow->resetFlow(); });
+    LogInfo("Leaving doMFAFlow");
+    return result;
+}
+
+bool doMFAFlowAndRedirect(wchar_t* redirectUrl, wchar_t* title, wchar_t* pluginId, wchar_t* customPluginContext,
+                          int& code, bool runFlow, wchar_t* requestingSource)
+{
+    LogInfo("StepUp API call doMFAFlowAndRedirect");
+    TrackerSupport tracker("doMFAFlowAndRedirect");
+    tracker.trackEvent(TrackerSupport::Entering, "Inside doMFAFlowAndRedirect", false);
+    tracker.requestingSource = FromBstr(requestingSource);
+    code = 0;
+    bool result = false;
+    FlowHolder flow;
+    const auto failed = [&] { tracker.trackEvent(TrackerSupport::Error, "Exception in doMFAFlowAndRedirect", true); };
+    Guarded(failed, [&] {
+        const CurrentRealm realm;
+        TrackRealm(tracker, realm, true);
+        if (!StepUpConfig::isStepUpEnabled())
+        {
+            LogError("StepUp Not doing MFA since it is disabled.");
+            code = kStepUpDisabled;
+            return;
+        }
+        tracker.stepUpEnabled = true;
+        // An empty address wraps round to the largest length.
+        const UINT length = redirectUrl ? SysStringLen(redirectUrl) : 0;
+        if (length - 1 > kLongestRedirect - 1)
+        {
+            LogError("Step Up: MFA Failed. Invalid Input Parameter. Redirect URL not between expected size");
+            tracker.trackEvent(TrackerSupport::Error,
+                               "Step Up: MFA Failed. Invalid Input Parameter. Redirect URL is not between expected "
+                               "size",
+                               false);
+            code = kBadRedirectLength;
+            return;
+        }
+        LogInfo("Step Up: Step Up is enabled.");
+        TovraUser user;
+        user.loadUserDetails(false);
+        if (user.signedIn)
+        {
+            tracker.authId = user.authId;
+            if (user.isStepUpAllowedForLoggedInTovraUser(tracker, true))
+                NoteSignedInUser(user, tracker, true);
+            else
+                LogError("doMFAFlowAndRedirect Failed. User failed Eligibility citeria");
+        }
+        else
+            NoteSignedInUser(user, tracker, true);
+        if (user.signedIn && user.eligibilityCode != kEligible)
+        {
+            code = user.eligibilityCode;
+            LogError("doMFAFlowAndRedirect Failed. User failed Eligibility citeria with code %d. Will not continue",
+                     code);
+            return;
+        }
+        const Util::TString narrowTitle = FromBstr(title);
+        TovraMFARedirectUI ui(runFlow, true, narrowTitle.c_str());
+        ui.pluginId = FromBstr(pluginId);
+        ui.customPluginContext = FromBstr(customPluginContext);
+        Util::TString query;
+        ui.getCustomQueryStringParams(query, tracker);
+        Util::TString plugin;
+        ui.getPluginId(plugin);
+        const bool noPhone = !user.signedIn || user.registeredPhoneCount == 0;
+        const bool oneWindow = ui.ico && user.signedIn && !user.hasUnverifiedPhone && !noPhone;
+        Util::TString address;
+        if (!StepUpConfig::getTargetMFAURL(user.authId, FromBstr(redirectUrl), plugin, query, noPhone, oneWindow,
+                                           tracker, address))
+            return;
+        result = ShowPage(ui, user, realm, tracker, address, runFlow, flow, code);
+    });
+    if (runFlow && flow)
+        Guarded(Silently, [&] { flow->resetFlow(); });
+    if (result)
+        tracker.trackEvent(TrackerSupport::Info, "User succeeded doMFAFlowAndRedirect", false);
+    else
+        tracker.trackEvent(TrackerSupport::Error, "User failed doMFAFlowAndRedirect", false);
+    LogInfo("Leaving doMFAFlowAndRedirect with error code = %d", code);
+    return result;
+}
+
+bool performPluginStepUp(wchar_t* url, wchar_t* pluginId, wchar_t* customPluginContext, bool runFlow,
+                         wchar_t* requestingSource)
+{
+    bool result = false;
+    FlowHolder flow;
+    Guarded([] { LogError("StepUp API call performPluginStepUp test function threw exception"); },
+            [&] {
+                TrackerSupport tracker("TestFunc: performPluginStepUp");
+                tracker.requestingSource = FromBstr(requestingSource);
+                const CurrentRealm realm;
+                TovraUser user;
+                user.loadUserDetails(false);
+                TovraMFARedirectUI ui(runFlow, true, "Extrinsic MFA Tester");
+                ui.pluginId = FromBstr(pluginId);
+                ui.customPluginContext = FromBstr(customPluginContext);
+                Util::TString query;
+                ui.getCustomQueryStringParams(query, tracker);
+                const Util::TString page = FromBstr(url);
+                const Util::TString address = query.IsEmpty() ? Formatted("%s&userId=%s", page, user.authId)
+                                                              : Formatted("%s&userId=%s&%s", page, user.authId, query);
+                int code = 0;
+                result = ShowPage(ui, user, realm, tracker, address, runFlow, flow, code);
+            });
+    if (runFlow && flow)
+        Guarded(Silently, [&] { flow->resetFlow(); });
+    return result;
+}
+
+bool setMFAComplete(bool succeeded, const char* reserved, const char* elevatedTicket, bool ticketExpected, int flowType,
+                    bool oneTimeTicket, const char* tid)
+{
+    LogInfo("StepUp API call setMFAComplete");
+    bool result = false;
+    Guarded([] { LogError("StepUp Exception occured in setMFAComplete"); },
+            [&] {
+                TrackerSupport tracker("setMFAComplete", tid);
+                tracker.pluginContext = true;
+                // A reported failure stops here, so the flow that opened the window counts it as abandoned.
+                if (!succeeded)
+                    return;
+                const FlowHolder flow = FlowForReport(flowType);
+                TovraUser user;
+                user.loadUserDetails(false);
+                result = flow->setMFAComplete(user, tracker, succeeded, reserved, elevatedTicket, ticketExpected,
+                                              oneTimeTicket);
+            });
+    return result;
+}
+
+bool isStepUpAllowedForLoggedInTovraUser(int flowType, int* eligibilityCode, bool checkPhone, int* registeredPhoneCount,
+                                         bool* hasUnverifiedPhone, const char* tid)
+{
+    LogInfo("StepUp API call isStepUpAllowedForLoggedInTovraUser");
+    bool allowed = false;
+    TrackerSupport tracker("isStepUpAllowedForLoggedInTovraUser", tid);
+    const auto failed = [&] {
+        tracker.trackEvent(TrackerSupport::Error, "Exception occured. Abondoning check", false);
+    };
+    Guarded(failed, [&] {
+        if (!eligibilityCode || !registeredPhoneCount)
+        {
+            LogError("StepUp API isStepUpAllowedForLoggedInTovraUser. Invalid Parameter received");
+            return;
+        }
+        *eligibilityCode = 0;
+        TovraUser user;
+        user.loadUserDetails(false);
+        *registeredPhoneCount = 0;
+        allowed = user.isStepUpAllowedForLoggedInTovraUser(tracker, checkPhone);
+        if (allowed)
+            *registeredPhoneCount = user.registeredPhoneCount;
+        else
+            *eligibilityCode = user.eligibilityCode;
+        if (hasUnverifiedPhone)
+            *hasUnverifiedPhone = user.hasUnverifiedPhone;
+        FlowForReport(flowType)->errorCode = *eligibilityCode;
+    });
+    return allowed;
+}

@@ -47,3 +47,20 @@ TESSARA_EXPORT bool setMFAComplete(bool succeeded, const char* reserved, const c
 TESSARA_EXPORT bool isStepUpAllowedForLoggedInTovraUser(int flowType, int* eligibilityCode, bool checkPhone,
                                                         int* registeredPhoneCount, bool* hasUnverifiedPhone,
                                                         const char* tid);
+
+// Questions about the signed-in identity user and a ticket, without a step-up. Each catches what goes wrong and gives
+// its neutral value: false, or -1 for a count.
+
+// A new BSTR of the signed-in user's auth id; false, with it untouched, when nobody is signed in.
+TESSARA_EXPORT bool getAuthId(wchar_t*& authId);
+// The verified phone count, or -1 when nobody is signed in; `hasUnverifiedPhone` may be null.
+TESSARA_EXPORT int getPhoneStatus(bool* hasUnverifiedPhone);
+TESSARA_EXPORT int getRegisteredPhoneCount();
+// What a discovery nudge is chosen from. False only when the question failed.
+TESSARA_EXPORT bool getStatusForStepUpDiscovery(bool& realmAvailable, bool& signedIn, bool& hasPhone,
+                                                int& hasUnverifiedPhone);
+TESSARA_EXPORT bool isLoggedInUserSteppedUp();
+TESSARA_EXPORT bool isPhoneCriteriaSatisfied();
+// Both texts must be given; the realm is the payments one unless the company's realm is its core realm.
+TESSARA_EXPORT bool isTicketSteppedUpForUser(wchar_t* elevatedTicket, wchar_t* authId);
+TESSARA_EXPORT bool revokeTicketForUser(wchar_t* elevatedTicket, wchar_t* authId);

@@ -347,4 +347,32 @@ TEST_F(StepUpFlows, TheEligibilityQueryMarksTheCurrentFlowOnly)
     EXPECT_EQ(flow->errorCode, 6);
 }
 
+void RedirectWithFlow()
+{
+    Bstr redirect(SysAllocString(L"https://caller.test/back?a=1"));
+    int code = 0;
+    doMFAFlowAndRedirect(redirect.Get(), nullptr, nullptr, nullptr, code, true, nullptr);
+}
+
+void AskEligibility()
+{
+    int code = 0;
+    int phones = 0;
+    bool unverified = false;
+    isStepUpAllowedForLoggedInTovraUser(1, &code, true, &phones, &unverified, "tid-1");
+}
+
+void AdminsOnly()
+{
+    ArrangeStepUp();
+    SetRemoteValue("StepUp", "StepUpEligibleUserType", "1");
+    The<Identity>().roles["core-1"] = RealmRole::MasterAdmin;
+}
+
+FAULT_SWEEP(StepUp, {.name = "Succeeds", .arrange = [] { ArrangeStepUp(); }, .act = [] { StepUp(); }},
+            {.name = "Abandoned", .arrange = [] { ArrangeStepUp(Window::ClosesSilently); }, .act = [] { StepUp(); }},
+            {.name = "AdminsOnly", .arrange = AdminsOnly, .act = [] { StepUp(nullptr, LR"({"ICO":"1"})"); }},
+            {.name = "RedirectWithFlow", .arrange = [] { ArrangeStepUp(); }, .act = RedirectWithFlow},
+            {.name = "AskEligibility", .arrange = AdminsOnly, .act = AskEligibility});
+
 } // namespace

@@ -65,6 +65,39 @@ TEST_F(ToDoData, ANameMarkedForDeletionLeavesTheWindow)
     EXPECT_EQ(CallCount("ToDoCenterViewModel::DeleteVendor"), 2u);
 }
 
+TEST_F(ToDoData, EachRemovalIsLoggedWithItsOwnLine)
+{
+    const int customer = AddCustomer({.name = "Ada"});
+    const int vendor = AddVendor({.name = "Mill"});
+    const int employee = AddEmployee({.name = "Ola"});
+    const int toDo = AddToDo({.name = "Call"});
+
+    const std::pair<EdListTypeType, int> removals[] = {{EdListTypeType::Names, customer},
+                                                       {EdListTypeType::Names, vendor},
+                                                       {EdListTypeType::Names, employee},
+                                                       {EdListTypeType::ToDos, toDo}};
+    for (const auto& [list, recNum] : removals)
+        DeleteFromList(list, recNum);
+
+    // A deletion is heard twice: as a change to a name marked for deletion, then as the deletion itself.
+    std::vector<std::string> expected;
+    for (const char* line :
+         {"EL_NAME Notification for Customer: EL_NOTIFY_EDLISTDELETE case, Calling function DeleteCustomer.",
+          "EL_NAME Notification for Vendor: EL_NOTIFY_EDLISTDELETE case, Calling function DeleteVendor.",
+          "EL_NAME Notification for Employee: EL_NOTIFY_EDLISTDELETE case, Calling function DeleteEmployee."})
+        expected.insert(expected.end(), 2, line);
+    // A to-do is not marked for deletion, so only the deletion itself removes it.
+    for (const char* outcome :
+         {"EL_TODO Notification: EL_NOTIFY_EDLISTCHANGED case, Calling HandleToDoChangeNotification in Interop.",
+          "EL_TODO Notification: EL_NOTIFY_EDLISTDELETE case, Calling function HandleToDoDeleteNotification."})
+        for (const char* line :
+             {"Begin EL_TODO Notification.", "EL_TODO Notification: Successfully Type casted to CToDo.", outcome})
+            expected.emplace_back(line);
+    EXPECT_THAT(Logged(Util::kLogInformation), ElementsAreArray(expected));
+    EXPECT_EQ(CallCount("ToDoCenterViewModel::DeleteCustomer"), 2u);
+    EXPECT_EQ(CallCount("ToDoCenterViewModel::HandleToDoDeleteNotification"), 1u);
+}
+
 TEST_F(ToDoData, AToDoReachesTheWindowAsItsModel)
 {
     const int call = SaveNewInList(ToDoRecord{.name = "Call Ada", .date = kDay});

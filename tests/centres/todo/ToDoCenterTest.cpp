@@ -220,6 +220,17 @@ TEST_F(ToDoWindow, TheInformationIsHandedOverOncePerSubscription)
     EXPECT_EQ(window.connectionString, "");
 }
 
+TEST_F(ToDoWindow, TheWindowGetsTheConnectionTextOfAnyOpenFile)
+{
+    // Unlike the exported look-up, the window is not kept from older or legacy files.
+    CompanyState& company = The<CompanyState>();
+    company.formatVersion = "21";
+    company.kind = DBMgr::DatabaseKind::Legacy;
+    CallBack(kInformation);
+    EXPECT_EQ(window.connectionString, "Server=localhost;Database=Company");
+    EXPECT_EQ(TakeLocal(GetDBConnectionString()), "<null>");
+}
+
 TEST_F(ToDoWindow, UnsubscribingEndsOnlyTheEvents)
 {
     EXPECT_THAT(CallOrder({"Register", "ToDoCenterViewModelEventWrapper"}),

@@ -2,7 +2,8 @@
 
 // What the compliance window shows: the rule errors of the protocol check, by category, and the window's largest size
 // in device-independent units. The bridge fills it; the window owns it from the launch on. The destructor is inline,
-// so that the window can destroy it without the bridge's code.
+// so that the window can destroy it without the bridge's code, and exported all the same for callers that expect it
+// in the library.
 
 #include "tessara/export.h"
 
@@ -34,7 +35,7 @@ public:
     ComplianceInteropDataHelper();
     ComplianceInteropDataHelper(const ComplianceInteropDataHelper& other);
     ComplianceInteropDataHelper& operator=(const ComplianceInteropDataHelper& other);
-    ~ComplianceInteropDataHelper() = default;
+    TESSARA_API ~ComplianceInteropDataHelper() = default;
 
     // Takes the errors over, leaving the argument empty; its own vector is left alone.
     void CreateAlertModelData(std::vector<sEnforcementRuleErrorCategory>&& errors);

@@ -89,7 +89,9 @@ TEST_F(Exports, TheDataHelpersMadeByTheHostCanBeBuiltAndDestroyed)
           // The recommendations' abstract bases, which the host derives from.
           "_ZN14RecommendationC2Ev", "_ZN14RecommendationC2ERKS_", "_ZN14RecommendationD2Ev",
           "_ZN24IRecommendationLibNativeC2Ev", "_ZN24IRecommendationLibNativeC2ERKS_",
-          "_ZN24IRecommendationLibNativeD2Ev"})
+          "_ZN24IRecommendationLibNativeD2Ev", "_ZN27ComplianceInteropDataHelperC1Ev",
+          "_ZN27ComplianceInteropDataHelperC1ERKS_", "_ZN27ComplianceInteropDataHelperaSERKS_",
+          "_ZN27ComplianceInteropDataHelperD1Ev"})
         EXPECT_NO_THROW(library.Export<void()>(name)) << name;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the income tracker's view model has been given.
+// What the income tracker's view model has been given, and what its window was told.
 
 #include <map>
 #include <string>
@@ -10,14 +10,49 @@ namespace standin {
 
 struct MoneyBar
 {
+    using Fields = std::map<std::string, std::wstring>; // by the setter's name without "Set"
+
     struct TimeAndExpenseRow
     {
-        std::map<std::string, std::wstring> fields; // by the setter's name without "Set"
+        Fields fields;
         bool last = false;
+    };
+
+    enum class Change
+    {
+        Added,
+        Updated,
+        Deleted,
+    };
+
+    struct RowChange
+    {
+        Change change;
+        Fields fields; // of a deleted row, only "TransId"
+    };
+
+    struct CustomerChange
+    {
+        std::wstring xml;
+        int action = 0;
     };
 
     // Since the view model was last told to clear them.
     std::vector<TimeAndExpenseRow> timeAndExpense;
+    // Each text as the view model got it, in order.
+    std::vector<std::wstring> moneyBarData;
+    std::vector<std::wstring> expenseTrackerData;
+    std::vector<std::wstring> customerData;
+    std::vector<RowChange> rowChanges;
+    std::vector<CustomerChange> customerChanges;
+
+    // Launching the window sets it; a test may set it too.
+    bool running = false;
+};
+
+struct BatchDeleteTransactions
+{
+    std::vector<std::wstring> data;
 };
 
 } // namespace standin

@@ -41,6 +41,8 @@ inline constexpr DateType32 NullDate;
 
 // Today, by the host's clock.
 DateType32 GetSystemDate();
+// Now by the machine's own clock, whatever date the host works at, in seconds since 1970.
+std::int64_t GetMorvRealSystemTime();
 
 // Below, at or above 0, as strcmp.
 constexpr int DateCompare(DateType32 left, DateType32 right)

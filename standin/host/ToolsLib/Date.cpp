@@ -83,6 +83,12 @@ DateType32 GetSystemDate()
     return today;
 }
 
+std::int64_t GetMorvRealSystemTime()
+{
+    standin::Record("GetMorvRealSystemTime");
+    return standin::Now();
+}
+
 LONG Date2JDate(DateType32 date)
 {
     if (date.IsZero())

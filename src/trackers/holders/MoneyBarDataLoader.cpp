@@ -1,0 +1,232 @@
+#include "src/trackers/holders/MoneyBarDataLoader.h"
+
+#include "platform/host/SettingsLib/PrefsTag.h"
+#include "platform/host/SettingsLib/TEJPrefs.h"
+#include "platform/interop/BatchDeleteTransaction.h"
+#include "platform/interop/MoneyBar.h"
+#include "src/foundation/Guard.h"
+#include "src/foundation/Text.h"
+#include "src/foundation/messages/MessageReader.h"
+#include "src/trackers/batchdelete/BatchDeleteTransactionDataMgr.h"
+#include "src/trackers/batchdelete/BatchDeleteTransactionLoader.h"
+#include "src/trackers/expense/MoneyBarExpenseTrackerLoader.h"
+#include "src/trackers/loaders/MoneyBarDataLoaderFactory.h"
+#include "src/trackers/moneybar/MoneyBarDataMgr.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int kAllKinds = 0;
+constexpr int kPurchaseOrders = 6;
+
+// Loader kinds, once they are all exhausted, that start again from the first row on the next request.
+bool RestartsWhenExhausted(int kind)
+{
+    return kind == kAllKinds || (kind >= 11 && kind <= 14);
+}
+
+constexpr std::pair<const char*, int> kTypeNames[] = {
+    {"Invoice", 1},      {"Estimate", 3},   {"Sales Order", 4}, {"Payment", 5},
+    {"BDT_Invoice", 11}, {"BDT_Check", 12}, {"BDT_Bills", 13},  {"BDT_SalesOrder", 14},
+};
+
+struct SwitchState
+{
+    bool read = false;
+    bool on = false;
+};
+
+SwitchState g_loadFromTransactions;
+
+MoneyBarIncomeTrackerLoader* g_incomeTrackerLoader = nullptr;
+
+MoneyBarDataLoader& HolderOf(int tracker)
+{
+    switch (tracker)
+    {
+    case kExpenseTracker:
+        return *GetMoneyBarExpenseTrackerLoader();
+    case kBatchDeleteTracker:
+        return *GetBatchDeleteTransactionLoader();
+    default:
+        if (!g_incomeTrackerLoader)
+            g_incomeTrackerLoader = new MoneyBarIncomeTrackerLoader();
+        return *g_incomeTrackerLoader;
+    }
+}
+
+void PushToWindow(int tracker, const Util::TString& text)
+{
+    const Bstr data = ToBstr(text);
+    switch (tracker)
+    {
+    case kExpenseTracker:
+        MoneyBarViewModel().SetExpenseTrackerData(data.Get());
+        break;
+    case kBatchDeleteTracker:
+        BatchDeleteTransactionViewModel().SetBatchDeleteTransactionData(data.Get());
+        break;
+    default:
+        MoneyBarViewModel().SetMoneyBarData(data.Get());
+        break;
+    }
+}
+
+bool MoreRowsRemain(MoneyBarDataLoader& holder, int kind)
+{
+    const auto& loaders = holder.GetLoaders();
+    if (kind != kAllKinds)
+    {
+        const auto found = loaders.find(kind);
+        return found != loaders.end() && found->second && found->second->HasMoreRows();
+    }
+    return std::any_of(loaders.begin(), loaders.end(),
+                       [](const auto& entry) { return entry.second && entry.second->HasMoreRows(); });
+}
+
+} // namespace
+
+MoneyBarDataLoader::~MoneyBarDataLoader() = default;
+
+void MoneyBarDataLoader::ClearLoaders()
+{
+    m_loaders.clear();
+}
+
+AbstractMoneyBarDataLoader* MoneyBarDataLoader::LoaderOf(int kind)
+{
+    auto found = m_loaders.find(kind);
+    if (found == m_loaders.end())
+        found = m_loaders
+                    .emplace(kind, std::unique_ptr<AbstractMoneyBarDataLoader>(
+                                       MoneyBarDataLoaderFactory::GetInstance()->CreateLoader(kind)))
+                    .first;
+    return found->second.get();
+}
+
+Util::TString& MoneyBarDataLoader::GetTransactionsXml(Util::TString& output, bool limitRows, int kind, int maxRows)
+{
+    output = "";
+    if (kind != kAllKinds)
+    {
+        LoaderOf(kind);
+        GetLoaderXml(output, kind, limitRows, maxRows);
+    }
+    else
+    {
+        for (const int each : m_defaultKinds)
+            LoaderOf(each);
+        // Shared among one kind fewer than there are: no holder has exactly one default kind.
+        const int pageSize = m_defaultKinds.size() > 1 ? maxRows / static_cast<int>(m_defaultKinds.size() - 1) : 0;
+        Util::TString fragment;
+        for (const int each : m_defaultKinds)
+            output += GetLoaderXml(fragment, each, limitRows, pageSize);
+    }
+    Util::TString wrapped;
+    wrapped.Format("<AllTxnList>%s</AllTxnList>\n", output);
+    output = wrapped;
+    return output;
+}
+
+Util::TString& MoneyBarDataLoader::GetLoaderXml(Util::TString& output, int kind, bool limitRows, int rows)
+{
+    output = "";
+    const auto found = m_loaders.find(kind);
+    if (found == m_loaders.end() || !found->second)
+        return output;
+    AbstractMoneyBarDataLoader& loader = *found->second;
+    // An exhausted loader gives nothing, purchase orders read in one piece too: else every further page of bills
+    // would bring all of them again.
+    if (!loader.HasMoreRows())
+        return output;
+    loader.SetLimitRows(limitRows);
+    if (kind == kPurchaseOrders && IsLoadTransactionDataFromTxnOn())
+    {
+        loader.FetchTransaction(-1);
+        loader.SetHasMoreRows(false);
+    }
+    else
+        loader.FetchTransaction(rows);
+    output = loader.GetRowsXml();
+    return output;
+}
+
+MoneyBarIncomeTrackerLoader::MoneyBarIncomeTrackerLoader()
+{
+    m_defaultKinds = {1, 5};
+    const TEJPrefsType* timeAndJobs = PrefGetTejPrefHandle();
+    if (timeAndJobs && (timeAndJobs->flags & TEJPrefsType::kEstimating))
+        m_defaultKinds.push_back(3);
+    const PrefsTag* preferences = PrefGetPrefHandle();
+    if (preferences && preferences->GetSalesOrderEnableFlag())
+        m_defaultKinds.push_back(4);
+    m_defaultKinds.push_back(10);
+}
+
+MoneyBarIncomeTrackerLoader::~MoneyBarIncomeTrackerLoader() = default;
+
+int LoaderKindFromTypeName(std::string typeName)
+{
+    const auto found = std::find_if(std::begin(kTypeNames), std::end(kTypeNames),
+                                    [&](const auto& entry) { return typeName == entry.first; });
+    return found == std::end(kTypeNames) ? kAllKinds : found->second;
+}
+
+bool IsLoadTransactionDataFromTxnOn()
+{
+    if (!g_loadFromTransactions.read)
+        Guarded(Silently, [] {
+            if (const auto value = LookUpMessageValue("LoadTransactionDataFromTxn"))
+            {
+                g_loadFromTransactions.on = *value == "true";
+                g_loadFromTransactions.read = true;
+            }
+        });
+    return g_loadFromTransactions.on;
+}
+
+bool LoadTrackerTransactions(const wchar_t* typeName, bool limitRows, int maxRows, const wchar_t*, const wchar_t*,
+                             int tracker)
+{
+    if (tracker == kBatchDeleteTracker)
+        BatchDeleteTransactionDataMgr::TerminateDataChangeListener();
+    else
+        MoneyBarDataMgr::TerminateDataChangeListener();
+
+    MoneyBarDataLoader& holder = HolderOf(tracker);
+    const int kind = LoaderKindFromTypeName(ToNarrow(typeName));
+    Util::TString text;
+    holder.GetTransactionsXml(text, limitRows, kind, maxRows);
+    PushToWindow(tracker, text);
+
+    if (tracker == kBatchDeleteTracker)
+        BatchDeleteTransactionDataMgr::InitDataChangeListener();
+    else
+        MoneyBarDataMgr::InitDataChangeListener();
+
+    if (MoreRowsRemain(holder, kind))
+        return true;
+    if (RestartsWhenExhausted(kind))
+        holder.ClearLoaders();
+    return false;
+}
+
+void ReleaseTrackerLoaders(int tracker)
+{
+    switch (tracker)
+    {
+    case kIncomeTracker:
+        delete std::exchange(g_incomeTrackerLoader, nullptr);
+        break;
+    case kExpenseTracker:
+        ReleaseMoneyBarExpenseTrackerLoader();
+        break;
+    case kBatchDeleteTracker:
+        ReleaseBatchDeleteTransactionLoader();
+        break;
+    default:
+        break;
+    }
+}

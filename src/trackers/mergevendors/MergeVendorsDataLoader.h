@@ -60,4 +60,9 @@ public:
     // Dates as month/day/year without leading zeros; the count covers the two years up to today. The outputs keep
     // what was written before a failure.
     static void GetTransactionDetails(int vendor, Util::TString& recentDate, Util::TString& oldDate, int& count);
+
+    // Send one picked vendor's facts to the window again, after a transaction was deleted, or one of the vendor's
+    // was added or changed. A failure is logged.
+    static void OnDeletedTransactionUpdate(int recNum);
+    static void OnTransactionChangedAddedUpdated(int recNum);
 };

@@ -1,5 +1,9 @@
 #include "src/trackers/mergevendors/MergeVendorsUtility.h"
 
+#include "platform/host/EditListLib/ViewIter.h"
+#include "platform/host/XmlToolsLib/CMorvXMLBuilder.h"
+#include "src/trackers/loaders/RowXml.h"
+
 Util::TString MergeVendorsUtility::BuildAddressText(CName vendor)
 {
     Util::TString text;
@@ -14,7 +18,11 @@ Util::TString MergeVendorsUtility::BuildAddressText(CName vendor)
 
 Util::TString VendorTypePath(const CName& vendor)
 {
-    const CVendorType type = vendor.GetVendType();
+    return VendorTypePathOf(vendor.GetVendType());
+}
+
+Util::TString VendorTypePathOf(const CVendorType& type)
+{
     const Util::TString own = type.IsValid() ? type.GetName() : "";
     Util::TString gathered;
     for (CVendorType parent = type.GetParent(); parent.IsValid(); parent = parent.GetParent())
@@ -26,4 +34,20 @@ Util::TString VendorTypePath(const CName& vendor)
     Util::TString path;
     path.Format("%s%s", gathered, own);
     return path;
+}
+
+Util::TString& MergeVendorsUtility::MergeVendorFetchAllVendorTypes(Util::TString& output)
+{
+    CMorvXMLBuilder xml;
+    xml.AddAggregate("AllVendorTypes");
+    EdListViewIter types(EdListTypeToList(EdListTypeType::VendorTypes), kWholeList, HideType::ShowAll);
+    CVendorType type(FeatureType::Read);
+    for (types.First(type); type.IsValid(); types.Next(type))
+    {
+        xml.AddStringElement("VendorType", std::string_view(VendorTypePathOf(type)));
+        xml.AddStringElement("HiddenVendorType", TrueOrFalse(type.GetIsHidden()));
+    }
+    xml.EndAggregate("AllVendorTypes");
+    output = BufferText(xml);
+    return output;
 }

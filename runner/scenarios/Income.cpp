@@ -1,0 +1,118 @@
+// The income tracker: the window pages through the company's income, then follows an invoice that the host saves.
+
+#include "runner/Scenario.h"
+#include "standin/control/Lists.h"
+#include "standin/control/MoneyBar.h"
+#include "standin/control/Transactions.h"
+#include "standin/control/Windows.h"
+#include "tessara/trackers.h"
+
+#include <set>
+
+using namespace runner;
+using namespace standin;
+
+namespace {
+
+constexpr const char* kLoad = "RegisterForMorvAllIncomeTransactionLoadCommand";
+constexpr const char* kRow = "<MorvAllTxnData>";
+
+// The text of each element of that name, row by row; the window's texts are escaped, and shown so.
+std::string ElementOf(std::string_view row, const std::string& name)
+{
+    const std::string open = "<" + name + ">";
+    const std::size_t start = row.find(open);
+    if (start == std::string_view::npos)
+        return "";
+    const std::size_t from = start + open.size();
+    return std::string(row.substr(from, row.find("</" + name + ">", from) - from));
+}
+
+std::vector<Texts> RowsOf(const std::string& page)
+{
+    std::vector<Texts> rows;
+    for (std::size_t at = page.find(kRow); at != std::string::npos; at = page.find(kRow, at + 1))
+    {
+        const std::string_view row = std::string_view(page).substr(at, page.find("</MorvAllTxnData>", at) - at);
+        rows.push_back({ElementOf(row, "TransactionId"), ElementOf(row, "MorvTransactionView"),
+                        ElementOf(row, "DocNum"), ElementOf(row, "MorvCustName"), ElementOf(row, "MorvAmount"),
+                        ElementOf(row, "MorvStatus"), ElementOf(row, "Aging")});
+    }
+    return rows;
+}
+
+std::string Field(const MoneyBar::Fields& fields, const char* name)
+{
+    const auto found = fields.find(name);
+    return found == fields.end() ? "" : AnsiFromWide(found->second);
+}
+
+void PlayIncome()
+{
+    const int zoe = AddCustomer({.name = AnsiFromUtf8("Zoë & Daughters <Ltd>"), .phone = "555-0100"});
+    const int ada = AddCustomer({.name = "Ada Joinery"});
+    for (int index = 0; index < 7; ++index)
+        AddTransaction({.type = TViewType::Invoice,
+                        .date = {2024, 3, 1 + index},
+                        .dueDate = {2024, 3, 8 + index},
+                        .number = std::to_string(1001 + index),
+                        .name = index % 2 ? ada : zoe,
+                        .amount = BalType::FromCents(12500 + 100 * index)});
+    for (int index = 0; index < 4; ++index)
+        AddTransaction({.type = TViewType::SalesReceipt,
+                        .date = {2024, 3, 2 + index},
+                        .number = std::to_string(2001 + index),
+                        .name = zoe,
+                        .amount = BalType::FromCents(4000 + 100 * index)});
+
+    BRIDGE(SubscribeToMorvMoneyBarRepositoryEvents)();
+    BRIDGE(SetDurationFilter)(30);
+    Require(BRIDGE(LaunchMoneyBarForm)(MainWindow(), 0, 0, 900, 600), "the income tracker's window");
+    CallBack("RegisterForMorvAllCustomerLoadCommand");
+    Require(The<MoneyBar>().customerData.size() == 1, "the customer list");
+
+    // Pages of four: three loaders share them, two rows each and one more.
+    std::vector<Texts> pages;
+    std::set<std::string> seen;
+    std::size_t total = 0;
+    for (bool more = true; more && pages.size() < 10;)
+    {
+        more = CallBack<bool>(kLoad, "All", true, 4, "", "");
+        const auto rows = RowsOf(AnsiFromWide(The<MoneyBar>().moneyBarData.back()));
+        total += rows.size();
+        for (const Texts& row : rows)
+            seen.insert(row[0]);
+        pages.push_back({std::to_string(pages.size() + 1), std::to_string(rows.size()), more ? "yes" : "no"});
+        if (pages.size() == 1)
+        {
+            Say("The first page:");
+            PrintTable({"Id", "Type", "Number", "Customer", "Amount", "Status", "Days late"}, rows);
+        }
+    }
+    Say("Paging through:");
+    PrintTable({"Page", "Rows", "More"}, pages);
+    Require(total == 11 && seen.size() == 11, "every row exactly once");
+    Say("Every one of the 11 transactions came exactly once.");
+
+    const ULONG invoice = SaveTransaction({.type = TViewType::Invoice,
+                                           .date = {2024, 3, 15},
+                                           .dueDate = {2024, 4, 14},
+                                           .number = "1010",
+                                           .name = ada,
+                                           .amount = BalType::FromCents(98000)});
+    const auto& changes = The<MoneyBar>().rowChanges;
+    Require(changes.size() == 1 && changes[0].change == MoneyBar::Change::Added &&
+                Field(changes[0].fields, "TransId") == std::to_string(invoice),
+            "the new invoice to reach the window");
+    const auto& row = changes[0].fields;
+    Say("The host saves an invoice, and the window adds its row at once:");
+    PrintTable({"Id", "Type", "Number", "Customer", "Total", "Due", "Status"},
+               {{Field(row, "TransId"), Field(row, "Type"), Field(row, "Num"), Field(row, "Name"), Field(row, "Total"),
+                 Field(row, "AmountDue"), Field(row, "Status")}});
+
+    CallBack("RegisterForMorvMoneyBarCloseCommand");
+}
+
+const Scenario kIncome("income", PlayIncome);
+
+} // namespace

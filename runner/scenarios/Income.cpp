@@ -7,6 +7,7 @@
 #include "standin/control/Windows.h"
 #include "tessara/trackers.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace runner;
@@ -17,7 +18,28 @@ namespace {
 constexpr const char* kLoad = "RegisterForMorvAllIncomeTransactionLoadCommand";
 constexpr const char* kRow = "<MorvAllTxnData>";
 
-// The text of each element of that name, row by row; the window's texts are escaped, and shown so.
+// The window's own reading of an escaped text.
+std::string Unescaped(std::string_view text)
+{
+    constexpr std::pair<std::string_view, char> kEntities[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string plain;
+    for (std::size_t at = 0; at < text.size();)
+    {
+        const auto entity = std::find_if(std::begin(kEntities), std::end(kEntities),
+                                         [&](const auto& item) { return text.substr(at).starts_with(item.first); });
+        if (entity == std::end(kEntities))
+            plain.push_back(text[at++]);
+        else
+        {
+            plain.push_back(entity->second);
+            at += entity->first.size();
+        }
+    }
+    return plain;
+}
+
+// The text of the row's element of that name.
 std::string ElementOf(std::string_view row, const std::string& name)
 {
     const std::string open = "<" + name + ">";
@@ -25,7 +47,7 @@ std::string ElementOf(std::string_view row, const std::string& name)
     if (start == std::string_view::npos)
         return "";
     const std::size_t from = start + open.size();
-    return std::string(row.substr(from, row.find("</" + name + ">", from) - from));
+    return Unescaped(row.substr(from, row.find("</" + name + ">", from) - from));
 }
 
 std::vector<Texts> RowsOf(const std::string& page)
@@ -78,7 +100,7 @@ void PlayIncome()
     for (bool more = true; more && pages.size() < 10;)
     {
         more = CallBack<bool>(kLoad, "All", true, 4, "", "");
-        const auto rows = RowsOf(AnsiFromWide(The<MoneyBar>().moneyBarData.back()));
+        const auto rows = RowsOf(The<MoneyBar>().moneyBarData.back());
         total += rows.size();
         for (const Texts& row : rows)
             seen.insert(row[0]);
@@ -91,8 +113,13 @@ void PlayIncome()
     }
     Say("Paging through:");
     PrintTable({"Page", "Rows", "More"}, pages);
-    Require(total == 11 && seen.size() == 11, "every row exactly once");
-    Say("Every one of the 11 transactions came exactly once.");
+    // The same rows in one piece.
+    CallBack<bool>(kLoad, "All", false, 0, "", "");
+    std::set<std::string> whole;
+    for (const Texts& row : RowsOf(The<MoneyBar>().moneyBarData.back()))
+        whole.insert(row[0]);
+    Require(total == seen.size() && seen == whole, "every row exactly once");
+    Say("Every one of the " + std::to_string(total) + " transactions came exactly once, as in one unpaged load.");
 
     const ULONG invoice = SaveTransaction({.type = TViewType::Invoice,
                                            .date = {2024, 3, 15},

@@ -39,10 +39,10 @@ struct MoneyBar
 
     // Since the view model was last told to clear them.
     std::vector<TimeAndExpenseRow> timeAndExpense;
-    // Each text as the view model got it, in order.
-    std::vector<std::wstring> moneyBarData;
-    std::vector<std::wstring> expenseTrackerData;
-    std::vector<std::wstring> customerData;
+    // Each text as the view model got it, in order, in the system code page.
+    std::vector<std::string> moneyBarData;
+    std::vector<std::string> expenseTrackerData;
+    std::vector<std::string> customerData;
     std::vector<RowChange> rowChanges;
     std::vector<CustomerChange> customerChanges;
 
@@ -52,7 +52,7 @@ struct MoneyBar
 
 struct BatchDeleteTransactions
 {
-    std::vector<std::wstring> data;
+    std::vector<std::string> data; // in the system code page
 };
 
 } // namespace standin

@@ -1,5 +1,6 @@
 #include "platform/interop/BatchDeleteTransaction.h"
 
+#include "platform/windows/CodePage.h"
 #include "standin/control/Calls.h"
 #include "standin/control/MoneyBar.h"
 
@@ -7,6 +8,6 @@ bool BatchDeleteTransactionViewModel::SetBatchDeleteTransactionData(BSTR xml)
 {
     if (standin::Fails("BatchDeleteTransactionViewModel::SetBatchDeleteTransactionData"))
         return false;
-    standin::The<standin::BatchDeleteTransactions>().data.emplace_back(xml ? xml : L"");
+    standin::The<standin::BatchDeleteTransactions>().data.push_back(AnsiFromWide(xml ? xml : L""));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "platform/interop/MoneyBar.h"
 
+#include "platform/windows/CodePage.h"
 #include "standin/control/Callbacks.h"
 #include "standin/control/Calls.h"
 #include "standin/control/MoneyBar.h"
@@ -149,11 +150,11 @@ void MorvAllIncomeTransaction::SetIsInvoiced(bool invoiced)
 
 namespace {
 
-bool Keep(std::string_view call, std::vector<std::wstring>& texts, BSTR xml)
+bool Keep(std::string_view call, std::vector<std::string>& texts, BSTR xml)
 {
     if (standin::Fails(call))
         return false;
-    texts.emplace_back(xml ? xml : L"");
+    texts.push_back(AnsiFromWide(xml ? xml : L""));
     return true;
 }
 

@@ -73,7 +73,7 @@ TEST_F(IncomeTrackerWindow, TheCustomerListGoesWithEveryCustomerOnly)
     EXPECT_THAT(listening, ElementsAre(false));
     EXPECT_TRUE(MoneyBarDataMgr::IsListening());
     ASSERT_THAT(The<MoneyBar>().customerData, SizeIs(1));
-    const std::string xml = AnsiFromWide(The<MoneyBar>().customerData[0]);
+    const std::string xml = The<MoneyBar>().customerData[0];
     EXPECT_THAT(xml, StartsWith("<AllCustomerData>"));
     EXPECT_THAT(ElementNamesOf(xml, L"AllCustomerName"),
                 ElementsAre("MorvCustomerName", "MorvCustomerFullName", "MorvCustomerSalutation",

@@ -37,7 +37,7 @@ bool Load(const char* typeName, int maxRows, bool limitRows = true)
 std::string LastPage()
 {
     const auto& pages = The<MoneyBar>().moneyBarData;
-    return pages.empty() ? "<none>" : AnsiFromWide(pages.back());
+    return pages.empty() ? "<none>" : pages.back();
 }
 
 std::vector<int> IdsOf(const std::string& page)
@@ -160,7 +160,7 @@ TEST_F(LoaderHolders, TheBatchDeleteHolderHasNoDefaultKinds)
         return Values{};
     });
     EXPECT_FALSE(LoadTrackerTransactions(L"All", true, 10, L"", L"", kBatchDeleteTracker));
-    EXPECT_THAT(The<BatchDeleteTransactions>().data, ElementsAre(L"<AllTxnList></AllTxnList>\n"));
+    EXPECT_THAT(The<BatchDeleteTransactions>().data, ElementsAre("<AllTxnList></AllTxnList>\n"));
     EXPECT_THAT(listening, ElementsAre(false));
     EXPECT_TRUE(BatchDeleteTransactionDataMgr::IsListening());
     ReleaseTrackerLoaders(kBatchDeleteTracker);
@@ -202,8 +202,8 @@ TEST_F(LoaderHolders, PurchaseOrdersFromTheTransactionListComeOnceInOnePiece)
     EXPECT_THAT(PurchaseOrderFetches("true", 3), ElementsAre(-1));
     const auto& pages = The<MoneyBar>().expenseTrackerData;
     ASSERT_THAT(pages, SizeIs(3));
-    EXPECT_EQ(pages[0], L"<AllTxnList><Row/></AllTxnList>\n");
-    EXPECT_EQ(pages[1], L"<AllTxnList></AllTxnList>\n");
+    EXPECT_EQ(pages[0], "<AllTxnList><Row/></AllTxnList>\n");
+    EXPECT_EQ(pages[1], "<AllTxnList></AllTxnList>\n");
 }
 
 TEST_F(LoaderHolders, PurchaseOrdersPageUnlessTheSwitchSaysExactlyTrue)

@@ -281,7 +281,7 @@ TEST_F(MoneyBarChanges, ClosingTheCompanyEndsTheWindowsNativeState)
     // The holder went with it: the next request reads from the first row again.
     The<MoneyBar>().moneyBarData.clear();
     LoadTrackerTransactions(L"Invoice", true, 5, L"", L"", kIncomeTracker);
-    EXPECT_THAT(RowsOf(AnsiFromWide(The<MoneyBar>().moneyBarData.at(0)), L"MorvAllTxnData"), SizeIs(2));
+    EXPECT_THAT(RowsOf(The<MoneyBar>().moneyBarData.at(0), L"MorvAllTxnData"), SizeIs(2));
     ReleaseTrackerLoaders(kIncomeTracker);
 }
 

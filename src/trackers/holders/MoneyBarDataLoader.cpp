@@ -108,11 +108,13 @@ AbstractMoneyBarDataLoader* MoneyBarDataLoader::LoaderOf(int kind)
 
 Util::TString& MoneyBarDataLoader::GetTransactionsXml(Util::TString& output, bool limitRows, int kind, int maxRows)
 {
-    output = "";
+    // The list element is written around the rows as they come, so that a long list is never copied whole.
+    output = "<AllTxnList>";
+    Util::TString fragment;
     if (kind != kAllKinds)
     {
         LoaderOf(kind);
-        GetLoaderXml(output, kind, limitRows, maxRows);
+        output += GetLoaderXml(fragment, kind, limitRows, maxRows);
     }
     else
     {
@@ -120,13 +122,11 @@ Util::TString& MoneyBarDataLoader::GetTransactionsXml(Util::TString& output, boo
             LoaderOf(each);
         // Shared among one kind fewer than there are: no holder has exactly one default kind.
         const int pageSize = m_defaultKinds.size() > 1 ? maxRows / static_cast<int>(m_defaultKinds.size() - 1) : 0;
-        Util::TString fragment;
         for (const int each : m_defaultKinds)
             output += GetLoaderXml(fragment, each, limitRows, pageSize);
     }
-    Util::TString wrapped;
-    wrapped.Format("<AllTxnList>%s</AllTxnList>\n", output);
-    output = wrapped;
+    fragment.Release();
+    output += "</AllTxnList>\n";
     return output;
 }
 

@@ -30,8 +30,9 @@ constexpr LoaderKind kLoaderKinds[] = {
 
 MoneyBarDataLoaderFactory* MoneyBarDataLoaderFactory::GetInstance()
 {
-    static MoneyBarDataLoaderFactory* const factory = new MoneyBarDataLoaderFactory();
-    return factory;
+    // Stateless, so nothing is lost when the library goes and takes it along.
+    static MoneyBarDataLoaderFactory factory;
+    return &factory;
 }
 
 AbstractMoneyBarDataLoader* MoneyBarDataLoaderFactory::CreateLoader(int kind)

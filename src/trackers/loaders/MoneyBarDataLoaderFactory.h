@@ -10,7 +10,7 @@
 class MoneyBarDataLoaderFactory
 {
 public:
-    // Made on first use and never freed.
+    // Made on first use.
     static MoneyBarDataLoaderFactory* GetInstance();
 
     // A new loader that the caller owns; null for a kind without one, and when memory runs out.

@@ -152,8 +152,7 @@ const Figure kVersusLibxml2("tracker.vs_libxml2", 1.5, [](const Results& results
     return results.Seconds("TrackerLoad/100000") / results.Seconds("TrackerByLibxml2/100000");
 });
 
-const Figure kMemory("tracker.memory", 8, [](const Results& results) {
-    return results.Counter("TrackerLoadMemory/100000/iterations:1", "ratio");
-});
+const Figure kMemory("tracker.memory", 8,
+                     [](const Results& results) { return results.Counter("TrackerLoadMemory/100000", "ratio"); });
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "src/foundation/Guard.h"
 #include "src/foundation/Owner.h"
 #include "src/foundation/ReturnedText.h"
+#include "src/foundation/dpi/ScreenContext.h"
 #include "src/foundation/tracking/Tracking.h"
 #include "tessara/centres.h"
 
@@ -70,11 +71,8 @@ double Known(int pixelsPerInch)
 PixelsPerInch ScreenPixelsPerInch()
 {
     PixelsPerInch density;
-    if (const HDC screen = GetDC(nullptr))
-    {
-        const ScopeExit release([screen] { ReleaseDC(nullptr, screen); });
-        density = {Known(GetDeviceCaps(screen, LOGPIXELSX)), Known(GetDeviceCaps(screen, LOGPIXELSY))};
-    }
+    if (const ScreenContext screen = TakeScreenContext(); screen)
+        density = {Known(GetDeviceCaps(screen.Get(), LOGPIXELSX)), Known(GetDeviceCaps(screen.Get(), LOGPIXELSY))};
     return density;
 }
 

@@ -5,7 +5,7 @@
 #include "platform/windows/Gdi.h"
 #include "platform/windows/Modules.h"
 #include "platform/windows/XTPDpi.h"
-#include "src/foundation/Owner.h"
+#include "src/foundation/dpi/ScreenContext.h"
 
 #include <string>
 
@@ -20,18 +20,13 @@ std::string SwitchFilePath()
     return folder + "\\Components\\Skin\\morv_dpiCheck.ini";
 }
 
-void ReleaseScreenContext(HDC screen)
-{
-    ReleaseDC(nullptr, screen);
-}
-
 } // namespace
 
 void CXTPDpi::_Init()
 {
     if (m_bInitialized)
         return;
-    if (const Owner<HDC, ReleaseScreenContext> screen(GetDC(nullptr)); screen)
+    if (const ScreenContext screen = TakeScreenContext(); screen)
     {
         m_iDpiX = GetDeviceCaps(screen.Get(), LOGPIXELSX);
         m_iDpiY = GetDeviceCaps(screen.Get(), LOGPIXELSY);

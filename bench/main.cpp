@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -113,6 +114,11 @@ Figure::Figure(std::string name, double limit, Formula formula)
 
 int main(int argc, char** argv)
 {
+    // A fixed threshold: every block of a megabyte or more is mapped fresh and given back when freed, at every size
+    // of company, as the host's own heap does with large blocks. Left to itself the C library raises the threshold
+    // after the first large free, so that a small load's repetitions reuse pages already touched while a large one,
+    // past the raised threshold, faults its pages in anew each time: growth would compare a warm load with a cold one.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     benchmark::Initialize(&argc, argv);
     BestRuns runs;
     benchmark::RunSpecifiedBenchmarks(&runs);

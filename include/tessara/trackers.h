@@ -2,6 +2,7 @@
 
 // The exports of the money bar and the transaction trackers.
 
+#include "platform/host/UtilitiesLib/TString.h"
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 
@@ -28,3 +29,19 @@ TESSARA_EXPORT void GetRectForIncomeTrackerWorkFlowView(std::int32_t first, std:
 // "TransHistory" or "TransJournal" of one transaction, named by its type's word in the tracker.
 TESSARA_EXPORT void OnExecuteAppCommandMoneybarBar(const char* command, const char* typeName, int recNum);
 TESSARA_EXPORT void TrackTimeSpentOnIncomeTracker(const char* text);
+
+// The batch-delete window. Its launch reads [BDT] of the data ini: "EnableBillsOnUI" beginning with '0' hides bills,
+// "ShowRightClickSelect" beginning with '1' offers selection from the context menu.
+TESSARA_EXPORT HWND LaunchBatchDeleteTransactionForm(HWND parent, int x, int y, int width, int height);
+// The window reads the summary while the call lasts.
+TESSARA_EXPORT HWND LaunchBatchDeleteSummaryForm(HWND parent, int x, int y, int width, int height,
+                                                 Util::TString summary);
+TESSARA_EXPORT void ApplyFilterOnBatchDeleteTransaction();
+TESSARA_EXPORT void EnableDisableRestoreOnBackupFailure(bool enable);
+// Both values go to the window's first-use overlay, the second widened to 64 bits.
+TESSARA_EXPORT void GetRectForBatchDeleteTransaction(LONG first, int second);
+TESSARA_EXPORT void SetFocusOnGrid();
+// The transaction's links as XML, in a BSTR that the caller frees; the empty text when it cannot be read.
+TESSARA_EXPORT void GetBDTLinksForTransaction(BSTR* links, LONG recNum);
+// Hands the window its callbacks: load transactions, closed, load names.
+TESSARA_EXPORT void SubscribeToMorvBatchDeleteTransactionRepositoryEvents();

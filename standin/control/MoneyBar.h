@@ -50,9 +50,4 @@ struct MoneyBar
     bool running = false;
 };
 
-struct BatchDeleteTransactions
-{
-    std::vector<std::string> data; // in the system code page
-};
-
 } // namespace standin

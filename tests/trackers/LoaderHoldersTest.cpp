@@ -2,6 +2,7 @@
 #include "src/trackers/expense/MoneyBarExpenseTrackerLoader.h"
 #include "src/trackers/holders/MoneyBarDataLoader.h"
 #include "src/trackers/moneybar/MoneyBarDataMgr.h"
+#include "standin/control/BatchDelete.h"
 #include "standin/control/Company.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Messages.h"

@@ -1,5 +1,6 @@
 #include "src/trackers/loaders/MoneyBarDataLoaderFactory.h"
 
+#include "src/trackers/batchdelete/BatchDeleteTransactionDataLoader.h"
 #include "src/trackers/loaders/IncomeTrackerDataLoader.h"
 #include "src/trackers/loaders/TimeAndCostsDataLoader.h"
 
@@ -22,8 +23,11 @@ struct LoaderKind
 
 // A tracker's loader joins with a line here.
 constexpr LoaderKind kLoaderKinds[] = {
-    {0, Make<AllDataLoader>},        {1, Make<InvoiceDataLoader>}, {3, Make<EstimateDataLoader>},
-    {4, Make<SalesOrderDataLoader>}, {5, Make<PaidDataLoader>},    {10, Make<TimeAndCostsDataLoader>},
+    {0, Make<AllDataLoader>},          {1, Make<InvoiceDataLoader>},
+    {3, Make<EstimateDataLoader>},     {4, Make<SalesOrderDataLoader>},
+    {5, Make<PaidDataLoader>},         {10, Make<TimeAndCostsDataLoader>},
+    {11, Make<CBDTInvoiceDataloader>}, {12, Make<CBDTCheckDataloader>},
+    {13, Make<CBDTBillDataloader>},    {14, Make<CBDTSalesOrderDataloader>},
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/host/FeatureServicesLib/MessageTemplates.h"
 #include "platform/host/FeatureServicesLib/OutgoingMessage.h"
+#include "platform/host/SettingsLib/MessageTemplates.h"
 #include "platform/host/ToolsLib/Locking.h"
 
 #include <string>

@@ -13,4 +13,7 @@ public:
     void Helper_Cmd(int code, const Util::TString& text);
     // The path of a PDF of the message's attachment; empty when there is none.
     Util::TString PreviewAttachment();
+
+    // True when the content may be sent: it holds no HTML tags and no script.
+    static bool ValidateEmailContentForHTMLTagsAndJavaScript(const Util::TString& content);
 };

@@ -212,26 +212,6 @@ void CTransactionMessage::SetAttachmentNameVisitor(AttachmentNameVisitorBase* vi
     m_visitor.reset(visitor);
 }
 
-CMessageTemplateData::CMessageTemplateData(Util::TString name, Util::TString subject, Util::TString body)
-    : m_name(std::move(name)), m_subject(std::move(subject)), m_body(std::move(body))
-{
-}
-
-CMessageTemplateList::CMessageTemplateList(std::vector<CMessageTemplateData> templates)
-    : m_templates(std::move(templates))
-{
-}
-
-int CMessageTemplateList::GetCount() const
-{
-    return static_cast<int>(m_templates.size());
-}
-
-CMessageTemplateData* CMessageTemplateList::GetTemplateByPosition(int position)
-{
-    return position >= 0 && position < GetCount() ? &m_templates[position] : nullptr;
-}
-
 COutgoingMessage::COutgoingMessage() = default;
 
 COutgoingMessage::~COutgoingMessage() = default;
@@ -399,7 +379,7 @@ CMessageTemplateList* CMailMessage::GetMessageTemplates()
         return nullptr;
     std::vector<CMessageTemplateData> templates;
     for (const auto& stored : The<Mail>().templates)
-        templates.emplace_back(stored.name, stored.subject, stored.body);
+        templates.emplace_back(stored.name, stored.subject, stored.body, stored.id, stored.isDefault);
     return new CMessageTemplateList(std::move(templates));
 }
 

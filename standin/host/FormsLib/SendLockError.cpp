@@ -4,6 +4,8 @@
 #include "standin/control/Calls.h"
 #include "standin/control/Mail.h"
 
+#include <cctype>
+
 using namespace standin;
 
 namespace {
@@ -46,4 +48,17 @@ void CMessageView::Helper_Cmd(int code, const Util::TString& text)
 Util::TString CMessageView::PreviewAttachment()
 {
     return Ask("CMessageView::PreviewAttachment").Or(Util::TString(The<Mail>().preview));
+}
+
+// Content is safe to send when it carries no markup and no script.
+bool CMessageView::ValidateEmailContentForHTMLTagsAndJavaScript(const Util::TString& content)
+{
+    std::string text(content.c_str(), content.Length());
+    for (char& character : text)
+        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    bool safe = text.find("javascript:") == text.npos;
+    for (std::size_t at = text.find('<'); safe && at != text.npos; at = text.find('<', at + 1))
+        safe = at + 1 == text.size() ||
+               !(std::isalpha(static_cast<unsigned char>(text[at + 1])) || text[at + 1] == '/' || text[at + 1] == '!');
+    return Ask("CMessageView::ValidateEmailContentForHTMLTagsAndJavaScript", content).Or(safe);
 }

@@ -1,0 +1,315 @@
+// Invoice and statement payment reminders: the windows' requests to the host's reminder engine. The windows speak
+// JSON; the engine speaks property trees, and answers each request with a status that the exports hand back as it
+// stands. Nothing is kept between calls.
+
+#include "platform/host/CommandsUiLib/OneTimeMessages.h"
+#include "platform/host/DunningEngine/TxnReminderEngine.h"
+#include "platform/host/DunningEngine/TxnReminderTimer.h"
+#include "platform/host/PermissionsEngine/Group.h"
+#include "platform/interop/TxnReminders.h"
+#include "platform/windows/Errors.h"
+#include "src/email/reminders/ReminderText.h"
+#include "src/foundation/Guard.h"
+#include "src/foundation/Json.h"
+#include "src/foundation/tracking/Tracking.h"
+#include "tessara/email.h"
+
+#include <new>
+
+namespace {
+
+using boost::property_tree::ptree;
+
+constexpr ULONG kPromptEvent = 242;
+constexpr int kTargetUserMoveConfirmed = 2643;
+constexpr int kRemindersSetupDontRemind = 2644;
+constexpr std::size_t kGroupNameLimit = 50;
+constexpr std::size_t kGroupDescriptionLimit = 250;
+constexpr int kCustomersFailed = 10;
+constexpr DWORD kOutOfMemory = 8;
+
+// Each export's own failures, apart from the engine's statuses.
+constexpr int kFailed = 0;
+constexpr int kDone = 1;
+
+// Gives whether the text reached the caller.
+bool HandOut(char** out, const std::string& text)
+{
+    if (!out)
+        return false;
+    *out = GetOnHeap(text);
+    return *out != nullptr;
+}
+
+// The document's one member holds the list; an empty list is written as an empty text.
+std::string Document(const char* member, const ptree& list)
+{
+    ptree root;
+    root.add_child(member, list);
+    return WriteJson(root);
+}
+
+// The caller's JSON as the engine's object; false, after the log line, when the text is not JSON or the engine
+// does not take it.
+template <class EngineObject>
+bool ParseInto(EngineObject& object, const char* json, const LogFormat& refusal)
+{
+    bool taken = false;
+    Guarded(Silently, [&] { taken = object.SetPtree(ReadJson(json)); });
+    if (!taken)
+        LogError(refusal);
+    return taken;
+}
+
+void QueueReminderTimer()
+{
+    // Constructing the timer queues it; the host's loop then owns it.
+    static_cast<void>(new (std::nothrow) TxnReminderTimer);
+}
+
+} // namespace
+
+TESSARA_EXPORT int GetAllReminderSets(const char* kind, char** sets)
+{
+    return Guarded(kFailed, "TxnReminder: GetAllReminderSets exception occurred: %s", [&] {
+        LogInfo("TxnReminder::Entering %s", "GetAllReminderSets");
+        TxnReminderStatusCode status = 0;
+        TxnReminderEngine engine(GetTxnViewType(kind));
+        std::vector<TxnReminderSet> found;
+        if (!engine.GetAllReminderSets(status, found))
+            return status;
+        ptree list;
+        for (const TxnReminderSet& set : found)
+        {
+            ptree tree;
+            if (!set.GetPtree(tree))
+            {
+                LogError("TxnReminder: GetAllReminderSets - Error in JSON serialization");
+                return kFailed;
+            }
+            list.push_back({"", tree});
+        }
+        if (!HandOut(sets, Document("reminderSets", list)))
+            return kFailed;
+        LogInfo("TxnReminder::Exiting %s", "GetAllReminderSets");
+        return status;
+    });
+}
+
+TESSARA_EXPORT int AddOrUpdateReminderSet(const char* kind, const char* json, char** setId)
+{
+    return Guarded(kFailed, "TxnReminder: AddOrUpdateReminderSet exception occurred: %s", [&] {
+        LogInfo("TxnReminder::Entering %s", "AddOrUpdateReminderSet");
+        TxnReminderSet set;
+        if (!ParseInto(set, json, "TxnReminder:Tessara:AddOrUpdateReminderSet : Exception in json parsing"))
+            return kFailed;
+        TxnReminderStatusCode status = 0;
+        TxnReminderEngine engine(GetTxnViewType(kind));
+        if (!engine.AddOrUpdateReminderSet(status, set))
+            return status;
+        HandOut(setId, std::to_string(set.GetRuleSetId()));
+        LogInfo("TxnReminder::Exiting %s", "AddOrUpdateReminderSet");
+        return status;
+    });
+}
+
+TESSARA_EXPORT int DeleteReminderSet(const char* kind, int setId)
+{
+    return Guarded(kFailed, "TxnReminder: DeleteReminderSet exception occurred: %s", [&] {
+        LogInfo("TxnReminder::Entering %s", "DeleteReminderSet");
+        TxnReminderStatusCode status = 0;
+        TxnReminderEngine engine(GetTxnViewType(kind));
+        if (engine.DeleteReminderSet(status, setId))
+            LogInfo("TxnReminder::Exiting %s", "DeleteReminderSet");
+        return status;
+    });
+}
+
+TESSARA_EXPORT int DeleteReminder(const char* kind, std::uint32_t ruleId)
+{
+    return Guarded(kFailed, "TxnReminder: DeleteReminder exception occurred: %s", [&] {
+        TxnReminderStatusCode status = 0;
+        TxnReminderEngine engine(GetTxnViewType(kind));
+        engine.DeleteReminderRule(status, ruleId);
+        return status;
+    });
+}
+
+// Target groups are kept with the invoices' reminders, whatever the window shows.
+TESSARA_EXPORT int AddOrUpdateTargetGroup(const char* json, char** groupId)
+{
+    return Guarded(kFailed, "TxnReminder: AddOrUpdateTargetGroup exception occurred: %s", [&] {
+        LogInfo("TxnReminder::Entering %s", "AddOrUpdateTargetGroup");
+        TxnReminderTargetGroup group;
+        if (!ParseInto(group, json, "TxnReminder: TxnReminderTargetGroup - SetPTree failed to execute"))
+            return kFailed;
+        TxnReminderStatusCode status = 0;
+        TxnReminderEngine engine(FormViewType::Invoice);
+        if (!engine.AddOrUpdateTargetGroup(status, group))
+            return status;
+        HandOut(groupId, std::to_string(group.GetTargetGroupId()));
+        LogInfo("TxnReminder::Exiting %s", "AddOrUpdateTargetGroup");
+        return status;
+    });
+}
+
+TESSARA_EXPORT int DeleteTargetGroup(int groupId)
+{
+    return Guarded(kFailed, "TxnReminder: DeleteTargetGroup exception occurred: %s", [&] {
+        LogInfo("TxnReminder::Entering %s", "DeleteTargetGroup");
+        TxnReminderStatusCode status = 0;
+        TxnReminderEngine engine(FormViewType::Invoice);
+        if (engine.DeleteTargetGroup(status, groupId))
+            LogInfo("TxnReminder::Exiting %s", "DeleteTargetGroup");
+        return status;
+    });
+}
+
+// The permission engine's customer groups, as target groups. A name or description beyond the engine's limits
+// fails the whole list.
+TESSARA_EXPORT int GetCustomerGroups(char** groups)
+{
+    return Guarded(kFailed, "TxnReminder: GetCustomerGroups exception occurred: %s", [&] {
+        LogInfo("TxnReminder::Entering %s", "GetCustomerGroups");
+        std::vector<Group*> found;
+        const Util::Status status = Group::GetGroups(Group::kCustomers, found);
+        if (!status.Succeeded())
+        {
+            LogError("TxnReminder::Fetching GetGroups from DLP failed with errorstatus:%d", status.Code());
+            return kFailed;
+        }
+        ptree list;
+        for (const Group* permissionGroup : found)
+        {
+            TxnReminderTargetGroup group;
+            group.SetTargetGroupId(permissionGroup->GetId());
+            const Util::TString name = permissionGroup->GetGroupName();
+            if (name.Length() > kGroupNameLimit)
+            {
+                LogError("TxnReminder::Target group name's length limit exceeded");
+                return kFailed;
+            }
+            group.SetTargetGroupName(name);
+            group.SetTargetGroupType(static_cast<std::int16_t>(permissionGroup->GetGroupType()));
+            const Util::TString description = permissionGroup->GetGroupDesc();
+            if (description.Length() > kGroupDescriptionLimit)
+            {
+                LogError("TxnReminder::Target group description's length limit exceeded");
+                return kFailed;
+            }
+            group.SetTargetGroupDescription(description);
+            ptree tree;
+            group.GetPtree(tree);
+            list.push_back({"", tree});
+        }
+        if (!HandOut(groups, Document("customergroups", list)))
+            return kFailed;
+        LogInfo("TxnReminder::Exiting %s", "GetCustomerGroups");
+        return kDone;
+    });
+}
+
+TESSARA_EXPORT int GetCustomers(char** customers)
+{
+    LogInfo("TxnReminder::Entering %s", "GetCustomers");
+    bool handedOut = false;
+    try
+    {
+        TxnReminderStatusCode status = 0;
+        TxnReminderEngine engine(FormViewType::Invoice);
+        ptree tree;
+        if (!engine.GetUserDetails(status, tree))
+            return status;
+        handedOut = HandOut(customers, WriteJson(tree));
+        if (!handedOut)
+        {
+            LogError("TxnReminderBridge::GetCustomers customerData from GetOnHeap is NULL");
+            return kCustomersFailed;
+        }
+        LogInfo("TxnReminder::Exiting %s", "GetCustomers");
+        return status;
+    }
+    catch (const boost::property_tree::ptree_error& error)
+    {
+        LogError("TxnReminderBridge::GetCustomers Ptree error occurred = %s", error.what());
+    }
+    catch (...)
+    {
+        const Failure failure = TakeCurrentFailure();
+        if (failure.IsStandard())
+            LogError("TxnReminderBridge::GetCustomers exception occurred, GetLastError - %s", failure.what);
+        else
+            LogError("TxnReminderBridge::GetCustomers Generic exception occurred, GetLastError - %d", GetLastError());
+    }
+    return GetLastError() == kOutOfMemory || !handedOut ? kCustomersFailed : kFailed;
+}
+
+TESSARA_EXPORT bool HasSendReminderPermission(const char* kind)
+{
+    return Guarded(false, "TxnReminder: HasSendReminderPermission exception occurred: %s",
+                   [&] { return TxnReminderEngine::HasSendReminderPermission(GetTxnViewType(kind), 0); });
+}
+
+TESSARA_EXPORT bool LaunchTxnReminderSetupWindow(int formViewType)
+{
+    return Guarded(false, "TxnReminder: LaunchTxnReminderSetupWindow exception occurred: %s",
+                   [&] { return TxnReminderInterop::LaunchTxnReminderSetupWindow(KindWordOf(formViewType)); });
+}
+
+TESSARA_EXPORT int LaunchTxnReminderPrompt()
+{
+    Guarded(Complaint("TxnReminder: Unable to track the reminder prompt: %s",
+                      "TxnReminder: Unable to track the reminder prompt"),
+            [] { TrackText(kPromptEvent, "EventSource=InvoicePaymentReminders,EventId=TxnReminderPromptLaunched"); });
+    return Guarded(0, "TxnReminder: LaunchTxnReminderPrompt exception occurred: %s",
+                   [] { return TxnReminderInterop::ShowSendReminderPromptDialog(); });
+}
+
+TESSARA_EXPORT int LaunchSendNowEmailErrorPrompt()
+{
+    return Guarded(0, "TxnReminder: LaunchSendNowEmailErrorPrompt exception occurred: %s",
+                   [] { return TxnReminderInterop::ShowSendNowCustomerEmailErrorPromptDialog(); });
+}
+
+TESSARA_EXPORT int LaunchSetupRemindersFTUScreen()
+{
+    return Guarded(0, "TxnReminder: LaunchSetupRemindersFTUScreen exception occurred: %s",
+                   [] { return TxnReminderInterop::LaunchSetupRemindersFTUScreen(); });
+}
+
+TESSARA_EXPORT void LaunchManageEmailList()
+{
+    Guarded("TxnReminder: LaunchManageEmailList exception occurred: %s",
+            [] { TxnReminderInterop::LaunchManageEmailList(); });
+}
+
+TESSARA_EXPORT bool CanTargetUserMovedAnotherTargetGroup()
+{
+    return Guarded(false, "TxnReminder: CanTargetUserMovedAnotherTargetGroup exception occurred: %s",
+                   [] { return OneTimeMessageAsked(kTargetUserMoveConfirmed, nullptr) != 0; });
+}
+
+TESSARA_EXPORT void SaveTargetUserMoveConfirmation()
+{
+    Guarded("TxnReminder: SaveTargetUserMoveConfirmation exception occurred: %s",
+            [] { SetOneTimeMessageAsked(kTargetUserMoveConfirmed); });
+}
+
+TESSARA_EXPORT void SetSetupRemindersFTUDontRemindCheckBox()
+{
+    Guarded("TxnReminder: SetSetupRemindersFTUDontRemindCheckBox exception occurred: %s",
+            [] { SetOneTimeMessageAsked(kRemindersSetupDontRemind); });
+}
+
+TESSARA_EXPORT void StartInvoiceReminderTimer()
+{
+    Guarded("TxnReminder: StartInvoiceReminderTimer exception occurred: %s", QueueReminderTimer);
+}
+
+TESSARA_EXPORT void UpdateCurrentlyRunningInvoiceTimer()
+{
+    Guarded("TxnReminder: UpdateCurrentlyRunningInvoiceTimer exception occurred: %s", [] {
+        TxnReminderTimerUtil::KillRunningTimerIfAny();
+        QueueReminderTimer();
+    });
+}

@@ -35,6 +35,10 @@ struct Identity
     std::map<std::string, RealmRole> roles;
     // The header that the realm helper holds, as the last SetOauthHeader left it.
     std::string realmHelperHeader;
+
+    // The accountant toolbox's second user; empty while there is none.
+    std::string secondaryAuthId;
+    std::string secondaryTokens;
 };
 
 // Signs a user in, with a header of "Bearer " and the user id.

@@ -8,9 +8,9 @@ using namespace standin;
 
 bool MorvIdentityManagerCPPWrapper::GetOauthTokens(std::string& tokens)
 {
-    const bool failed = standin::Fails("MorvIdentityManagerCPPWrapper::GetOauthTokens");
-    tokens = failed ? std::string() : standin::The<standin::TemplateUploads>().storedTokens;
-    return !tokens.empty();
+    const Reply reply = Ask("MorvIdentityManagerCPPWrapper::GetOauthTokens");
+    tokens = reply.Failed() ? std::string() : The<TemplateUploads>().storedTokens;
+    return reply.Or(!tokens.empty());
 }
 
 std::string MorvIdentityManagerCPPWrapper::GetIAMUser()
@@ -21,4 +21,11 @@ std::string MorvIdentityManagerCPPWrapper::GetIAMUser()
 std::string MorvIdentityManagerCPPWrapper::GetUserAuthID()
 {
     return Record("MorvIdentityManagerCPPWrapper::GetUserAuthID").Or(The<Identity>().authId);
+}
+
+bool MorvIdentityManagerCPPWrapper::Login(bool first, bool second, bool third, bool fourth, const char* source)
+{
+    // A test signs the user in from its handler of this call, as the sign-in window would.
+    const Reply reply = Ask("MorvIdentityManagerCPPWrapper::Login", first, second, third, fourth, source);
+    return reply.Or(!The<Identity>().iamUserId.empty());
 }

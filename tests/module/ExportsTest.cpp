@@ -129,10 +129,31 @@ TEST_F(Exports, TheLoadedLibraryDoesTheWork)
 TEST_F(Exports, TheIdentityExportsAreInTheLibraryAndAStepUpRunsThroughThem)
 {
     const LoadedLibrary library(TESSARA_LIBRARY);
-    for (const char* name :
-         {"GetRealmId", "UpdateOath2Header", "IsUserPartOfRealm", "IsUserMasterAdminOfRealm", "IsUserAdminOfRealm",
-          "IsInternalUser", "isStepUpEnabled", "doMFAFlow", "doMFAFlowAndRedirect", "performPluginStepUp",
-          "setMFAComplete", "isStepUpAllowedForLoggedInTovraUser"})
+    for (const char* name : {"GetRealmId",
+                             "UpdateOath2Header",
+                             "IsUserPartOfRealm",
+                             "IsUserMasterAdminOfRealm",
+                             "IsUserAdminOfRealm",
+                             "IsInternalUser",
+                             "isStepUpEnabled",
+                             "doMFAFlow",
+                             "doMFAFlowAndRedirect",
+                             "performPluginStepUp",
+                             "setMFAComplete",
+                             "isStepUpAllowedForLoggedInTovraUser",
+                             "IsAdminUser",
+                             "GetIAMUserId",
+                             "CheckIdentityManagerOAuthTokensExist",
+                             "GetIdentityManagerOAuthTokens",
+                             "PromptUserToLogin",
+                             "OrbixLoginAccountant",
+                             "GetSecondaryUserAuthId",
+                             "GetSecondaryUserOAuthTokens",
+                             "GetEncryptedUserContext",
+                             "HelpConfigDownloader",
+                             "_ZN19OAuth2HeaderInteropC1ERKS_",
+                             "_ZN29MorvIdentityManagerCPPWrapperC1ERKS_",
+                             "_ZN24AccountantToolboxInteropC1ERKS_"})
         EXPECT_NO_THROW(library.Export<void()>(name)) << name;
 
     SetSwitch("StepUp", "Enabled");

@@ -3,12 +3,14 @@
 // The company file's online identity: its realm, the signed-in user's roles, and step-up (multi-factor) sign-in.
 // Narrow text is in the system code page; a comment says who frees a returned text.
 
+#include "platform/host/UtilitiesLib/TString.h"
 #include "platform/windows/BstrT.h"
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 
 #include <map>
 #include <string>
+#include <vector>
 
 // Shared identity facts
 
@@ -33,12 +35,112 @@ TESSARA_EXPORT bool GetEncryptedUserContext(const char* input, char* buffer);
 // Has the help system fetch its configuration.
 TESSARA_EXPORT void HelpConfigDownloader();
 
-// Realm roles of the signed-in user. Each fetches a fresh header first; false for a null realm, without a header or
-// realm, and when the question fails.
+// The OAuth2 header service. The bridge keeps no header or token: each call goes to the managed service, whose
+// arguments pass through unchanged. The guarded ones log a failure and give the neutral value that each names; a
+// char* result is a LocalAlloc copy that the caller frees, unless its comment says otherwise.
+
+// `header` is left as it was when there is none, or on a failure.
+TESSARA_EXPORT void GetOAuth2Header(std::string& header, char* iamUserId, bool flag);
+TESSARA_EXPORT void GetPaymentsOAuth2Header(std::string& header, const std::string& key);
+// For the signed-in user; false on a failure.
+TESSARA_EXPORT bool RefreshOAuth2Header();
+TESSARA_EXPORT void ResetOrbixLogin();
+TESSARA_EXPORT void SignOut(const Util::TString& first, const Util::TString& second);
+// 1 or 0; 0 on a failure.
+TESSARA_EXPORT int ManageTokens(char* first, bool firstFlag, Util::TString third, bool secondFlag);
+// Null when the service has nothing to show, or on a failure.
+TESSARA_EXPORT char* DisplayDialog();
+// 1 when this user's tokens of the older scheme were handed over in this company file; 0 otherwise or on a failure.
+TESSARA_EXPORT int DoesDBContainMigrationFlag();
+// Hands the company file's old sign-in data to the token service; false when it was not taken.
+TESSARA_EXPORT bool DatFileMigrate(char* iamUserId, bool skipCompanyData);
+// The older scheme's tokens kept in the company file; null when there are none, or on a failure.
+TESSARA_EXPORT char* GetOAuth1TokensFromDB();
+
+// These pass an exception to the caller.
+// The signed-in identity user's id, empty when nobody is signed in. The caller does not free it: it stays good until
+// the next call.
+TESSARA_EXPORT char* GetOrbixUserIdentity();
+// The service fills the four texts.
+TESSARA_EXPORT void GetVaultryDetailsFromRoa(std::string& first, std::string& second, std::string& third,
+                                             std::string& fourth);
+// The current user's preference, empty when it is not set or cannot be read; never null.
+TESSARA_EXPORT char* GetDBPrefFlag(const char* key);
+// Writes nothing when either text is null.
+TESSARA_EXPORT void SetDBPrefFlag(const char* key, const char* value);
+
+// The protected token file's plain text, up to its first zero byte, as a LocalAlloc copy. The caller's text, which
+// may be empty, follows the token store's own in the entropy. Empty when the file cannot be read or does not open;
+// null only when memory runs out.
+TESSARA_EXPORT char* DecryptDatFile(char* entropyText, const char* path);
+// Where the product's data file MorvInfo.dat lies, as a LocalAlloc copy.
+TESSARA_EXPORT char* GetMorvDataIniPath();
+
+// Questions to the identity service about the company's realm. The service fixes what the texts mean; the bridge
+// passes them through. A BSTR handed out belongs to the caller.
+
+// Fetches a fresh header for the signed-in user and hands it to the realm helper; false, with nothing handed on,
+// without a header or a realm.
 TESSARA_EXPORT bool UpdateOath2Header();
+
+// About the company's realm, each with a fresh header. False without asking when there is no header or no realm;
+// an exception of the service reaches the caller.
+// `personas` is left as it was unless the answer is true.
+TESSARA_EXPORT bool GetPersonasOfRealm(BSTR* personas);
+TESSARA_EXPORT bool GetPersonaOfferingRoleList(const std::string& text, std::vector<std::string>& roles);
+TESSARA_EXPORT bool getPersonaType(const std::string& text, std::string& type);
+TESSARA_EXPORT bool IsEmailPartOfCurrentRealm(std::string& email, bool& found, std::string& text);
+
+// Roles of the signed-in user in the given realm, each with a fresh header. False for a null realm, without a header
+// or realm, and when the question fails, which is logged.
 TESSARA_EXPORT bool IsUserPartOfRealm(wchar_t*& realmId);
 TESSARA_EXPORT bool IsUserMasterAdminOfRealm(wchar_t*& realmId);
 TESSARA_EXPORT bool IsUserAdminOfRealm(wchar_t*& realmId);
+TESSARA_EXPORT bool IsUserCompanyAdminOfRealm(wchar_t*& realmId);
+TESSARA_EXPORT bool IsUserEmployeeOfRealm(wchar_t*& realmId);
+
+// Without a fresh header. The count is 0 when the question fails.
+TESSARA_EXPORT unsigned int GetAssociatedRealmCount(int kind);
+TESSARA_EXPORT void SetOauthHeader(std::string header);
+TESSARA_EXPORT void UpdateCompanyDataToCloudAsync(wchar_t*& first, wchar_t*& second);
+TESSARA_EXPORT void UpdateEINToRealm(wchar_t* employerId);
+
+// The company file's realm id: null without a company or when the read fails, else a BSTR, empty for no realm.
+TESSARA_EXPORT void GetKivraRealmId(BSTR* realmId);
+// The signed-in identity user's id as a BSTR, empty when nobody is signed in.
+TESSARA_EXPORT void GetKivraUserId(BSTR* iamUserId);
+
+// Whether the sign-in browser has been prepared: 1 between the first two, else 0.
+TESSARA_EXPORT void InitializeIEforKivraLogin();
+TESSARA_EXPORT void UnInitializeIEforKivraLogin();
+TESSARA_EXPORT int GetKivraLoginWebBrowserStateforIE();
+
+// The realm owner's partner-platform identity, kept among the current user's preferences of the company file.
+
+// Writes the identity, the auth id and empty names, and the digital identity id when one is given. Both of the first
+// two must be given and not empty; false when they are not or a write failed.
+TESSARA_EXPORT bool SaveMMAUserInfoToDB(char* identity, char* authId, char* digitalIdentityId);
+// A LocalAlloc copy, empty when nothing is stored or it cannot be read; never null.
+TESSARA_EXPORT char* GetMMAUserIdOfRealm();
+// Copies the stored auth id and its terminator into the caller's buffer, which must hold them; an empty or unreadable
+// one leaves the buffer as it was.
+TESSARA_EXPORT void GetMMAAuthIdOfRealm(char* authId);
+
+enum RealmUserExecStatus : int
+{
+    kRealmOwner = 0,
+    kRealmCheckFailed = 1,
+    kNoRealm = 2,
+    kRealmGuest = 3,
+    kNoCompanyFile = 4,
+};
+
+// The current user's place in the company's realm.
+TESSARA_EXPORT RealmUserExecStatus GetGuestUserRealmExecStatus();
+// True when the remote configuration says "0": the stored auth id is then kept at sign-out.
+TESSARA_EXPORT bool IsOrbixAuthIdCleanupDuringLogoutDisabled();
+// The identity manager reads its user record from the company file again.
+TESSARA_EXPORT void LoadUserInfoRecord();
 
 // Step-up sign-in. A step-up runs inside one call: the window reports its outcome through setMFAComplete before the
 // call that opened it returns. Texts handed back are BSTRs that the caller frees with SysFreeString.

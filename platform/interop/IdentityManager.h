@@ -22,4 +22,7 @@ public:
     // Runs the sign-in, for the feature that `source` names; true when a user is signed in at its end. What the four
     // flags ask for is the identity manager's.
     bool Login(bool first, bool second, bool third, bool fourth, const char* source);
+
+    // Reads the user record from the company file again.
+    void LoadUserInfoFromDB();
 };

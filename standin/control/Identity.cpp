@@ -10,6 +10,7 @@ void SignIn(const std::string& iamUserId, const std::string& authId)
     identity.iamUserId = iamUserId;
     identity.authId = authId;
     identity.oauthHeader = "Bearer " + iamUserId;
+    identity.paymentsHeader = "Bearer payments " + iamUserId;
 }
 
 void SignOut()
@@ -18,6 +19,7 @@ void SignOut()
     identity.iamUserId.clear();
     identity.authId.clear();
     identity.oauthHeader.clear();
+    identity.paymentsHeader.clear();
 }
 
 void OpenCompanyWithRealms(const std::string& fileRealm, const std::string& coreRealm, const std::string& paymentsRealm)

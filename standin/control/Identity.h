@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace standin {
 
@@ -16,6 +17,17 @@ enum class RealmRole
     Member,
     Admin,
     MasterAdmin,
+    CompanyAdmin, // an administrator of the company, not of the realm
+    Employee,
+};
+
+// What the identity service knows of one realm, beyond the signed-in user's role in it.
+struct RealmFacts
+{
+    std::string personas;                                          // the signed-in user's, as the service writes them
+    std::map<std::string, std::vector<std::string>> offeringRoles; // by persona
+    std::map<std::string, std::string> personaTypes;               // by persona
+    std::map<std::string, std::string> members;                    // e-mail address to the member's user id
 };
 
 struct Identity
@@ -39,9 +51,27 @@ struct Identity
     // The accountant toolbox's second user; empty while there is none.
     std::string secondaryAuthId;
     std::string secondaryTokens;
+    std::map<std::string, RealmFacts> realms;
+    // How many realms the signed-in user is associated with.
+    unsigned int associatedRealms = 1;
+
+    // What the header service gives for payments requests; empty for none.
+    std::string paymentsHeader;
+    // The code of the choice that the user makes on the pre-sign-in screen.
+    int preSignInChoice = 0;
+    // What the service's dialog answers; empty for nothing.
+    std::string dialogText;
+    // The four texts that the service fills from the realm's owner account.
+    std::string vaultryDetails[4];
+
+    // The older scheme's tokens that the identity manager keeps in the company file; empty for none.
+    std::string companyOAuth1Tokens;
+    // Whether the token service takes a migration, and the tokens of the last one that it took.
+    bool migrationAccepted = true;
+    std::string migratedTokens;
 };
 
-// Signs a user in, with a header of "Bearer " and the user id.
+// Signs a user in, with a header of "Bearer " and the user id, and a payments header of "Bearer payments " and the id.
 void SignIn(const std::string& iamUserId, const std::string& authId);
 void SignOut();
 

@@ -29,3 +29,8 @@ bool MorvIdentityManagerCPPWrapper::Login(bool first, bool second, bool third, b
     const Reply reply = Ask("MorvIdentityManagerCPPWrapper::Login", first, second, third, fourth, source);
     return reply.Or(!The<Identity>().iamUserId.empty());
 }
+
+void MorvIdentityManagerCPPWrapper::LoadUserInfoFromDB()
+{
+    Record("MorvIdentityManagerCPPWrapper::LoadUserInfoFromDB");
+}

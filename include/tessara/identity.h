@@ -211,3 +211,24 @@ TESSARA_EXPORT bool IsMorvWebmailSecuredEnabled(int provider);
 // Sends a usage event of secured web-mail with the action and the parameters in key order. False, sending nothing,
 // when any of the three is empty, and when the event could not be sent.
 TESSARA_EXPORT bool TrackEvent(std::string first, std::string action, std::map<std::string, std::string> parameters);
+
+// The request-for-access workflow of a user who is not yet in the company's realm.
+
+// Whether the workflow is due on this company-file open: on the first test, and then once the configured number of
+// days has passed since the last due one. A due test stamps today's date.
+TESSARA_EXPORT bool IsRFAOccurrenceOnCFOpen();
+TESSARA_EXPORT bool LaunchRFAWorkflowOnCFOpen();
+// The identity-service roles and the company-file roles that the current user's roles map to by the caller's JSON
+// mapping, as BSTRs of names each followed by a comma, which the caller frees. After a failure, which is logged, both
+// are left as they were.
+TESSARA_EXPORT void CheckEligibilityOfNonAdminUserForRFA(char* mappingJson, wchar_t*& kivraRoles,
+                                                         wchar_t*& sybaseRoles);
+// Sets the first to 1 when the current user has a role with an id of 1 to 15, the second when one above 15; neither is
+// ever cleared.
+TESSARA_EXPORT void CheckTheTypeOfRoleAssignedToNonAdminUser(int& lowRoleFound, int& highRoleFound);
+// 1 once an invitation was sent for the current user, else 0.
+TESSARA_EXPORT int HasInviteBeenSentForCurrentSybaseUser();
+// Each freed with LocalFree: the address the current user's invitation went to, and the realm identity of the
+// company file's administrator. Empty when there is none, null after a failure.
+TESSARA_EXPORT char* GetUserEmailForWhichInviteWasSent();
+TESSARA_EXPORT char* GetMMAUserIdOfRealmInSybaseNonAdminMode();

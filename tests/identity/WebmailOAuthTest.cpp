@@ -102,7 +102,12 @@ TEST_F(WebmailOAuth, AnEventListsItsParametersInKeyOrder)
     EXPECT_THAT(LoggedErrors(), ElementsAre("Failure in tracking secured webmail events."));
 }
 
-FAULT_SWEEP(WebmailOAuth, {.name = "TrackEvent", .act = [] { TrackEvent("x", "Send", {{"a", "1"}}); }},
+FAULT_SWEEP(WebmailOAuth,
+            {.name = "TrackEvent",
+             .act =
+                 [] {
+                     TrackEvent("x", "Send", {{"a", "1"}});
+                 }},
             {.name = "Enabled", .act = [] { IsMorvWebmailSecuredEnabled(kOutlook); }, .mayThrow = true});
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tessara/export.h"
 
 #include <cstdint>
+#include <vector>
 
 // Makes the customer's or job's invoice of its unbilled time and costs, as the flag says, while the income tracker
 // has them; an unknown or null name does nothing.
@@ -45,3 +46,60 @@ TESSARA_EXPORT void SetFocusOnGrid();
 TESSARA_EXPORT void GetBDTLinksForTransaction(BSTR* links, LONG recNum);
 // Hands the window its callbacks: load transactions, closed, load names.
 TESSARA_EXPORT void SubscribeToMorvBatchDeleteTransactionRepositoryEvents();
+
+// The expense tracker: purchase orders, open bills and paid bills. The two filters set below wait for the next launch
+// or apply of theirs, which passes them to the window and sets them back: filter 0, duration -1.
+
+// Hands the window its callbacks: load transactions, load vendors, closed.
+TESSARA_EXPORT void SubscribeToMorvExpenseTrackerRepositoryEvents();
+TESSARA_EXPORT HWND LaunchExpenseTrackerForm(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT void SetDefaultFilterValueOnExpenseTracker(int value);
+TESSARA_EXPORT void SetDurationFilterOnExpenseTracker(int value);
+TESSARA_EXPORT void ApplyFilterOnExpenseTracker();
+TESSARA_EXPORT void ApplyDateFilterOnExpenseTracker();
+// Both values go to the window's first-use overlay, the second widened with its sign.
+TESSARA_EXPORT void GetRectForExpenseTrackerWorkFlowView(std::int32_t first, int second);
+// Whether the company uses inventory and purchase orders.
+TESSARA_EXPORT bool IsPurchaseOrderEnabled();
+
+// An action of the window on one transaction, by its name ("Pay Bill", "ConvertPOToBill", "PrintPO", "PrintBill",
+// "PrintBill-Check", "DuplicateTransaction", "MarkPOAsClosed", "PrintItemReceipt", "PrintCheck", "ReceiveBill");
+// false for any other name.
+TESSARA_EXPORT bool ExecuteExpenseTrackerOperation(int recNum, const char* operation);
+// "Pay Bill" on the selection; a null selection or a negative count is an empty one, which does nothing.
+TESSARA_EXPORT bool ExecuteExpenseTrackerBatchOperation(int* recNums, int count, const char* operation);
+
+// Each prints the form of the transaction when the user may print it. A transaction that cannot be acted on tells the
+// user so in multi-user mode.
+TESSARA_EXPORT bool PrintPO(int recNum);
+TESSARA_EXPORT bool PrintBill(int recNum);
+TESSARA_EXPORT bool PrintItemReceipt(int recNum);
+// Prints the check, and saves it afterwards when asked and the company saves before printing. Always false: the
+// window learns of the print from the transaction's change.
+TESSARA_EXPORT bool PrintCheck(int recNum, bool saveAfterPrint);
+// Enters a copy as a new transaction; false when the host could not.
+TESSARA_EXPORT bool DuplicateTransaction(int recNum);
+// True when the order is closed afterwards, also when it already was.
+TESSARA_EXPORT bool MarkPOAsClosed(int recNum);
+// Opens a new bill of the order's open lines in its form; true when the form opened.
+TESSARA_EXPORT bool ConvertPurchaseOrderToBill(int recNum);
+TESSARA_EXPORT void EmailBTIndividualTransaction(int recNum);
+
+// Each runs the host's pay-bills command pointed at the bills: one bill with its vendor and account, or a selection.
+// False when no bill could be read, and then nothing runs.
+TESSARA_EXPORT bool PayBill(int recNum);
+TESSARA_EXPORT bool PayBillBatch(std::vector<int> recNums);
+// Turns the item receipt into its bill and opens the bill command on it; false when the receipt could not be read or
+// the bill not locked.
+TESSARA_EXPORT bool ReceiveBill(int recNum);
+
+// The host's message number of the windows' help topics.
+TESSARA_EXPORT int Get1099WindowsHapIdMsg();
+TESSARA_EXPORT int GetBillTrackerWindowsHapIdMessage();
+TESSARA_EXPORT int GetCalendarWindowsHapIdMessage();
+TESSARA_EXPORT int GetDocWindowsHapIdMessage();
+TESSARA_EXPORT int GetIncomeTrackerWindowsHapIdMessage();
+TESSARA_EXPORT int GetLeadWindowsHapIdMessage();
+TESSARA_EXPORT int GetPaafWindowHapIdMessage();
+TESSARA_EXPORT int GetToDoWindowsHapIdMessage();
+TESSARA_EXPORT int GetWindowsHapIdMessage();

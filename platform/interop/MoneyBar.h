@@ -56,6 +56,8 @@ public:
     bool SetMoneyBarData(BSTR xml);
     bool SetExpenseTrackerData(BSTR xml);
     bool SetAllCustomerData(BSTR xml);
+    // The expense tracker's vendors, as one "AllVendorData" text.
+    bool SetAllVendorData(BSTR xml);
 
     // The row is the view model's from then on.
     bool AddNewTxn(MorvAllIncomeTransaction* row);

@@ -43,6 +43,7 @@ struct MoneyBar
     std::vector<std::string> moneyBarData;
     std::vector<std::string> expenseTrackerData;
     std::vector<std::string> customerData;
+    std::vector<std::string> vendorData; // of the expense tracker
     std::vector<RowChange> rowChanges;
     std::vector<CustomerChange> customerChanges;
 

@@ -185,6 +185,11 @@ bool MoneyBarViewModel::SetAllCustomerData(BSTR xml)
     return Keep("MoneyBarViewModel::SetAllCustomerData", standin::The<standin::MoneyBar>().customerData, xml);
 }
 
+bool MoneyBarViewModel::SetAllVendorData(BSTR xml)
+{
+    return Keep("MoneyBarViewModel::SetAllVendorData", standin::The<standin::MoneyBar>().vendorData, xml);
+}
+
 bool MoneyBarViewModel::AddNewTxn(MorvAllIncomeTransaction* row)
 {
     return Change("MoneyBarViewModel::AddNewTxn", standin::MoneyBar::Change::Added, row);

@@ -190,7 +190,7 @@ std::vector<int> PurchaseOrderFetches(const char* switchText, int requests)
     if (switchText)
         AddMessage({.context = "LoadTransactionDataFromTxn", .value = switchText});
     std::vector<int> fetches;
-    GetMoneyBarExpenseTrackerLoader()->GetLoaders()[6] = std::make_unique<CountingLoader>(fetches);
+    MoneyBarExpenseTrackerLoader::GetInstance()->GetLoaders()[6] = std::make_unique<CountingLoader>(fetches);
     for (int request = 0; request < requests; ++request)
         LoadTrackerTransactions(L"All", true, 20, L"", L"", kExpenseTracker);
     ReleaseTrackerLoaders(kExpenseTracker);

@@ -35,6 +35,9 @@ public:
     // A message of one opened transaction, which stays the caller's.
     static CMailMessage* Create(CTransaction* transaction);
 
+    // Sends it by the company's e-mail method. Not below 0 when it went.
+    HRESULT Send();
+
     // Asks for the lock of each attachment's transaction and puts one status for each into `statuses`
     // (LockReturnInfoType::kGranted or the refusal). With `all`, it holds its lock only when every one was granted, and
     // gives back the others. Gives whether it holds its lock.

@@ -38,7 +38,16 @@ public:
 
     // Both send their notices and leave the lock held. They need it, unless the transaction is new.
     HRESULT Save(bool interactive, int options = 0);
+    // What the host does after each save of the bridge's: its forms and lists catch up.
+    void AfterSave();
     HRESULT Delete();
+    // Enters a copy of the transaction as a new one, dated today, and sends its notice.
+    HRESULT Duplicate();
+    // Makes the check ready to print, as its form would before printing it.
+    HRESULT PrepareToPrint(int copies, bool check);
+
+    // Set while its check is being printed.
+    BYTE printingCheck = 0;
 
     Util::TString GetDocNumber() const;
     DateType32 GetDate() const;

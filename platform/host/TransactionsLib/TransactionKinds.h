@@ -4,6 +4,9 @@
 
 #include "platform/host/TransactionsLib/CTransaction.h"
 
+class CFormStyle;
+struct SetTag;
+
 class CBill : public CTransaction
 {
 public:
@@ -14,6 +17,14 @@ public:
     static HRESULT Create(TXNConfirm* confirm, CBill** bill, FeatureType feature);
     // Takes over the open transaction whose handle this is: on success that one is ended and must not be closed.
     static HRESULT Create(TEditHandle handle, TXNConfirm* confirm, CBill** bill);
+
+    // Turning purchase orders into the bill, in the order that the host's form does it. The set holds the orders'
+    // record numbers; UpdatePurchaseTargets copies their open lines, and saving the bill receives them.
+    HRESULT BeginReceiving(bool fromPurchaseOrders);
+    HRESULT UpdatePurchaseTargets(SetTag* masters, void* reserved);
+    HRESULT LinkPurchaseOrders(const CName& vendor, SetTag* masters);
+    bool NeedsRecalculation() const;
+    void Recalculate();
 };
 
 class CPurchaseOrder : public CTransaction
@@ -25,6 +36,8 @@ public:
 
     bool IsManuallyClosed() const;
     HRESULT SetManuallyClosed(bool closed);
+    // The style of its form; null when it has none. The host keeps it.
+    CFormStyle* GetFormStyle() const;
     // An order is delivered either to a name or to a site: SetSite is refused while it has such a name.
     CName GetShipToName() const;
     HRESULT SetShipToName(const CName& name);

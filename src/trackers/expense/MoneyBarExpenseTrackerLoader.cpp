@@ -15,14 +15,14 @@ MoneyBarExpenseTrackerLoader::MoneyBarExpenseTrackerLoader()
 
 MoneyBarExpenseTrackerLoader::~MoneyBarExpenseTrackerLoader() = default;
 
-MoneyBarExpenseTrackerLoader* GetMoneyBarExpenseTrackerLoader()
+MoneyBarExpenseTrackerLoader* MoneyBarExpenseTrackerLoader::GetInstance()
 {
     if (!g_holder)
         g_holder = new MoneyBarExpenseTrackerLoader();
     return g_holder;
 }
 
-void ReleaseMoneyBarExpenseTrackerLoader()
+void MoneyBarExpenseTrackerLoader::DestroyInstance()
 {
     delete std::exchange(g_holder, nullptr);
 }

@@ -6,11 +6,13 @@
 class MoneyBarExpenseTrackerLoader final : public MoneyBarDataLoader
 {
 public:
-    MoneyBarExpenseTrackerLoader();
-    ~MoneyBarExpenseTrackerLoader() override;
-};
+    // Made on first use; it lives until destroyed.
+    static MoneyBarExpenseTrackerLoader* GetInstance();
+    // Deletes the holder with its loaders; nothing when there is none.
+    static void DestroyInstance();
 
-// Made on first use; it lives until released.
-MoneyBarExpenseTrackerLoader* GetMoneyBarExpenseTrackerLoader();
-// Deletes the holder with its loaders; nothing when there is none.
-void ReleaseMoneyBarExpenseTrackerLoader();
+    ~MoneyBarExpenseTrackerLoader() override;
+
+private:
+    MoneyBarExpenseTrackerLoader();
+};

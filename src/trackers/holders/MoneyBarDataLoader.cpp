@@ -47,7 +47,7 @@ MoneyBarDataLoader& HolderOf(int tracker)
     switch (tracker)
     {
     case kExpenseTracker:
-        return *GetMoneyBarExpenseTrackerLoader();
+        return *MoneyBarExpenseTrackerLoader::GetInstance();
     case kBatchDeleteTracker:
         return *GetBatchDeleteTransactionLoader();
     default:
@@ -221,7 +221,7 @@ void ReleaseTrackerLoaders(int tracker)
         delete std::exchange(g_incomeTrackerLoader, nullptr);
         break;
     case kExpenseTracker:
-        ReleaseMoneyBarExpenseTrackerLoader();
+        MoneyBarExpenseTrackerLoader::DestroyInstance();
         break;
     case kBatchDeleteTracker:
         ReleaseBatchDeleteTransactionLoader();

@@ -1,6 +1,7 @@
 #include "src/trackers/loaders/MoneyBarDataLoaderFactory.h"
 
 #include "src/trackers/batchdelete/BatchDeleteTransactionDataLoader.h"
+#include "src/trackers/expense/ExpenseTrackerDataLoader.h"
 #include "src/trackers/loaders/IncomeTrackerDataLoader.h"
 #include "src/trackers/loaders/TimeAndCostsDataLoader.h"
 
@@ -25,9 +26,11 @@ struct LoaderKind
 constexpr LoaderKind kLoaderKinds[] = {
     {0, Make<AllDataLoader>},          {1, Make<InvoiceDataLoader>},
     {3, Make<EstimateDataLoader>},     {4, Make<SalesOrderDataLoader>},
-    {5, Make<PaidDataLoader>},         {10, Make<TimeAndCostsDataLoader>},
-    {11, Make<CBDTInvoiceDataloader>}, {12, Make<CBDTCheckDataloader>},
-    {13, Make<CBDTBillDataloader>},    {14, Make<CBDTSalesOrderDataloader>},
+    {5, Make<PaidDataLoader>},         {6, Make<PurchaseOrderLoader>},
+    {7, Make<BillsLoader>},            {9, Make<PaidBillsLoader>},
+    {10, Make<TimeAndCostsDataLoader>}, {11, Make<CBDTInvoiceDataloader>},
+    {12, Make<CBDTCheckDataloader>},   {13, Make<CBDTBillDataloader>},
+    {14, Make<CBDTSalesOrderDataloader>},
 };
 
 } // namespace

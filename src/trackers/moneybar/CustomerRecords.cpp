@@ -1,18 +1,18 @@
 #include "src/trackers/moneybar/CustomerRecords.h"
 
-void WriteCustomerRecord(CMorvXMLBuilder& xml, const CName& customer)
+void WriteNameRecord(CMorvXMLBuilder& xml, const CName& name, const NameRecordElements& elements)
 {
-    xml.AddAggregate("AllCustomerName");
-    xml.AddStringElement("MorvCustomerName", customer.GetName());
-    xml.AddStringElement("MorvCustomerFullName", customer.GetQualifiedName());
-    xml.AddStringElement("MorvCustomerSalutation", customer.GetSalutation());
-    xml.AddStringElement("MorvCustomerFirstName", customer.GetFirst());
-    xml.AddStringElement("MorvCustomerMiName", customer.GetMi());
-    xml.AddStringElement("MorvCustomerLastName", customer.GetLast());
-    xml.AddStringElement("EmailId", customer.GetEmail());
-    xml.AddIntElement("RecNum", customer.GetRecNum());
-    xml.AddIntElement("ParentID", customer.GetParent().GetRecNum());
-    xml.AddIntElement("SubLevel", customer.GetSubLevel());
-    xml.AddStringElement("PhoneNumber", customer.GetTel1());
-    xml.EndAggregate("AllCustomerName");
+    xml.AddAggregate(elements.aggregate);
+    xml.AddStringElement(elements.name, name.GetName());
+    xml.AddStringElement(elements.fullName, name.GetQualifiedName());
+    xml.AddStringElement(elements.salutation, name.GetSalutation());
+    xml.AddStringElement(elements.first, name.GetFirst());
+    xml.AddStringElement(elements.middle, name.GetMi());
+    xml.AddStringElement(elements.last, name.GetLast());
+    xml.AddStringElement("EmailId", name.GetEmail());
+    xml.AddIntElement("RecNum", name.GetRecNum());
+    xml.AddIntElement("ParentID", name.GetParent().GetRecNum());
+    xml.AddIntElement("SubLevel", name.GetSubLevel());
+    xml.AddStringElement("PhoneNumber", name.GetTel1());
+    xml.EndAggregate(elements.aggregate);
 }

@@ -439,3 +439,17 @@ bool CEInvoiceManager::IsEmailTextFormatPlainTextForInvoice(CTransactionMessage*
     return Ask("CEInvoiceManager::IsEmailTextFormatPlainTextForInvoice", attachment->GetMasterRecordNumber())
         .Or(The<Mail>().plainTextInvoices);
 }
+
+HRESULT CMailMessage::Send()
+{
+    std::vector<ULONG> sent;
+    for (CAttachmentMessage* attachment : GetAttachmentList())
+        if (const auto* transaction = dynamic_cast<CTransactionMessage*>(attachment))
+            sent.push_back(transaction->GetMasterRecordNumber());
+    if (Fails("CMailMessage::Send", GetTOAddress(), static_cast<int>(sent.size())))
+        return E_FAIL;
+    for (const ULONG recNum : sent)
+        if (FindTransaction(recNum))
+            ChangeTransaction(recNum, [](TransactionRecord& record) { record.emailed = static_cast<ULONG>(Now()); });
+    return S_OK;
+}

@@ -1,7 +1,11 @@
+#include "platform/host/FormStylesLib/FormStyle.h"
+#include "platform/host/ToolsLib/HostSet.h"
 #include "platform/host/TransactionsLib/TransactionKinds.h"
 #include "standin/control/Calls.h"
+#include "standin/control/Clock.h"
 #include "standin/control/Ledger.h"
 #include "standin/control/Locks.h"
+#include "standin/control/Printing.h"
 #include "standin/host/TxnModelLib/TransactionStore.h"
 
 using namespace standin;
@@ -26,6 +30,8 @@ struct CTransaction::State : TEditTag
     std::vector<CTarget> lines;
     std::optional<std::string> lock;
     CTransaction* object = nullptr;
+    // The purchase orders that a bill is made of, which saving it receives.
+    std::vector<ULONG> fromOrders;
     Loan loan{kOpenTransactions};
 };
 
@@ -73,6 +79,11 @@ CTransaction* standin::OpenTransactionForForm(ULONG recNum, TViewType type)
     return stored ? Instantiate(*stored, stored, new TXNConfirm) : nullptr;
 }
 
+CTransaction* standin::TransactionOfHandle(TEditHandle handle)
+{
+    return handle ? static_cast<CTransaction::State*>(handle)->object : nullptr;
+}
+
 HRESULT CTransaction::Create(ULONG recNum, TXNConfirm* confirm, CTransaction** transaction, FeatureType, TViewType type,
                              int)
 {
@@ -118,6 +129,73 @@ HRESULT CBill::Create(TEditHandle handle, TXNConfirm* confirm, CBill** bill)
     *bill = static_cast<CBill*>(Instantiate(source.tag.Record(), source.stored, confirm));
     source.object->Close(true);
     return S_OK;
+}
+
+HRESULT CBill::BeginReceiving(bool fromPurchaseOrders)
+{
+    return Fails("CBill::BeginReceiving", fromPurchaseOrders) ? E_FAIL : S_OK;
+}
+
+HRESULT CBill::UpdatePurchaseTargets(SetTag* masters, void*)
+{
+    if (Fails("CBill::UpdatePurchaseTargets", SetCount(masters)))
+        return E_FAIL;
+    TransactionRecord& bill = Record();
+    for (int index = 0; index < SetCount(masters); ++index)
+    {
+        const ULONG recNum = *static_cast<const ULONG*>(SetElemAt(masters, index));
+        const auto order = FindTransaction(recNum, TViewType::PurchaseOrder);
+        if (!order || !order->IsOpen())
+            return E_FAIL;
+        bill.amount = BalAdd(bill.amount, order->OpenBalance());
+        for (TransactionLine line : order->lines)
+        {
+            line.id = 0;
+            bill.lines.push_back(line);
+        }
+        if (bill.memo.empty())
+            bill.memo = order->memo;
+        static_cast<State&>(*GetTEditHandle()).fromOrders.push_back(recNum);
+    }
+    return S_OK;
+}
+
+HRESULT CBill::LinkPurchaseOrders(const CName& vendor, SetTag* masters)
+{
+    return Fails("CBill::LinkPurchaseOrders", vendor.GetRecNum(), SetCount(masters)) ? E_FAIL : S_OK;
+}
+
+bool CBill::NeedsRecalculation() const
+{
+    return Ask("CBill::NeedsRecalculation").Or(true);
+}
+
+void CBill::Recalculate()
+{
+    Note("CBill::Recalculate", GetRecNum());
+}
+
+namespace {
+
+class PurchaseOrderStyle final : public CFormStyle
+{
+public:
+    bool Print(TEditHandle transaction) override
+    {
+        const TransactionRecord& record = transaction->trans->Record();
+        if (Fails("CFormStyle::Print", record.recNum))
+            return false;
+        The<Printing>().printed.push_back({"CFormStyle::Print", record.recNum, record.type});
+        return true;
+    }
+};
+
+} // namespace
+
+CFormStyle* CPurchaseOrder::GetFormStyle() const
+{
+    static PurchaseOrderStyle style;
+    return Ask("CPurchaseOrder::GetFormStyle", GetRecNum()).Or(true) ? &style : nullptr;
 }
 
 CTransaction::CTransaction(std::unique_ptr<State> state) : m_state(std::move(state))
@@ -201,6 +279,37 @@ HRESULT CTransaction::Save(bool interactive, int options)
     if (m_state->lock && The<TransactionStore>().saveDropsLock)
         ReleaseLock(*std::exchange(m_state->lock, {}));
     return S_OK;
+}
+
+void CTransaction::AfterSave()
+{
+    Note("CTransaction::AfterSave", GetRecNum());
+    for (const ULONG order : std::exchange(m_state->fromOrders, {}))
+        if (FindTransaction(order, TViewType::PurchaseOrder))
+            ChangeTransaction(
+                order, [](TransactionRecord& record) { record.received = true; }, TViewType::PurchaseOrder);
+}
+
+HRESULT CTransaction::Duplicate()
+{
+    if (Fails("CTransaction::Duplicate", GetRecNum()) || !m_state->Current())
+        return E_FAIL;
+    TransactionRecord copy = *m_state->Current();
+    copy.recNum = 0;
+    copy.targetId = 0;
+    for (TransactionLine& line : copy.lines)
+        line.id = 0;
+    copy.date = GetSystemDate();
+    copy.created = copy.modified = 0;
+    copy.paid = copy.received = copy.billReceived = copy.manuallyClosed = copy.invoiced = false;
+    copy.openBalance.reset();
+    SaveTransaction(std::move(copy));
+    return S_OK;
+}
+
+HRESULT CTransaction::PrepareToPrint(int copies, bool check)
+{
+    return Fails("CTransaction::PrepareToPrint", GetRecNum(), copies, check) ? E_FAIL : S_OK;
 }
 
 HRESULT CTransaction::Delete()

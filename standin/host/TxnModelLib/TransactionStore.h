@@ -2,6 +2,7 @@
 
 // What the stand-in's transaction libraries share beyond standin/control/Transactions.h.
 
+#include "platform/host/TxnModelLib/TransTag.h"
 #include "standin/control/Transactions.h"
 
 #include <unordered_map>
@@ -32,6 +33,8 @@ void Announce(TransChangedNotifyMsg kind, const TransactionRecord& record);
 
 // Opens a transaction as a form of the host does, outside the door of standin/control/Calls.h. Null when there is none.
 CTransaction* OpenTransactionForForm(ULONG recNum, TViewType type);
+// The open transaction whose handle that is.
+CTransaction* TransactionOfHandle(TEditHandle handle);
 
 // Adds the record's amounts to the balances of its accounts and names, or with `sign` -1 takes them out again.
 void PostToBalances(const TransactionRecord& record, int sign);

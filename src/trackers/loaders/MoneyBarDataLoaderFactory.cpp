@@ -24,12 +24,18 @@ struct LoaderKind
 
 // A tracker's loader joins with a line here.
 constexpr LoaderKind kLoaderKinds[] = {
-    {0, Make<AllDataLoader>},          {1, Make<InvoiceDataLoader>},
-    {3, Make<EstimateDataLoader>},     {4, Make<SalesOrderDataLoader>},
-    {5, Make<PaidDataLoader>},         {6, Make<PurchaseOrderLoader>},
-    {7, Make<BillsLoader>},            {9, Make<PaidBillsLoader>},
-    {10, Make<TimeAndCostsDataLoader>}, {11, Make<CBDTInvoiceDataloader>},
-    {12, Make<CBDTCheckDataloader>},   {13, Make<CBDTBillDataloader>},
+    {0, Make<AllDataLoader>},
+    {1, Make<InvoiceDataLoader>},
+    {3, Make<EstimateDataLoader>},
+    {4, Make<SalesOrderDataLoader>},
+    {5, Make<PaidDataLoader>},
+    {6, Make<PurchaseOrderLoader>},
+    {7, Make<BillsLoader>},
+    {9, Make<PaidBillsLoader>},
+    {10, Make<TimeAndCostsDataLoader>},
+    {11, Make<CBDTInvoiceDataloader>},
+    {12, Make<CBDTCheckDataloader>},
+    {13, Make<CBDTBillDataloader>},
     {14, Make<CBDTSalesOrderDataloader>},
 };
 

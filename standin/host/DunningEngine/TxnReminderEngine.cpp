@@ -47,7 +47,7 @@ std::optional<std::vector<int>> IdsAt(const ptree& tree, const char* key)
     const auto list = tree.get_child_optional(key);
     if (!list)
         return ids;
-    if (!IsArray(*list))
+    if (!IsArray(*list) || (list->empty() && !list->data().empty()))
         return std::nullopt;
     for (const auto& [name, child] : *list)
     {

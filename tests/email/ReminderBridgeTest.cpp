@@ -216,6 +216,12 @@ TEST_F(Reminders, CustomerGroupsComeFromThePermissionGroupsWithinTheirLimits)
         EXPECT_EQ(groups.back().second.get<std::string>("targetGroupName"), std::string(50, 'n'));
     }
 
+    // No document reached the caller: that is no success.
+    The<DataPermissions>().groups = {{.id = 3, .name = "Fine"}};
+    Fail("LocalAlloc");
+    EXPECT_EQ(Take(GetCustomerGroups), std::pair(0, std::string("<null>")));
+
+    ClearFaults();
     Fail("Group::GetGroups");
     EXPECT_EQ(Take(GetCustomerGroups).first, 0);
     EXPECT_EQ(LoggedErrors().back(), "TxnReminder::Fetching GetGroups from DLP failed with errorstatus:-2147467259");

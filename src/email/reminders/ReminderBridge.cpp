@@ -61,6 +61,18 @@ bool ParseInto(EngineObject& object, const char* json, const LogFormat& refusal)
     return taken;
 }
 
+// A request that hands nothing out: the entering line, the request, and the exiting line when the engine did it.
+template <class Request>
+int Requested(const char* name, FormViewType kind, Request request)
+{
+    LogInfo("TxnReminder::Entering %s", name);
+    TxnReminderStatusCode status = 0;
+    TxnReminderEngine engine(kind);
+    if (request(engine, status))
+        LogInfo("TxnReminder::Exiting %s", name);
+    return status;
+}
+
 void QueueReminderTimer()
 {
     // Constructing the timer queues it; the host's loop then owns it.
@@ -116,12 +128,9 @@ TESSARA_EXPORT int AddOrUpdateReminderSet(const char* kind, const char* json, ch
 TESSARA_EXPORT int DeleteReminderSet(const char* kind, int setId)
 {
     return Guarded(kFailed, "TxnReminder: DeleteReminderSet exception occurred: %s", [&] {
-        LogInfo("TxnReminder::Entering %s", "DeleteReminderSet");
-        TxnReminderStatusCode status = 0;
-        TxnReminderEngine engine(GetTxnViewType(kind));
-        if (engine.DeleteReminderSet(status, setId))
-            LogInfo("TxnReminder::Exiting %s", "DeleteReminderSet");
-        return status;
+        return Requested("DeleteReminderSet", GetTxnViewType(kind), [&](TxnReminderEngine& engine, auto& status) {
+            return engine.DeleteReminderSet(status, setId);
+        });
     });
 }
 
@@ -156,12 +165,9 @@ TESSARA_EXPORT int AddOrUpdateTargetGroup(const char* json, char** groupId)
 TESSARA_EXPORT int DeleteTargetGroup(int groupId)
 {
     return Guarded(kFailed, "TxnReminder: DeleteTargetGroup exception occurred: %s", [&] {
-        LogInfo("TxnReminder::Entering %s", "DeleteTargetGroup");
-        TxnReminderStatusCode status = 0;
-        TxnReminderEngine engine(FormViewType::Invoice);
-        if (engine.DeleteTargetGroup(status, groupId))
-            LogInfo("TxnReminder::Exiting %s", "DeleteTargetGroup");
-        return status;
+        return Requested("DeleteTargetGroup", FormViewType::Invoice, [&](TxnReminderEngine& engine, auto& status) {
+            return engine.DeleteTargetGroup(status, groupId);
+        });
     });
 }
 

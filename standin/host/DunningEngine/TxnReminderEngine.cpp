@@ -36,9 +36,11 @@ std::optional<Number> NumberAt(const ptree& tree, const char* key, Number absent
     return text && !text->empty() ? NumberIn<Number>(*text) : std::optional<Number>(absent);
 }
 
-bool IsArray(const ptree& tree)
+// A JSON list: unnamed children, or none and no text either.
+bool IsList(const ptree& tree)
 {
-    return std::all_of(tree.begin(), tree.end(), [](const auto& child) { return child.first.empty(); });
+    return std::all_of(tree.begin(), tree.end(), [](const auto& child) { return child.first.empty(); }) &&
+           !(tree.empty() && !tree.data().empty());
 }
 
 std::optional<std::vector<int>> IdsAt(const ptree& tree, const char* key)
@@ -47,7 +49,7 @@ std::optional<std::vector<int>> IdsAt(const ptree& tree, const char* key)
     const auto list = tree.get_child_optional(key);
     if (!list)
         return ids;
-    if (!IsArray(*list) || (list->empty() && !list->data().empty()))
+    if (!IsList(*list))
         return std::nullopt;
     for (const auto& [name, child] : *list)
     {
@@ -95,7 +97,7 @@ bool TxnReminderSet::SetPtree(const ptree& tree)
         return false;
     const auto rules = tree.get_child_optional("rules");
     const bool valid = tree.get("name", std::string()) != "" && NumberAt<std::uint32_t>(tree, "setId", 0) &&
-                       (!rules || (IsArray(*rules) && std::all_of(rules->begin(), rules->end(), [](const auto& rule) {
+                       (!rules || (IsList(*rules) && std::all_of(rules->begin(), rules->end(), [](const auto& rule) {
                                        return !rule.second.empty() && NumberAt<std::uint32_t>(rule.second, "id", 0);
                                    })));
     if (valid)

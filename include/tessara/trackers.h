@@ -103,3 +103,37 @@ TESSARA_EXPORT int GetLeadWindowsHapIdMessage();
 TESSARA_EXPORT int GetPaafWindowHapIdMessage();
 TESSARA_EXPORT int GetToDoWindowsHapIdMessage();
 TESSARA_EXPORT int GetWindowsHapIdMessage();
+
+// The merge-vendors window. Record numbers name vendors; a null array or a count below one selects none.
+TESSARA_EXPORT HWND LaunchMergeVendorsForm(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT void LaunchMergeVendorsWindow();
+// Hands the window its callbacks: load vendors, closed.
+TESSARA_EXPORT void SubscribeToMergeVendorsRepositoryEvents();
+// Sends the window the master's details for editing; false for a record that names no vendor.
+TESSARA_EXPORT bool RefreshMasterVendorEditableInfo(int master);
+TESSARA_EXPORT void ExecuteSetSelectedVendorTransactionDetails(int* records, int count);
+// Opens the host's own form for the vendor of that name; nothing for a null or unknown name.
+TESSARA_EXPORT void LaunchEditVendor(const char* name);
+
+// The master's details as the window sends them: a "MasterVendorDetails" element whose first child holds the record
+// number and whose further children are fields by name. A value too long for its field is never equal and never
+// stored.
+TESSARA_EXPORT bool CompareMasterVendorInfo(char* xml);
+// 0 when saved, or when nothing differed; -1 when the text, the vendor, its write lock or the write fails.
+TESSARA_EXPORT int SaveMasterVendorInfo(char* xml);
+TESSARA_EXPORT bool ValidateTaxID(char* taxId, int recNum);
+
+// 0 when every vendor was merged into the master; -1 otherwise, with the vendors merged before a failure staying
+// merged.
+TESSARA_EXPORT int MergeVendors(int* records, int count, int master, bool flag);
+// 0 the vendors may be merged; 1 or 3 one has a transaction on or before the closing date, which has no password or
+// has one; 2 the user or the approval rules refuse, or the check failed. On 3 the password is handed out, freed with
+// LocalFree; otherwise it is left alone.
+TESSARA_EXPORT int CheckForClosingDate(int* records, int count, int master, char** password);
+// 1 when the merge-vendors query lists every one of the vendors, else 0.
+TESSARA_EXPORT int CheckVendorValidity(int* records, int count);
+// 0 when the company file was backed up, -2 when not.
+TESSARA_EXPORT int MergeVendorsBackUp();
+// The latest backup's file name and folder, each freed with LocalFree; both are left alone when there is none.
+TESSARA_EXPORT void MergeVendorsBackUpFileInfo(char*& fileName, char*& folder);
+TESSARA_EXPORT void TrackMergeVendors(const char* text);

@@ -10,7 +10,9 @@ class MergeVendorsViewModel
 {
 public:
     bool AddUpdateDeleteVendor(BSTR xml, int action);
+    bool SetAllVendorData(BSTR xml);
     bool SetAllVendorTypes(BSTR xml);
+    bool RefreshMasterVendorEditableInfo(BSTR xml);
     bool UpdateBalance(BSTR xml);
     bool SetSelectedVendorReadOnlyDetails(BSTR xml);
     bool SetSelectedVendorTransactionDetails(BSTR xml);
@@ -26,6 +28,11 @@ struct MergeVendorsModelEventWrapper
 
 struct MergeVendorsWindow
 {
+    static HWND LaunchMergeVendorsForm(HWND parent, int x, int y, int width, int height);
+    static void LaunchMergeVendorsWindow();
     static bool GetRunStatus();
     static void SetRunStatus(bool running);
 };
+
+void RegisterForMergeVendorsLoadCommand(void (*callback)());
+void RegisterForMergeVendorsCloseCommand(void (*callback)());

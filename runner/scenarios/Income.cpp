@@ -1,5 +1,6 @@
 // The income tracker: the window pages through the company's income, then follows an invoice that the host saves.
 
+#include "runner/RowText.h"
 #include "runner/Scenario.h"
 #include "standin/control/Lists.h"
 #include "standin/control/MoneyBar.h"
@@ -16,50 +17,14 @@ using namespace standin;
 namespace {
 
 constexpr const char* kLoad = "RegisterForMorvAllIncomeTransactionLoadCommand";
-constexpr const char* kRow = "<MorvAllTxnData>";
-
-// The window's own reading of an escaped text.
-std::string Unescaped(std::string_view text)
-{
-    constexpr std::pair<std::string_view, char> kEntities[] = {
-        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
-    std::string plain;
-    for (std::size_t at = 0; at < text.size();)
-    {
-        const auto entity = std::find_if(std::begin(kEntities), std::end(kEntities),
-                                         [&](const auto& item) { return text.substr(at).starts_with(item.first); });
-        if (entity == std::end(kEntities))
-            plain.push_back(text[at++]);
-        else
-        {
-            plain.push_back(entity->second);
-            at += entity->first.size();
-        }
-    }
-    return plain;
-}
-
-// The text of the row's element of that name.
-std::string ElementOf(std::string_view row, const std::string& name)
-{
-    const std::string open = "<" + name + ">";
-    const std::size_t start = row.find(open);
-    if (start == std::string_view::npos)
-        return "";
-    const std::size_t from = start + open.size();
-    return Unescaped(row.substr(from, row.find("</" + name + ">", from) - from));
-}
 
 std::vector<Texts> RowsOf(const std::string& page)
 {
     std::vector<Texts> rows;
-    for (std::size_t at = page.find(kRow); at != std::string::npos; at = page.find(kRow, at + 1))
-    {
-        const std::string_view row = std::string_view(page).substr(at, page.find("</MorvAllTxnData>", at) - at);
+    for (const std::string_view row : AggregatesOf(page, "MorvAllTxnData"))
         rows.push_back({ElementOf(row, "TransactionId"), ElementOf(row, "MorvTransactionView"),
                         ElementOf(row, "DocNum"), ElementOf(row, "MorvCustName"), ElementOf(row, "MorvAmount"),
                         ElementOf(row, "MorvStatus"), ElementOf(row, "Aging")});
-    }
     return rows;
 }
 

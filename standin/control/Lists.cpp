@@ -2,6 +2,7 @@
 
 #include "platform/host/EditListLib/Notices.h"
 #include "standin/control/Host.h"
+#include "standin/control/Transactions.h"
 
 #include <stdexcept>
 
@@ -164,6 +165,39 @@ void DeleteFromList(EdListTypeType list, int recNum)
     store.Remove(recNum);
     lastState.deleted = true;
     Announce(EdListMessage::Deleted, *element, {}, {});
+}
+
+bool MergeListRecords(EdListTypeType list, int from, int into)
+{
+    if (list != EdListTypeType::Names)
+        return false;
+    std::vector<TransactionKey> named;
+    for (const auto& [key, transaction] : AllTransactions())
+        if (transaction->name == from ||
+            std::ranges::any_of(transaction->lines, [&](const TransactionLine& line) { return line.name == from; }))
+            named.push_back(key);
+    for (const auto& [recNum, type] : named)
+        ChangeTransaction(
+            recNum,
+            [&](TransactionRecord& transaction) {
+                if (transaction.name == from)
+                    transaction.name = into;
+                for (TransactionLine& line : transaction.lines)
+                    if (line.name == from)
+                        line.name = into;
+            },
+            type);
+
+    ListStore& store = ListStore::Of(list);
+    auto merged = store.At(from).Clone();
+    auto target = store.At(into).Clone();
+    NameRecord& source = static_cast<Stored<NameRecord>&>(*merged).record;
+    NameRecord& master = static_cast<Stored<NameRecord>&>(*target).record;
+    master.balance = BalAdd(master.balance, source.balance);
+    source.balance = BalType::FromCents(0);
+    store.Replace(from, std::move(merged));
+    store.Replace(into, std::move(target));
+    return true;
 }
 
 void DenyList(EdListTypeType list, std::optional<EdListView> view, std::optional<ListAction> action)

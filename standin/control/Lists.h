@@ -82,6 +82,14 @@ void EditInList(int recNum, Change change)
 
 void DeleteFromList(EdListTypeType list, int recNum);
 
+// Merging names. CName::CanMerge refuses with this code, whose text the host then gives.
+inline constexpr HRESULT kMergeRefused = static_cast<HRESULT>(0x80040A01);
+inline constexpr const char* kMergeRefusedText = "These names cannot be merged.";
+
+// Moves every reference to a name, in transactions' heads and lines, to another, which takes on its balance. Nobody
+// is notified. False for a list other than the names.
+bool MergeListRecords(EdListTypeType list, int from, int into);
+
 // Rights and locks.
 
 // The current user loses the right. What is not given stands for every view, or every action.

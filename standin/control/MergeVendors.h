@@ -7,7 +7,7 @@
 
 namespace standin {
 
-struct MergeVendors
+struct MergeVendorsView
 {
     struct Given
     {

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Given = MergeVendors::Given;
+using Given = MergeVendorsView::Given;
 
 class MergeVendorsChanges : public HostTest
 {
@@ -30,7 +30,7 @@ protected:
                           .isT4A = true,
                           .isT5018 = true});
         other = AddVendor({.name = "Birch"});
-        The<MergeVendors>().running = true;
+        The<MergeVendorsView>().running = true;
         MergeVendorsDataMgr::InitDataChangeListener();
     }
     ~MergeVendorsChanges() override { MergeVendorsDataMgr::TerminateDataChangeListener(); }
@@ -45,12 +45,12 @@ protected:
     static std::vector<std::string> Operations()
     {
         std::vector<std::string> operations;
-        for (const Given& given : The<MergeVendors>().given)
+        for (const Given& given : The<MergeVendorsView>().given)
             operations.push_back(given.operation);
         return operations;
     }
 
-    static std::string Xml(std::size_t index) { return AnsiFromWide(The<MergeVendors>().given.at(index).xml); }
+    static std::string Xml(std::size_t index) { return AnsiFromWide(The<MergeVendorsView>().given.at(index).xml); }
 
     int acme = 0;
     int other = 0;
@@ -72,7 +72,7 @@ TEST_F(MergeVendorsChanges, AVendorChangeGoesWithItsActionAndTheVendorTypesFollo
     };
     for (const Case& item : cases)
     {
-        The<MergeVendors>().given.clear();
+        The<MergeVendorsView>().given.clear();
         Notify(item.message, EdListTypeType::Names, item.states, acme);
         const std::string what = std::to_string(static_cast<int>(item.message)) + " " + std::to_string(item.states[0]) +
                                  std::to_string(item.states[1]) + std::to_string(item.states[2]) +
@@ -83,7 +83,7 @@ TEST_F(MergeVendorsChanges, AVendorChangeGoesWithItsActionAndTheVendorTypesFollo
             continue;
         }
         ASSERT_THAT(Operations(), ElementsAre("AddUpdateDeleteVendor", "SetAllVendorTypes")) << what;
-        EXPECT_EQ(The<MergeVendors>().given[0].action, item.action) << what;
+        EXPECT_EQ(The<MergeVendorsView>().given[0].action, item.action) << what;
     }
 }
 
@@ -107,9 +107,9 @@ TEST_F(MergeVendorsChanges, TheVendorTextCarriesEveryFieldAndNoForeignTaxForms)
 
     const std::string types = Xml(1);
     EXPECT_THAT(types, StartsWith("<AllVendorTypes>"));
-    const auto all = RowsOf(types, L"AllVendorTypes").at(0);
-    EXPECT_THAT(types, HasSubstr("<VendorType>Trades</VendorType><HiddenVendorType>false</HiddenVendorType>"));
-    EXPECT_THAT(types, HasSubstr("<VendorType>Trades:Plumbing</VendorType><HiddenVendorType>true</HiddenVendorType>"));
+    // A hidden type comes a second time, as hidden; a shown one only once.
+    EXPECT_EQ(types, "<AllVendorTypes><VendorType>Trades</VendorType><VendorType>Trades:Plumbing</VendorType>"
+                     "<HiddenVendorType>Trades:Plumbing</HiddenVendorType></AllVendorTypes>");
 }
 
 TEST_F(MergeVendorsChanges, ACustomerSendsOnlyTheVendorTypesAndOtherListsNothing)
@@ -117,10 +117,10 @@ TEST_F(MergeVendorsChanges, ACustomerSendsOnlyTheVendorTypesAndOtherListsNothing
     const int customer = AddCustomer({.name = "Ada"});
     Notify(EdListMessage::Changed, EdListTypeType::Names, {0, 1, 0, 0}, customer);
     EXPECT_THAT(Operations(), ElementsAre("SetAllVendorTypes"));
-    The<MergeVendors>().given.clear();
+    The<MergeVendorsView>().given.clear();
     Notify(EdListMessage::Changed, EdListTypeType::Items, {0, 1, 0, 0}, acme);
     Notify(EdListMessage::Merged, EdListTypeType::VendorTypes, {0, 1, 0, 0}, acme);
-    The<MergeVendors>().running = false;
+    The<MergeVendorsView>().running = false;
     Notify(EdListMessage::Changed, EdListTypeType::VendorTypes, {0, 1, 0, 0}, acme);
     EXPECT_THAT(Operations(), IsEmpty());
 }
@@ -138,7 +138,7 @@ std::wstring Selected(std::initializer_list<std::pair<int, const char*>> vendors
 
 TEST_F(MergeVendorsChanges, AVendorsTransactionMovesItsBalanceAndRefreshesItWherePicked)
 {
-    The<MergeVendors>().Select(Selected({{other, "Birch"}, {acme, "Acme &amp; &lt;Sons&gt;"}}));
+    The<MergeVendorsView>().Select(Selected({{other, "Birch"}, {acme, "Acme &amp; &lt;Sons&gt;"}}));
     SaveTransaction({.type = TViewType::Bill, .date = {2024, 3, 1}, .name = acme, .amount = BalType::FromCents(500)});
 
     ASSERT_THAT(Operations(), ElementsAre("UpdateBalance", "SetSelectedVendorTransactionDetails"));
@@ -156,7 +156,7 @@ TEST_F(MergeVendorsChanges, AVendorsTransactionMovesItsBalanceAndRefreshesItWher
 
 TEST_F(MergeVendorsChanges, AVendorNotPickedGetsOnlyItsBalanceAndCustomersNothing)
 {
-    The<MergeVendors>().Select(Selected({{other, "Birch"}}));
+    The<MergeVendorsView>().Select(Selected({{other, "Birch"}}));
     SaveTransaction({.type = TViewType::Bill, .date = {2024, 3, 1}, .name = acme, .amount = BalType::FromCents(500)});
     SaveTransaction({.type = TViewType::Invoice, .date = {2024, 3, 1}, .name = AddCustomer({.name = "Ada"})});
     EXPECT_THAT(Operations(), ElementsAre("UpdateBalance"));
@@ -167,7 +167,7 @@ TEST_F(MergeVendorsChanges, ADeletedTransactionRefreshesEveryPickedVendor)
     Send(CNotifyDataTransChanged{TransChangedNotifyMsg::DeleteCompleted});
     EXPECT_THAT(Operations(), IsEmpty());
 
-    The<MergeVendors>().Select(Selected({{other, "Birch"}, {acme, "Acme"}}));
+    The<MergeVendorsView>().Select(Selected({{other, "Birch"}, {acme, "Acme"}}));
     Send(CNotifyDataTransChanged{TransChangedNotifyMsg::DeleteCompleted});
     ASSERT_THAT(Operations(), ElementsAre("SetSelectedVendorReadOnlyDetails", "SetSelectedVendorReadOnlyDetails",
                                           "SetSelectedVendorReadOnlyDetails"));
@@ -184,7 +184,7 @@ TEST_F(MergeVendorsChanges, ClosingEndsTheListenerAndTheWindow)
     EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), 1u);
     Send<CNotifySystemClosingDataSaved>();
     EXPECT_FALSE(MergeVendorsDataMgr::IsListening());
-    EXPECT_FALSE(The<MergeVendors>().running);
+    EXPECT_FALSE(The<MergeVendorsView>().running);
     OnMergeVendorsCloseCommand();
     EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), 0u);
 }
@@ -207,8 +207,8 @@ void OpenWithPickedVendor()
     AddVendorType({.name = "Trades"});
     g_vendor = AddVendor({.name = "Acme"});
     g_bill = AddTransaction({.type = TViewType::Bill, .date = {2024, 3, 1}, .name = g_vendor});
-    The<MergeVendors>().Select(Selected({{g_vendor, "Acme"}}));
-    The<MergeVendors>().running = true;
+    The<MergeVendorsView>().Select(Selected({{g_vendor, "Acme"}}));
+    The<MergeVendorsView>().running = true;
     MergeVendorsDataMgr::InitDataChangeListener();
 }
 

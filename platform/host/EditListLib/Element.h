@@ -80,6 +80,13 @@ public:
     bool WriteToDisk(int flags);
     void ClearNeedsToBeWritten() { m_draft.reset(); }
 
+    // Moves what refers to this record over to the other, which takes on its balance. False when nothing moved.
+    bool MergeInto(CAbstractEdListElement& target);
+    // What an element does once its record has been deleted.
+    void PostDelete();
+    // Reads the record again, from the list's view.
+    void ReRead(int recNum, EdListView view);
+
 protected:
     int ParentRecNum() const;
     FeatureType Feature() const { return m_feature; }

@@ -63,6 +63,12 @@ public:
     HRESULT SetNameOnCheck(const char* text, const CBFunctor0& changed);
     HRESULT SetVendType(const CVendorType& type, const CBFunctor0& changed);
 
+    // Whether this name may be merged into the other: 1 refuses, with the reason's code in `code`.
+    int CanMerge(const CName& into, HRESULT* code) const;
+    // The text that explains a refused merge, in a buffer of kMergeErrorSize. False when the code has none.
+    static constexpr std::size_t kMergeErrorSize = 512;
+    bool GetErrorStringForResult(HRESULT code, char* text, const char* helpId, short* helpTopic) const;
+
     // Marks the name as having documents attached, or none, under a lock of its own.
     bool LockAndChangeAttachmentStatus(bool attached);
 };

@@ -23,17 +23,6 @@ constexpr const char* kVendorFailure =
 constexpr const char* kVendorTypesFailure = "MERGEVENDORS: MergeVendorsDataChangedHandler::OnNotify - Unable to get "
                                             "vendor types on add/update/delele of vendor types";
 
-std::string Money(const BalType& amount)
-{
-    char text[kMoneyTextSize];
-    return Money2Str(text, amount, kMoneyPlain);
-}
-
-Util::TString TextOf(CMorvXMLBuilder& xml)
-{
-    return BufferText(xml);
-}
-
 // What the window shows of a vendor that was added, changed or removed.
 Util::TString VendorChangeXml(const CName& vendor)
 {
@@ -41,7 +30,7 @@ Util::TString VendorChangeXml(const CName& vendor)
     xml.AddAggregate("AllVendorData");
     xml.AddAggregate("AllName");
     xml.AddStringElement("Name", vendor.GetName());
-    xml.AddStringElement("Balance", Money(vendor.GetEndingBal()));
+    xml.AddStringElement("Balance", std::string_view(VendorBalanceText(vendor)));
     xml.AddStringElement("CompanyName", vendor.GetCompanyName());
     xml.AddStringElement("MainPhone", vendor.GetTel1());
     xml.AddStringElement("BillingAddress", vendor.GetWholeAddr());
@@ -59,21 +48,12 @@ Util::TString VendorChangeXml(const CName& vendor)
     xml.AddStringElement("IsT5018Vendor", "false");
     xml.EndAggregate("AllName");
     xml.EndAggregate("AllVendorData");
-    return TextOf(xml);
+    return BufferText(xml);
 }
 
 Util::TString BalanceXml(const CName& vendor)
 {
-    CMorvXMLBuilder xml;
-    xml.AddAggregate("AllVendorData");
-    xml.AddAggregate("AllName");
-    xml.AddStringElement("Name", vendor.GetName());
-    xml.AddStringElement("Balance", Money(vendor.GetEndingBal()));
-    xml.AddIntElement("RecNum", vendor.GetRecNum());
-    xml.AddStringElement("BillingAddress", std::string_view(MergeVendorsUtility().BuildAddressText(vendor)));
-    xml.EndAggregate("AllName");
-    xml.EndAggregate("AllVendorData");
-    return TextOf(xml);
+    return VendorBalanceXml(vendor, std::string_view(MergeVendorsUtility().BuildAddressText(vendor)));
 }
 
 // The action for the window from the notice's message and four states; 0 for none.
@@ -106,9 +86,7 @@ void SendVendorChange(const CNotifyDataEdListElementForUI& notice)
 
 void SendVendorTypes()
 {
-    Util::TString types;
-    MergeVendorsUtility().MergeVendorFetchAllVendorTypes(types);
-    MergeVendorsViewModel().SetAllVendorTypes(ToBstr(types).Get());
+    MergeVendorsViewModel().SetAllVendorTypes(ToBstr(MergeVendorsUtility().MergeVendorFetchAllVendorTypes()).Get());
 }
 
 // Each picked vendor, as a child of a "SelectedVendorDetails" element: its first child's text is its record number,
@@ -204,25 +182,15 @@ class MergeVendorsDataChangedHandler : CNotify<CNotifyDataTransChanged>,
 
 ListenerSlot<MergeVendorsDataChangedHandler> g_listener;
 
-// The facts of one picked vendor, as `write` puts them after its dates and count.
-template <class Write>
-void SendVendorFacts(int recNum, const char* aggregate, bool (MergeVendorsViewModel::*send)(BSTR), Write&& write)
+// The facts of one picked vendor, as `details` puts them after its dates and count.
+void SendVendorFacts(int recNum, const char* aggregate, bool (MergeVendorsViewModel::*send)(BSTR),
+                     const std::function<void(CMorvXMLBuilder& xml, const CName& vendor)>& details)
 {
-    Util::TString recent, oldest;
-    int count = 0;
-    MergeVendorsDataMgrHelper::GetTransactionDetails(recNum, recent, oldest, count);
-    const CName vendor(recNum, FeatureType::Read);
     CMorvXMLBuilder xml;
     xml.AddAggregate(aggregate);
-    xml.AddAggregate("SelectedVendor");
-    xml.AddStringElement("RecentTxnDate", std::string_view(recent));
-    xml.AddStringElement("OldTxnDate", std::string_view(oldest));
-    xml.AddIntElement("TxnCount", count);
-    write(xml, vendor);
-    xml.AddIntElement("RecNum", recNum);
-    xml.EndAggregate("SelectedVendor");
+    WriteSelectedVendor(xml, recNum, details);
     xml.EndAggregate(aggregate);
-    (MergeVendorsViewModel().*send)(ToBstr(TextOf(xml)).Get());
+    (MergeVendorsViewModel().*send)(ToBstr(BufferText(xml)).Get());
 }
 
 } // namespace
@@ -258,7 +226,7 @@ void MergeVendorsDataMgrHelper::OnDeletedTransactionUpdate(int recNum)
             SendVendorFacts(recNum, "SelectedVendorReadOnlyDetails",
                             &MergeVendorsViewModel::SetSelectedVendorReadOnlyDetails,
                             [](CMorvXMLBuilder& xml, const CName& vendor) {
-                                xml.AddStringElement("Balance", Money(vendor.GetEndingBal()));
+                                xml.AddStringElement("Balance", std::string_view(VendorBalanceText(vendor)));
                             });
         });
 }
@@ -272,11 +240,7 @@ void MergeVendorsDataMgrHelper::OnTransactionChangedAddedUpdated(int recNum)
         },
         [&] {
             SendVendorFacts(recNum, "SelectedVendorTxnDetails",
-                            &MergeVendorsViewModel::SetSelectedVendorTransactionDetails,
-                            [](CMorvXMLBuilder& xml, const CName& vendor) {
-                                xml.AddStringElement("ShippingAddress", vendor.GetShippingAddress());
-                                xml.AddStringElement("NameOnCheck", vendor.GetNameOnCheck());
-                            });
+                            &MergeVendorsViewModel::SetSelectedVendorTransactionDetails, WriteShippingAndCheckName);
         });
 }
 

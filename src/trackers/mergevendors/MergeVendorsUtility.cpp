@@ -1,8 +1,11 @@
 #include "src/trackers/mergevendors/MergeVendorsUtility.h"
 
 #include "platform/host/EditListLib/ViewIter.h"
-#include "platform/host/XmlToolsLib/CMorvXMLBuilder.h"
+#include "platform/interop/MergeVendors.h"
+#include "src/foundation/Guard.h"
+#include "src/foundation/Text.h"
 #include "src/trackers/loaders/RowXml.h"
+#include "src/trackers/mergevendors/MergeVendorsDataLoader.h"
 
 Util::TString MergeVendorsUtility::BuildAddressText(CName vendor)
 {
@@ -14,6 +17,58 @@ Util::TString MergeVendorsUtility::BuildAddressText(CName vendor)
             text += "\n";
     }
     return text;
+}
+
+void MergeVendorsUtility::BuildVendorXML(CMorvXMLBuilder& xml, CName vendor, bool omitShipAndCheck)
+{
+    Guarded([] { LogError("MERGEVENDORS: MergeVendorMgr::BuildVendorXML - problem building xml for vendor"); },
+            [&] {
+                xml.AddAggregate("AllName");
+                xml.AddStringElement("Name", vendor.GetName());
+                xml.AddStringElement("Balance", std::string_view(VendorBalanceText(vendor)));
+                xml.AddStringElement("CompanyName", vendor.GetCompanyName());
+                xml.AddStringElement("MainPhone", vendor.GetTel1());
+                xml.AddIntElement("RecNum", vendor.GetRecNum());
+                xml.AddStringElement("TaxID", vendor.GetTaxID());
+                xml.AddStringElement("AccountNo", vendor.GetNoteOrAccNum());
+                xml.AddStringElement("BillingAddress", std::string_view(BuildAddressText(vendor)));
+                xml.AddStringElement("IsHidden", TrueOrFalse(vendor.GetIsHidden()));
+                xml.AddStringElement("EmailID", vendor.GetEmail());
+                xml.AddStringElement("SelectedVendorType", std::string_view(VendorTypePath(vendor)));
+                xml.AddStringElement("ShippingAddress", omitShipAndCheck ? "" : vendor.GetShippingAddress());
+                xml.AddStringElement("NameOnCheck", omitShipAndCheck ? "" : vendor.GetNameOnCheck());
+                xml.EndAggregate("AllName");
+            });
+}
+
+Util::TString MergeVendorsUtility::MergeVendorFetchAllVendorTypes()
+{
+    CMorvXMLBuilder xml;
+    Guarded([] { LogError("MERGEVENDORS: MergeVendorMgr::fetchAllVendorTypes - Unable to fetch vendor types"); },
+            [&] {
+                xml.AddAggregate("AllVendorTypes");
+                EdListViewIter types(EdListTypeToList(EdListTypeType::VendorTypes), kWholeList, HideType::ShowAll);
+                CVendorType type(FeatureType::Read);
+                for (types.First(type); type.IsValid(); types.Next(type))
+                {
+                    const Util::TString path = VendorTypePathOf(type);
+                    xml.AddStringElement("VendorType", std::string_view(path));
+                    if (type.GetIsHidden())
+                        xml.AddStringElement("HiddenVendorType", std::string_view(path));
+                }
+                xml.EndAggregate("AllVendorTypes");
+            });
+    return BufferText(xml);
+}
+
+void MergeVendorsUtility::UpdateMasterVendorDetails(CName master)
+{
+    Guarded(
+        [] { LogError("MERGEVENDORS: MergeVendorMgr::UpdateMasterVendorDetails - Unable to update master vendor"); },
+        [&] {
+            const Bstr xml = ToBstr(VendorBalanceXml(master, master.GetWholeAddr()));
+            MergeVendorsViewModel().UpdateBalance(xml.Get());
+        });
 }
 
 Util::TString VendorTypePath(const CName& vendor)
@@ -36,18 +91,44 @@ Util::TString VendorTypePathOf(const CVendorType& type)
     return path;
 }
 
-Util::TString& MergeVendorsUtility::MergeVendorFetchAllVendorTypes(Util::TString& output)
+Util::TString VendorBalanceText(const CName& vendor)
+{
+    char text[kMoneyTextSize];
+    return Money2Str(text, vendor.GetEndingBal(), kMoneyPlain);
+}
+
+Util::TString VendorBalanceXml(const CName& vendor, std::string_view address)
 {
     CMorvXMLBuilder xml;
-    xml.AddAggregate("AllVendorTypes");
-    EdListViewIter types(EdListTypeToList(EdListTypeType::VendorTypes), kWholeList, HideType::ShowAll);
-    CVendorType type(FeatureType::Read);
-    for (types.First(type); type.IsValid(); types.Next(type))
-    {
-        xml.AddStringElement("VendorType", std::string_view(VendorTypePathOf(type)));
-        xml.AddStringElement("HiddenVendorType", TrueOrFalse(type.GetIsHidden()));
-    }
-    xml.EndAggregate("AllVendorTypes");
-    output = BufferText(xml);
-    return output;
+    xml.AddAggregate("AllVendorData");
+    xml.AddAggregate("AllName");
+    xml.AddStringElement("Name", vendor.GetName());
+    xml.AddStringElement("Balance", std::string_view(VendorBalanceText(vendor)));
+    xml.AddIntElement("RecNum", vendor.GetRecNum());
+    xml.AddStringElement("BillingAddress", address);
+    xml.EndAggregate("AllName");
+    xml.EndAggregate("AllVendorData");
+    return BufferText(xml);
+}
+
+void WriteSelectedVendor(CMorvXMLBuilder& xml, int recNum,
+                         const std::function<void(CMorvXMLBuilder& xml, const CName& vendor)>& details)
+{
+    Util::TString recent, oldest;
+    int count = 0;
+    MergeVendorsDataMgrHelper::GetTransactionDetails(recNum, recent, oldest, count);
+    const CName vendor(recNum, FeatureType::Read);
+    xml.AddAggregate("SelectedVendor");
+    xml.AddStringElement("RecentTxnDate", std::string_view(recent));
+    xml.AddStringElement("OldTxnDate", std::string_view(oldest));
+    xml.AddIntElement("TxnCount", count);
+    details(xml, vendor);
+    xml.AddIntElement("RecNum", recNum);
+    xml.EndAggregate("SelectedVendor");
+}
+
+void WriteShippingAndCheckName(CMorvXMLBuilder& xml, const CName& vendor)
+{
+    xml.AddStringElement("ShippingAddress", vendor.GetShippingAddress());
+    xml.AddStringElement("NameOnCheck", vendor.GetNameOnCheck());
 }

@@ -147,6 +147,31 @@ void CAbstractEdListElement::ReleaseWriteLock()
     standin::ReleaseLock(standin::ElementLock(m_list, m_recNum));
 }
 
+bool CAbstractEdListElement::MergeInto(CAbstractEdListElement& target)
+{
+    const ListStore& store = ListStore::Of(m_list);
+    if (standin::Fails("CAbstractEdListElement::MergeInto", m_list, m_recNum, target.m_recNum) ||
+        target.m_list != m_list || target.m_recNum == m_recNum || !store.Find(m_recNum) ||
+        !store.Find(target.m_recNum) || standin::IsLockedByOtherUser(standin::ElementLock(m_list, m_recNum)))
+        return false;
+    if (!standin::MergeListRecords(m_list, m_recNum, target.m_recNum))
+        return false;
+    m_draft.reset();
+    target.m_draft.reset();
+    return true;
+}
+
+void CAbstractEdListElement::PostDelete()
+{
+    standin::Note("CAbstractEdListElement::PostDelete", m_list, m_recNum);
+}
+
+void CAbstractEdListElement::ReRead(int recNum, EdListView view)
+{
+    standin::Note("CAbstractEdListElement::ReRead", m_list, recNum, view);
+    SetRecNum(recNum);
+}
+
 bool CAbstractEdListElement::WriteToDisk(int flags)
 {
     if (standin::Fails("CAbstractEdListElement::WriteToDisk", m_list, m_recNum, flags) ||

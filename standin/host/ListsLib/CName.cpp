@@ -4,6 +4,8 @@
 #include "standin/control/Lists.h"
 #include "standin/control/Locks.h"
 
+#include <cstdio>
+
 using standin::NameRecord;
 
 namespace {
@@ -238,6 +240,30 @@ HRESULT CName::SetVendType(const CVendorType& type, const CBFunctor0&)
     if (standin::Fails("CName::SetVendType", GetRecNum(), type.GetRecNum()))
         return E_FAIL;
     return Change(*this, &NameRecord::vendorType, type.GetRecNum());
+}
+
+// A name merges only into another of its own type; the host explains a refusal by its code.
+int CName::CanMerge(const CName& into, HRESULT* code) const
+{
+    const bool sound = IsValid() && into.IsValid() && into.GetRecNum() != GetRecNum() && into.GetType() == GetType();
+    const standin::Reply reply = standin::Ask("CName::CanMerge", GetRecNum(), into.GetRecNum());
+    const int refused = reply.Or(sound ? 0 : 1, 1);
+    if (code)
+        *code = reply.Output<HRESULT>(1, refused ? standin::kMergeRefused : S_OK);
+    return refused;
+}
+
+bool CName::GetErrorStringForResult(HRESULT code, char* text, const char*, short* helpTopic) const
+{
+    const standin::Reply reply = standin::Ask("CName::GetErrorStringForResult", GetRecNum(), code);
+    const bool known = code == standin::kMergeRefused;
+    if (!reply.Or(known, false))
+        return false;
+    const std::string reason = reply.Output<std::string>(1, known ? standin::kMergeRefusedText : "");
+    std::snprintf(text, kMergeErrorSize, "%s", reason.c_str());
+    if (helpTopic)
+        *helpTopic = 0;
+    return true;
 }
 
 bool CName::LockAndChangeAttachmentStatus(bool attached)

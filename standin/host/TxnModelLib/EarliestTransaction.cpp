@@ -1,0 +1,21 @@
+#include "platform/host/TxnModelLib/EarliestTransaction.h"
+
+#include "standin/control/Calls.h"
+#include "standin/control/Transactions.h"
+
+#include <algorithm>
+#include <optional>
+
+DateType32 GetEarliestTxnDateForEdListElement(const CAbstractEdListElement& element)
+{
+    const int recNum = element.GetRecNum();
+    if (standin::Fails("GetEarliestTxnDateForEdListElement", element.GetListType(), recNum) || !recNum ||
+        element.GetListType() != EdListTypeType::Names)
+        return {};
+    std::optional<DateType32> earliest;
+    for (const auto& [key, transaction] : standin::AllTransactions())
+        if (transaction->name == recNum ||
+            std::ranges::any_of(transaction->lines, [&](const TransactionLine& line) { return line.name == recNum; }))
+            earliest = earliest ? std::min(*earliest, transaction->date) : transaction->date;
+    return earliest.value_or(DateType32());
+}

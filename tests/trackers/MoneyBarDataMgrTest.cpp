@@ -36,14 +36,6 @@ BalType Sum(int cents)
     return BalType::FromCents(cents);
 }
 
-std::map<std::string, std::string> Narrow(const MoneyBar::Fields& fields)
-{
-    std::map<std::string, std::string> narrow;
-    for (const auto& [name, text] : fields)
-        narrow[name] = AnsiFromWide(text);
-    return narrow;
-}
-
 struct RowCase
 {
     const char* what;
@@ -134,13 +126,9 @@ TEST_P(ChangedRows, ShowTheTransactionAsTheWindowListsIt)
     ASSERT_THAT(changes, SizeIs(2));
     EXPECT_EQ(changes[0].change, Change::Added);
     EXPECT_EQ(changes[1].change, Change::Updated);
-    const auto fields = Narrow(changes[1].fields);
+    const auto fields = NarrowFields(changes[1].fields);
     EXPECT_EQ(fields.at("TransId"), std::to_string(recNum));
-    for (const auto& [name, text] : GetParam().shown)
-        if (text == "-")
-            EXPECT_FALSE(fields.contains(name)) << name;
-        else
-            EXPECT_EQ(fields.count(name) ? fields.at(name) : "<unset>", text) << name;
+    ExpectFields(fields, GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChangedRows, testing::ValuesIn(kRowCases));
@@ -157,12 +145,12 @@ TEST_F(MoneyBarChanges, AJournalEntryShowsItsReceivableLine)
 
     const auto& changes = The<MoneyBar>().rowChanges;
     ASSERT_THAT(changes, SizeIs(2));
-    const auto withLine = Narrow(changes[0].fields);
+    const auto withLine = NarrowFields(changes[0].fields);
     EXPECT_EQ(withLine.at("Type"), "General Journal");
     EXPECT_EQ(withLine.at("IsAccntRecievable"), "true");
     EXPECT_EQ(withLine.at("Name"), "Zo\xEB & <Fils>");
     EXPECT_EQ(withLine.at("Total"), "7.00");
-    const auto without = Narrow(changes[1].fields);
+    const auto without = NarrowFields(changes[1].fields);
     EXPECT_EQ(without.at("IsAccntRecievable"), "false");
     EXPECT_EQ(without.at("Name"), "");
 }
@@ -182,7 +170,7 @@ TEST_F(MoneyBarChanges, ATransactionAboutToBeDeletedLeavesTheView)
     const auto& changes = The<MoneyBar>().rowChanges;
     ASSERT_THAT(changes, Not(IsEmpty()));
     EXPECT_EQ(changes[0].change, Change::Deleted);
-    EXPECT_EQ(Narrow(changes[0].fields).at("TransId"), std::to_string(recNum));
+    EXPECT_EQ(NarrowFields(changes[0].fields).at("TransId"), std::to_string(recNum));
 }
 
 TEST_F(MoneyBarChanges, ARowTheUserMayNotSeeIsNeverAddedAndLeavesOnChange)
@@ -204,7 +192,7 @@ TEST_F(MoneyBarChanges, AnIndirectChangeWithoutTheTransactionOpensIt)
 
     Send(CNotifyDataTransChanged{TransChangedNotifyMsg::ModifiedIndirectly, nullptr, recNum, Invoice});
     ASSERT_THAT(The<MoneyBar>().rowChanges, SizeIs(1));
-    const auto fields = Narrow(The<MoneyBar>().rowChanges[0].fields);
+    const auto fields = NarrowFields(The<MoneyBar>().rowChanges[0].fields);
     EXPECT_EQ(fields.at("TransId"), std::to_string(recNum));
     // Without the notice's own transaction, nothing is said of its forms.
     EXPECT_FALSE(fields.contains("SentStatus"));
@@ -217,7 +205,7 @@ TEST_F(MoneyBarChanges, AnExcludedPaymentLeavesTheView)
     const auto& changes = The<MoneyBar>().rowChanges;
     ASSERT_THAT(changes, SizeIs(1));
     EXPECT_EQ(changes[0].change, Change::Deleted);
-    EXPECT_EQ(Narrow(changes[0].fields).at("TransId"), std::to_string(recNum));
+    EXPECT_EQ(NarrowFields(changes[0].fields).at("TransId"), std::to_string(recNum));
 }
 
 struct CustomerCase

@@ -35,3 +35,20 @@ Texts ElementNamesOf(std::string_view xml, const wchar_t* aggregate)
             names.push_back(NameOf(element));
     return names;
 }
+
+XmlRow NarrowFields(const std::map<std::string, std::wstring>& fields)
+{
+    XmlRow narrow;
+    for (const auto& [name, text] : fields)
+        narrow[name] = AnsiFromWide(text);
+    return narrow;
+}
+
+void ExpectFields(const XmlRow& fields, const XmlRow& shown)
+{
+    for (const auto& [name, text] : shown)
+        if (text == "-")
+            EXPECT_FALSE(fields.contains(name)) << name;
+        else
+            EXPECT_EQ(fields.count(name) ? fields.at(name) : "<unset>", text) << name;
+}

@@ -14,3 +14,9 @@ std::vector<XmlRow> RowsOf(std::string_view xml, const wchar_t* aggregate);
 
 // The names of the first aggregate's elements, in order.
 Texts ElementNamesOf(std::string_view xml, const wchar_t* aggregate);
+
+// A row as a view model got it, field by field, in the system code page.
+XmlRow NarrowFields(const std::map<std::string, std::wstring>& fields);
+
+// Each field of `shown` reads so in `fields`; "-" stands for a field that must not be set.
+void ExpectFields(const XmlRow& fields, const XmlRow& shown);

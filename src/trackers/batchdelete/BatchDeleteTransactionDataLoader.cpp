@@ -150,6 +150,15 @@ void BatchDeleteTargetType::ResetBatchDeleteFields()
     guardRails = GuardRails();
 }
 
+void ReadBatchDeleteColumns(DQE::DQERow& row, BatchDeleteTargetType& target)
+{
+    target.ResetBatchDeleteFields();
+    ReadColumns<MoneyBarIncomeTrackerTargetType>(row, kTransactionColumns, target);
+    ReadFurtherColumns<BatchDeleteTargetType>(row, kHistoryColumns, target);
+    if (BatchDeleteCheckWord(static_cast<TViewType>(target.GetTxnType())))
+        ReadFurtherColumns<BatchDeleteTargetType>(row, kCheckColumns, target);
+}
+
 int BatchDeleteCodeRank(std::string_view code)
 {
     const auto found = kCodeRanks.find(code);
@@ -170,11 +179,7 @@ void CBatchDeleteTransactionDataLoader::FetchTransaction(int maxRows)
     ClosedBooks books = ClosedBooks::Read();
     books.closingDate = m_closingDate;
     const bool read = ReadPage(maxRows, [&](DQE::DQERow& row) {
-        target->ResetBatchDeleteFields();
-        ReadColumns<MoneyBarIncomeTrackerTargetType>(row, kTransactionColumns, *target);
-        ReadFurtherColumns<BatchDeleteTargetType>(row, kHistoryColumns, *target);
-        if (BatchDeleteCheckWord(static_cast<TViewType>(target->GetTxnType())))
-            ReadFurtherColumns<BatchDeleteTargetType>(row, kCheckColumns, *target);
+        ReadBatchDeleteColumns(row, *target);
         PushTransactionToList(*target, books);
     });
     if (!read)

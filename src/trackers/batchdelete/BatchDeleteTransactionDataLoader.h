@@ -105,5 +105,9 @@ using CBDTCheckDataloader = QueryNamedLoader<CBatchDeleteTransactionDataLoader, 
 using CBDTBillDataloader = QueryNamedLoader<BatchDeleteBillLoader, kBatchDeleteBillQuery>;
 using CBDTSalesOrderDataloader = QueryNamedLoader<CBatchDeleteTransactionDataLoader, kBatchDeleteSalesOrderQuery>;
 
+// Reads one row of a batch-delete query into the record, which keeps nothing of the row before. Checks have three
+// fields more than the others.
+void ReadBatchDeleteColumns(DQE::DQERow& row, BatchDeleteTargetType& target);
+
 // The rank of a link code in the window's order; 0 for a code it does not know.
 int BatchDeleteCodeRank(std::string_view code);

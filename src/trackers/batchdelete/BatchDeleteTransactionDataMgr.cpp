@@ -170,7 +170,8 @@ bool FillRow(Row& row, TargType& target, OpenedTransaction<>& opened, const CNot
     UpdateGuardRails(&target, &row, opened.Get(), deposited);
     SetTypeAndStatus(row, target);
 
-    const std::string total = BatchDeleteMoneyText(type == TViewType::GeneralJournal ? BalType() : target.GetAmount());
+    const std::string total =
+        BatchDeleteMoneyText(type == TViewType::GeneralJournal ? BalType::FromCents(0) : target.GetAmount());
     Set(row, &Row::SetTotal, total);
     Set(row, &Row::SetAmountDue,
         BalanceDueText(target.GetOpenBalance(), kListenerBalanceWidth, total,

@@ -136,7 +136,12 @@ const TransactionQuery kTransactionQueries[] = {
                 (Is(txn, {Invoice, CreditMemo, StatementCharge}) && !txn.IsOpen());
      },
      kSendFields, false},
-    {"BDTInvoiceDataLoadQuery", [](const TransactionRecord& txn) { return txn.type == Invoice; }, kHistoryFields, true},
+    // What the customers owe and have paid.
+    {"BDTInvoiceDataLoadQuery",
+     [](const TransactionRecord& txn) {
+         return Is(txn, {Invoice, SalesReceipt, CreditMemo, ReceivePayment, Estimate, StatementCharge});
+     },
+     kHistoryFields, true},
     {"BDTCheckDataLoadQuery", IsCheck, kHistoryFields, true},
     {"BDTBillsDataLoadQuery", [](const TransactionRecord& txn) { return txn.type == Bill; }, kHistoryFields, true},
     {"BDTSalesOrderDataLoadQuery", [](const TransactionRecord& txn) { return txn.type == SalesOrder; }, kHistoryFields,

@@ -48,6 +48,10 @@ TEST_F(StatementTemplates, TheEmailTemplatesAreTheStatementsOwn)
 
     The<Mail>().statementTemplates.clear();
     EXPECT_EQ(Take(GetSerialisedEmailTemplatesforSTMT), std::pair(1, std::string("{\"emailTemplate\":\"\"}\n")));
+    // A document that never reached the caller is no success.
+    Fail("LocalAlloc");
+    EXPECT_EQ(Take(GetSerialisedEmailTemplatesforSTMT), std::pair(0, std::string("<null>")));
+    ClearFaults();
 
     Fail("CMessageTemplateList::Load");
     EXPECT_EQ(Take(GetSerialisedEmailTemplatesforSTMT), std::pair(0, std::string("<null>")));
@@ -55,7 +59,8 @@ TEST_F(StatementTemplates, TheEmailTemplatesAreTheStatementsOwn)
     EXPECT_EQ(Take(GetSerialisedEmailTemplatesforSTMT).first, 0);
     EXPECT_THAT(
         LoggedErrors(),
-        ElementsAre("TxnReminderBridge::GetSerialisedEmailTemplatesforSTMT: Unable to to fetch email template list",
+        ElementsAre(StartsWith("TxnReminder::GetOnHeap LocalAlloc returned NULL"),
+                    "TxnReminderBridge::GetSerialisedEmailTemplatesforSTMT: Unable to to fetch email template list",
                     StartsWith("TxnReminderBridge::GetSerialisedEmailTemplatesforSTMT exception occurred")));
 }
 

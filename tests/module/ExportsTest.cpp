@@ -153,7 +153,22 @@ TEST_F(Exports, TheIdentityExportsAreInTheLibraryAndAStepUpRunsThroughThem)
                              "HelpConfigDownloader",
                              "_ZN19OAuth2HeaderInteropC1ERKS_",
                              "_ZN29MorvIdentityManagerCPPWrapperC1ERKS_",
-                             "_ZN24AccountantToolboxInteropC1ERKS_"})
+                             "_ZN24AccountantToolboxInteropC1ERKS_",
+                             "GetPluginContext",
+                             "ExecuteWebmailAuthorizationWindow",
+                             "GetAccessToken",
+                             "OrbixLoginWebMail",
+                             "InitialiseCef",
+                             "IsMorvWebmailSecuredEnabled",
+                             "IsReauthorizationReq",
+                             "TrackEvent",
+                             "IsRFAOccurrenceOnCFOpen",
+                             "LaunchRFAWorkflowOnCFOpen",
+                             "CheckEligibilityOfNonAdminUserForRFA",
+                             "CheckTheTypeOfRoleAssignedToNonAdminUser",
+                             "HasInviteBeenSentForCurrentSybaseUser",
+                             "GetUserEmailForWhichInviteWasSent",
+                             "GetMMAUserIdOfRealmInSybaseNonAdminMode"})
         EXPECT_NO_THROW(library.Export<void()>(name)) << name;
 
     SetSwitch("StepUp", "Enabled");

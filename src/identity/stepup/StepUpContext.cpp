@@ -4,7 +4,6 @@
 #include "platform/host/UtilitiesLib/DCE.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Text.h"
-#include "src/identity/shared/RealmId.h"
 #include "src/identity/stepup/StepUpSettings.h"
 #include "tessara/identity.h"
 
@@ -75,10 +74,10 @@ std::string Narrow(const char* text)
 
 bool UserIsOutsideTheRealm()
 {
-    const Util::TString realmId = ReadRealmId();
-    if (realmId.IsEmpty())
+    Bstr realm;
+    GetKivraRealmId(realm.Put());
+    if (SysStringLen(realm.Get()) == 0)
         return false;
-    Bstr realm = ToBstr(realmId);
     wchar_t* text = realm.Get();
     return !IsUserPartOfRealm(text);
 }

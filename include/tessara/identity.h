@@ -232,3 +232,106 @@ TESSARA_EXPORT int HasInviteBeenSentForCurrentSybaseUser();
 // company file's administrator. Empty when there is none, null after a failure.
 TESSARA_EXPORT char* GetUserEmailForWhichInviteWasSent();
 TESSARA_EXPORT char* GetMMAUserIdOfRealmInSybaseNonAdminMode();
+
+// Sign-in nudges, for a company file that is not yet joined to an online realm. The remind-me date and the skip counts
+// live in company preferences; the dates are the windows' texts, kept as given.
+
+// Opens the pre-sign-in form unless the user already has tokens; an empty page is the default pre-sign-in page.
+// False when nothing was shown, else the form's answer.
+TESSARA_EXPORT bool LaunchTovraScreen(HWND parent, bool flag, Util::TString context, Util::TString page);
+// Opens the pre-sign-in form while the file has neither a core realm nor tokens; otherwise clears the reminder.
+TESSARA_EXPORT bool ShowPreROAScreen(HWND parent, Util::TString text1, Util::TString text2, bool flag1, bool flag2,
+                                     bool flag3, bool flag4, Util::TString text3, Util::TString page, bool flag5);
+// Shows the nudge window when the file has no realm and the user no tokens; otherwise clears the reminder. The
+// answer is false in every case.
+TESSARA_EXPORT bool ShowTheLoginScreenIfValidDate(Util::TString nudgeDate);
+TESSARA_EXPORT void CloseRealmMgmtWindow();
+// Keeps the remind-me date, the first start date, and raises a skip count that is already there.
+TESSARA_EXPORT void SetTheReminderDate(char* remindMeDate, char* startDate);
+// Counts one more skip by a user who is not the administrator, when the marker is not empty.
+TESSARA_EXPORT void updateTovraSkipCount(char* marker);
+TESSARA_EXPORT bool TovraDuringCreateCompany();
+// Whether the payroll multi-factor sign-in nudge applies to this file and user.
+TESSARA_EXPORT bool CheckIfPayrollTovraMFAIsEnabled();
+// 1 when the company file holds a payments realm id, else 0.
+TESSARA_EXPORT int DoesPaymentRealmExists();
+
+// The company file's realm facts, recorded once a realm has been created for it, and the preferences and questions
+// of the windows around the sign-in.
+
+TESSARA_EXPORT void UpdateCFTovraFlag_RealmCreatedDetails();
+TESSARA_EXPORT void UpdateBlockFlagForCF(char* value);
+TESSARA_EXPORT void UpdateSourceforTovraSign(char* source);
+// "1" marks the realm as made in the sign-up flow, until the library is unloaded; any other text changes nothing.
+TESSARA_EXPORT void SetIsSignUpFlow(char* text);
+TESSARA_EXPORT int GetFlagCharacterCount();
+// A new BSTR, freed with SysFreeString; `out` is untouched after a failure.
+TESSARA_EXPORT void GetTheAdminEmailID(wchar_t*& out);
+TESSARA_EXPORT void SetTheAdminEmailID(char* email);
+// The company preference, freed with CoTaskMemFree; empty for a key never written.
+TESSARA_EXPORT char* ReadDBPreference(char* key);
+// The current user's preference as a new BSTR, freed with SysFreeString; `out` is untouched when it cannot be read.
+TESSARA_EXPORT void ReadUserDBPreferences(char* key, wchar_t*& out);
+// 1 when the current user's preference was written, else 0.
+TESSARA_EXPORT int WriteUserPreferencesToDB(char* key, char* value);
+// The company's name, freed with CoTaskMemFree.
+TESSARA_EXPORT char* GetCompanyNameForRM();
+TESSARA_EXPORT char* GetCompanyNameForEmail();
+TESSARA_EXPORT bool IsPayrollEnabled();
+TESSARA_EXPORT bool IsWC3AppsConfigured();
+TESSARA_EXPORT bool GetKillSwitchValue(const char* feature, const char* key);
+TESSARA_EXPORT bool IsTandryActivated();
+TESSARA_EXPORT int IsTandryWebConnectorIntegrated();
+// The host's confirmation box; not 0 when the user agrees.
+TESSARA_EXPORT int MorvConfirmMessage(char* first, char* second);
+TESSARA_EXPORT void MorvInfoMessage(char* first, char* second);
+
+// Re-login: the window that asks the signed-in user to sign in again, and the user's dates around it, kept in the
+// user's preferences.
+
+TESSARA_EXPORT void ShowReLoginROAScreen(HWND parent, Util::TString source);
+// 1 while the re-login window is open.
+TESSARA_EXPORT int TovraIsReLoginInProgress();
+TESSARA_EXPORT void SetReloginRemindMeData(char* remindMeDate, char* startDate);
+TESSARA_EXPORT void SetReloginSignInDate(char* signInDate);
+TESSARA_EXPORT void clearTovraReloginSignInDate();
+// As the managed layer tells it; 0 when it cannot.
+TESSARA_EXPORT int GetExpiryTime();
+TESSARA_EXPORT bool GetRADEZEUsedForMoneyMovementOnboarding();
+
+// The realm users' last sign-ins and the realm's reclaim, kept in company preferences as "03/15/2024", and the
+// re-login variant of the pre-sign-in form.
+
+// Whether more than `days` days have passed since the date; false when that cannot be told.
+TESSARA_EXPORT bool CheckForExpiry(Util::TString date, int days);
+// Without valid tokens, backs the last-sign-in dates up and empties them.
+TESSARA_EXPORT void ResetMMANonMMAFactIfAuthExpired();
+TESSARA_EXPORT void SendEmailReminder(Util::TString text);
+TESSARA_EXPORT bool ShowReLoginPreROAScreen(HWND parent, bool flag1, bool flag2, bool flag3, bool flag4,
+                                            Util::TString text);
+// Tells the managed layer whether the signed-in user is the realm's master administrator with valid tokens.
+TESSARA_EXPORT void UpdateActiveRealmUserFact();
+TESSARA_EXPORT void UpdateCFFactToEmpty(char* key);
+// For the owner with valid tokens: today becomes the realm user's last sign-in, and with `alsoMMA` the master
+// administrator's as well.
+TESSARA_EXPORT void UpdateCFTovraFlag_LastLoggedInDate(bool alsoMMA);
+TESSARA_EXPORT void UpdateCFTovraFlag_RealmReClaimDate();
+TESSARA_EXPORT void UpdateHydratedNonHydratedUserFlowFact(Util::TString value);
+// For the owner: backs the master administrator's date up and empties the last-sign-in dates.
+TESSARA_EXPORT void clearTovraLastLoggedInDate();
+TESSARA_EXPORT void updateTovra_REALMRECLAIMREMINDMEDATE(char* date);
+
+// Token expiry as the host's message database declares it. `payments` asks about the payments identity rather than
+// the core one. Every call asks the database afresh.
+
+// 2 once an expiry has been found, 0 before.
+TESSARA_EXPORT int GetExpiryType();
+TESSARA_EXPORT int GetNumberOfDaysForTokenAlert(bool payments);
+// The hard-expiry version in force, freed with LocalFree; empty when none applies.
+TESSARA_EXPORT char* GetOCDVersionValueFromMessageDB(bool payments);
+// The version of the last expiry found, freed with LocalFree.
+TESSARA_EXPORT char* GetVersionValue();
+// Whether a hard expiry that has not been acknowledged applies.
+TESSARA_EXPORT bool IsTokenExpiredViaOCD(bool payments);
+// Acknowledges a version: later checks pass over its rows, for the user (core) or the company file (payments).
+TESSARA_EXPORT void SetVersionToDB(const char* version, bool payments);

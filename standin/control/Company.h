@@ -31,6 +31,8 @@ struct CompanyState
     std::string connectionString = "Server=localhost;Database=Company";
     std::string realmId;
     std::string paymentsAuthId;
+    bool payrollIntegrated = false;
+    bool webConnectorApps = false; // of the newer kind
     std::map<DBMgr::StoredValueId, std::string> storedValues;
     std::set<DBMgr::IDBFileMgr::CloseCallback> closeCallbacks;
     // The file's records of text, by table, id and kind, that DBRecord reads.

@@ -40,6 +40,8 @@ struct Identity
     ULONG phoneStatus = 27; // 27: the phones are verified
     bool steppedUp = false; // in the realm of the last question
     ULONG steppedUpLevel = 0;
+    // When the signed-in user's tokens expire, as the managed set-up windows tell it.
+    int tokenExpiryTime = 0;
 
     // Tickets that the service still counts as stepped up, with their owners' auth ids.
     std::map<std::string, std::string> liveTickets;

@@ -193,3 +193,67 @@ TEST_F(Exports, TheIdentityExportsAreInTheLibraryAndAStepUpRunsThroughThem)
 }
 
 } // namespace
+
+TEST_F(Exports, TheSignInNudgeReLoginAndExpiryExportsAreInTheLibrary)
+{
+    const LoadedLibrary library(TESSARA_LIBRARY);
+    for (const char* name : {"LaunchTovraScreen",
+                             "ShowPreROAScreen",
+                             "ShowTheLoginScreenIfValidDate",
+                             "CloseRealmMgmtWindow",
+                             "SetTheReminderDate",
+                             "updateTovraSkipCount",
+                             "TovraDuringCreateCompany",
+                             "CheckIfPayrollTovraMFAIsEnabled",
+                             "DoesPaymentRealmExists",
+                             "UpdateCFTovraFlag_RealmCreatedDetails",
+                             "UpdateBlockFlagForCF",
+                             "UpdateSourceforTovraSign",
+                             "SetIsSignUpFlow",
+                             "GetFlagCharacterCount",
+                             "GetTheAdminEmailID",
+                             "SetTheAdminEmailID",
+                             "ReadDBPreference",
+                             "ReadUserDBPreferences",
+                             "WriteUserPreferencesToDB",
+                             "GetCompanyNameForRM",
+                             "GetCompanyNameForEmail",
+                             "IsPayrollEnabled",
+                             "IsWC3AppsConfigured",
+                             "GetKillSwitchValue",
+                             "IsTandryActivated",
+                             "IsTandryWebConnectorIntegrated",
+                             "MorvConfirmMessage",
+                             "MorvInfoMessage",
+                             "ShowReLoginROAScreen",
+                             "TovraIsReLoginInProgress",
+                             "SetReloginRemindMeData",
+                             "SetReloginSignInDate",
+                             "clearTovraReloginSignInDate",
+                             "GetExpiryTime",
+                             "GetRADEZEUsedForMoneyMovementOnboarding",
+                             "CheckForExpiry",
+                             "ResetMMANonMMAFactIfAuthExpired",
+                             "SendEmailReminder",
+                             "ShowReLoginPreROAScreen",
+                             "UpdateActiveRealmUserFact",
+                             "UpdateCFFactToEmpty",
+                             "UpdateCFTovraFlag_LastLoggedInDate",
+                             "UpdateCFTovraFlag_RealmReClaimDate",
+                             "UpdateHydratedNonHydratedUserFlowFact",
+                             "clearTovraLastLoggedInDate",
+                             "updateTovra_REALMRECLAIMREMINDMEDATE",
+                             "GetExpiryType",
+                             "GetNumberOfDaysForTokenAlert",
+                             "GetOCDVersionValueFromMessageDB",
+                             "GetVersionValue",
+                             "IsTokenExpiredViaOCD",
+                             "SetVersionToDB"})
+        EXPECT_NO_THROW(library.Export<void()>(name)) << name;
+
+    OpenCompany();
+    char remindMe[] = "04/01/2024";
+    char start[] = "03/15/2024";
+    EXPORTED(library, SetTheReminderDate)(remindMe, start);
+    EXPECT_EQ(TakeTask(EXPORTED(library, ReadDBPreference)(const_cast<char*>("REMINDMETOLOGIN"))), "04/01/2024");
+}

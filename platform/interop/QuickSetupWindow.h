@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/windows/Types.h"
+
+// The managed company set-up windows around the online sign-in: the pre-sign-in form, the nudge and re-login
+// windows, and the facts they keep. Each window call returns when its window has closed.
+class QuickSetupWindow
+{
+public:
+    // The pre-sign-in form; the answer is the form's own. What the texts and flags mean is the form's.
+    static bool LaunchPreROAForm(HWND parent, wchar_t* text1, wchar_t* text2, wchar_t* text3, bool flag1, bool flag2,
+                                 bool flag3, bool flag4, wchar_t* page, bool flag5);
+    // Its variant for a company that already has a realm.
+    static bool LaunchReLoginPreROAForm(HWND parent, bool flag1, bool flag2, bool flag3, bool flag4, wchar_t* text);
+    static void LaunchWindowToNudgeUser(wchar_t* nudgeDate);
+    static void LaunchReloginROA(HWND parent);
+    static void CloseTheRealmWindow();
+
+    // How many flag characters the company file's row of realm facts has.
+    static int GetFlagCharacterCount();
+    static int GetTokenExpiryTime();
+    // Whether more than `days` days have passed since the date ("03/15/2024").
+    static bool checkForExpiry(wchar_t* date, int days);
+
+    static void SendEmailRemindertoMMA(wchar_t* text);
+    static void UpdateActiveRealmUserFact(wchar_t* value);
+    static void UpdateHydratedNonHydratedUserFlowFact(wchar_t* value);
+};

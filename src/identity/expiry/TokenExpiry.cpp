@@ -1,0 +1,187 @@
+#include "src/identity/expiry/TokenExpiry.h"
+
+#include "platform/host/ConfigEngineLib/IConditionEvaluator.h"
+#include "platform/host/DbPrefsLib/DBPreferences.h"
+#include "src/foundation/ComCall.h"
+#include "src/foundation/Guard.h"
+#include "src/foundation/ReturnedText.h"
+#include "src/foundation/Settings.h"
+#include "src/foundation/messages/MessageReader.h"
+#include "src/identity/nudges/LeadingNumber.h"
+#include "tessara/identity.h"
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// The message database's rows, by identity.
+struct RowNames
+{
+    const char* killSwitch;
+    const char* hardExpiry;
+    const char* alertDays;
+};
+
+constexpr RowNames kCore{"OAuth2ExpiryKillSwitch", "OAuth2HardExpiry", "TokenAlertDays"};
+constexpr RowNames kPayments{"PaymentsOAuth2ExpiryKillSwitch", "PaymentOAuth2HardExpiry", "PaymentTokenAlertDays"};
+
+const RowNames& RowsFor(bool payments)
+{
+    return payments ? kPayments : kCore;
+}
+
+// Where the version already acknowledged is kept: for each user of the core identity, for the company file of the
+// payments one.
+constexpr const char* kCoreAcknowledged = "TOKENEXPIRED";
+constexpr const char* kPaymentsAcknowledged = "PAYMENTTOKENEXPIRED";
+
+constexpr unsigned int kHardExpiry = 2;
+
+using Skip = std::function<bool(const std::string& value)>;
+
+// The value of the first row of that name whose condition holds, passing over the rows whose value `skip` names. A row
+// is passed over too while the host has no condition evaluator.
+std::optional<std::string> ValueInForce(const char* rowName, const Skip& skip = nullptr)
+{
+    for (const MessageRecord& row : MessageRecords(rowName, "", IMessageDatabase::kConditionalLimit))
+    {
+        std::string value = row.Value();
+        if (skip && skip(value))
+            continue;
+        AppFW::IConditionEvaluator* evaluator = AppFW::IConditionEvaluator::Find();
+        if (!evaluator)
+            continue;
+        bool holds = false;
+        static_cast<void>(evaluator->Evaluate(Util::TString(row.Condition().c_str()), holds));
+        if (holds)
+            return value;
+    }
+    return std::nullopt;
+}
+
+bool SingleRowSays(const char* rowName, const char* word)
+{
+    const std::optional<std::string> value = LookUpMessageValue(rowName);
+    return value && Util::CompareStrings(value->c_str(), word, Util::CaseSensitive) == 0;
+}
+
+// A report of a failed single-row reader, with the host's words for a database failure.
+auto Unrecoverable(const char* comFormat, const char* otherwise)
+{
+    return [=](const Failure& failure) {
+        if (failure.IsCom())
+            LogError(comFormat, failure.result, _com_error(failure.result).ErrorMessage());
+        else
+            LogError(otherwise);
+    };
+}
+
+} // namespace
+
+TokenExpiryViaOCD* TokenExpiryViaOCD::GetInstance()
+{
+    static TokenExpiryViaOCD* const instance = new TokenExpiryViaOCD;
+    return instance;
+}
+
+bool TokenExpiryViaOCD::GetHardExpiryKillSwitchFlag(bool payments)
+{
+    const auto report =
+        Unrecoverable("Unrecoverable Error : FileName=TokenExpiry, Methodname=GetHardExpiryKillSwitchFlag "
+                      "ErrorCode=%08lx ErrorMessage=%s",
+                      "Unrecoverable Error : FileName=TokenExpiry, Methodname=GetHardExpiryKillSwitchFlag");
+    return Guarded(false, report, [&] { return SingleRowSays(RowsFor(payments).killSwitch, "TRUE"); });
+}
+
+std::string TokenExpiryViaOCD::GetHardExpiry(bool payments)
+{
+    return Guarded(std::string(), Silently, [&] { return ValueInForce(RowsFor(payments).hardExpiry).value_or(""); });
+}
+
+bool TokenExpiryViaOCD::IsTokenExpired(bool payments)
+{
+    const Util::TString acknowledged =
+        payments ? ReadCompanyPreference(kPaymentsAcknowledged) : ReadUserPreference(kCoreAcknowledged);
+    expired = false;
+    const bool read = RunsWithoutComError([&] {
+        const auto isAcknowledged = [&](const std::string& value) { return EqualsNoCase(value, acknowledged); };
+        const std::optional<std::string> found = ValueInForce(RowsFor(payments).hardExpiry, isAcknowledged);
+        if (!found)
+            return;
+        expired = true;
+        version = *found;
+        expiryType = kHardExpiry;
+    });
+    if (!read)
+    {
+        expired = false;
+        version.clear();
+    }
+    return expired;
+}
+
+OCDToUseECRAPIOrNot* OCDToUseECRAPIOrNot::GetInstance()
+{
+    static OCDToUseECRAPIOrNot* const instance = new OCDToUseECRAPIOrNot;
+    return instance;
+}
+
+bool OCDToUseECRAPIOrNot::GetOcdValueForECRApi()
+{
+    const auto report = Unrecoverable("Unrecoverable Error : Filename=TokenExpiry, Methodname=GetOcdValueForECRApi, "
+                                      "ErrorCode=%08lx, ErrorMessage=%s",
+                                      "Unrecoverable Error : Filename=TokenExpiry, Methodname=GetOcdValueForECRApi");
+    return Guarded(true, report, [] { return !SingleRowSays("CanuseECRAPI", "FALSE"); });
+}
+
+OCDForTokenAlertTimeFrame* OCDForTokenAlertTimeFrame::GetInstance()
+{
+    static OCDForTokenAlertTimeFrame* const instance = new OCDForTokenAlertTimeFrame;
+    return instance;
+}
+
+int OCDForTokenAlertTimeFrame::GetNumberOfDays(bool payments)
+{
+    int days = 0;
+    static_cast<void>(RunsWithoutComError([&] {
+        if (const auto value = ValueInForce(RowsFor(payments).alertDays))
+            days = LeadingNumberOrZero(*value);
+    }));
+    return days;
+}
+
+int GetExpiryType()
+{
+    return static_cast<int>(TokenExpiryViaOCD::GetInstance()->expiryType);
+}
+
+int GetNumberOfDaysForTokenAlert(bool payments)
+{
+    return OCDForTokenAlertTimeFrame::GetInstance()->GetNumberOfDays(payments);
+}
+
+char* GetOCDVersionValueFromMessageDB(bool payments)
+{
+    return LocalCopy(TokenExpiryViaOCD::GetInstance()->GetHardExpiry(payments));
+}
+
+char* GetVersionValue()
+{
+    return LocalCopy(TokenExpiryViaOCD::GetInstance()->version);
+}
+
+bool IsTokenExpiredViaOCD(bool payments)
+{
+    return TokenExpiryViaOCD::GetInstance()->IsTokenExpired(payments);
+}
+
+void SetVersionToDB(const char* version, bool payments)
+{
+    if (!version)
+        return;
+    if (payments)
+        static_cast<void>(WriteCompanyPreference(kPaymentsAcknowledged, version));
+    else
+        static_cast<void>(DBPreferences::SetUserDBPreference(kCoreAcknowledged, version));
+}

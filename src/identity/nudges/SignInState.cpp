@@ -1,0 +1,38 @@
+#include "src/identity/nudges/SignInState.h"
+
+#include "platform/host/DatabaseLib/DBManager.h"
+#include "src/foundation/Guard.h"
+#include "src/foundation/Text.h"
+#include "tessara/identity.h"
+
+bool UserHasOAuthTokens()
+{
+    std::string tokens;
+    static_cast<void>(GetIdentityManagerOAuthTokens(tokens));
+    return !tokens.empty();
+}
+
+Util::TString ReadCoreRealmId()
+{
+    Bstr realmId;
+    GetKivraRealmId(realmId.Put());
+    Util::TString text;
+    AssignTStringFromBstr(text, realmId.Get());
+    return text;
+}
+
+bool HasPaymentsRealm()
+{
+    const auto report = [](const Failure&) {
+        LogError("DoesPaymentRealmExists: Exception is DoesPaymentRealmExists.");
+    };
+    return Guarded(false, report, [] {
+        const DBMgr::IDBFileMgr* file = DBMgr::DBManager::GetActiveFileMgr();
+        if (!file)
+            return false;
+        Util::TString authId;
+        if (file->GetPaymentsAuthId(authId).Failed())
+            LogError("DoesPaymentRealmExists: Could not get AuthId from DB");
+        return !authId.IsEmpty();
+    });
+}

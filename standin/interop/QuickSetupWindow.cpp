@@ -1,0 +1,97 @@
+#include "platform/interop/QuickSetupWindow.h"
+
+#include "platform/windows/CodePage.h"
+
+#include "standin/control/Calls.h"
+#include "standin/control/Clock.h"
+#include "standin/control/Identity.h"
+
+#include <cstdio>
+#include <optional>
+
+using namespace standin;
+
+namespace {
+
+// The flag row that the company set-up writes has this many characters.
+constexpr int kFlagCharacters = 46;
+
+std::optional<DateType32> ParseUsDate(const std::string& text)
+{
+    int month = 0, day = 0, year = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%2d/%2d/%4d%c", &month, &day, &year, &end) != 3)
+        return std::nullopt;
+    const DateType32 date(year, month, day);
+    return date.ValidDate() ? std::optional(date) : std::nullopt;
+}
+
+std::string Narrow(const wchar_t* text)
+{
+    return text ? AnsiFromWide(text) : "";
+}
+
+} // namespace
+
+bool QuickSetupWindow::LaunchPreROAForm(HWND parent, wchar_t* text1, wchar_t* text2, wchar_t* text3, bool flag1,
+                                        bool flag2, bool flag3, bool flag4, wchar_t* page, bool flag5)
+{
+    return Ask("QuickSetupWindow::LaunchPreROAForm", parent, text1, text2, text3, flag1, flag2, flag3, flag4, page,
+               flag5)
+        .Or(true);
+}
+
+bool QuickSetupWindow::LaunchReLoginPreROAForm(HWND parent, bool flag1, bool flag2, bool flag3, bool flag4,
+                                               wchar_t* text)
+{
+    return Ask("QuickSetupWindow::LaunchReLoginPreROAForm", parent, flag1, flag2, flag3, flag4, text).Or(true);
+}
+
+void QuickSetupWindow::LaunchWindowToNudgeUser(wchar_t* nudgeDate)
+{
+    Record("QuickSetupWindow::LaunchWindowToNudgeUser", nudgeDate);
+}
+
+void QuickSetupWindow::LaunchReloginROA(HWND parent)
+{
+    Record("QuickSetupWindow::LaunchReloginROA", parent);
+}
+
+void QuickSetupWindow::CloseTheRealmWindow()
+{
+    Record("QuickSetupWindow::CloseTheRealmWindow");
+}
+
+int QuickSetupWindow::GetFlagCharacterCount()
+{
+    return Record("QuickSetupWindow::GetFlagCharacterCount").Or(kFlagCharacters);
+}
+
+int QuickSetupWindow::GetTokenExpiryTime()
+{
+    return Record("QuickSetupWindow::GetTokenExpiryTime").Or(The<Identity>().tokenExpiryTime);
+}
+
+bool QuickSetupWindow::checkForExpiry(wchar_t* date, int days)
+{
+    const Reply reply = Record("QuickSetupWindow::checkForExpiry", date, days);
+    // A date that cannot be read has expired.
+    const auto since = ParseUsDate(Narrow(date));
+    const DateType32 today = GetSystemDate();
+    return reply.Or(!since || DateMinusDate(today, *since) > days);
+}
+
+void QuickSetupWindow::SendEmailRemindertoMMA(wchar_t* text)
+{
+    Record("QuickSetupWindow::SendEmailRemindertoMMA", text);
+}
+
+void QuickSetupWindow::UpdateActiveRealmUserFact(wchar_t* value)
+{
+    Record("QuickSetupWindow::UpdateActiveRealmUserFact", value);
+}
+
+void QuickSetupWindow::UpdateHydratedNonHydratedUserFlowFact(wchar_t* value)
+{
+    Record("QuickSetupWindow::UpdateHydratedNonHydratedUserFlowFact", value);
+}

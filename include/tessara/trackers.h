@@ -3,11 +3,16 @@
 // The exports of the money bar and the transaction trackers.
 
 #include "platform/host/UtilitiesLib/TString.h"
+#include "platform/interop/EmailBatch.h"
 #include "platform/windows/Types.h"
+#include "tessara/email/ConsolidatedEmailStore.h"
 #include "tessara/export.h"
 
 #include <cstdint>
 #include <vector>
+
+class CFormStyle;
+class CTransaction;
 
 // Makes the customer's or job's invoice of its unbilled time and costs, as the flag says, while the income tracker
 // has them; an unknown or null name does nothing.
@@ -137,3 +142,89 @@ TESSARA_EXPORT int MergeVendorsBackUp();
 // The latest backup's file name and folder, each freed with LocalFree; both are left alone when there is none.
 TESSARA_EXPORT void MergeVendorsBackUpFileInfo(char*& fileName, char*& folder);
 TESSARA_EXPORT void TrackMergeVendors(const char* text);
+
+// The income tracker's actions on one row. Each opens what it needs and gives it back before it returns; what cannot
+// be opened is a host warning in multi-user mode only.
+
+TESSARA_EXPORT bool ConvertEstimateToInvoice(int estimate);
+// Opens the new sales order's form; true when it opened.
+TESSARA_EXPORT bool ConvertEstimateToSalesOrder(int estimate);
+TESSARA_EXPORT bool ConvertSalesOrderToInvoice(int salesOrder);
+// Runs the host's receive-payment command for the invoice, and for the customer when the name is one.
+TESSARA_EXPORT void ConvertInvoicetoRecvPayment(int invoice, const char* customerName);
+// The host's editor of the transaction's customer, or of the named one.
+TESSARA_EXPORT void EditCustomer(int transaction);
+TESSARA_EXPORT void EditCustomerforTimeAndExp(const char* customerName);
+// The customer's notepad, for a note numbered after the customer's last.
+TESSARA_EXPORT void AddNewNotes(const char* customerName);
+// 1 when the estimate was made inactive and saved; 2, with nothing changed, when a prepayment was taken against it;
+// 0 when it could not be opened, locked or saved.
+TESSARA_EXPORT int SetEstimateToInActive(int estimate);
+
+// The income tracker's e-mail. A batch runs from InitConsolidatedEmail to ConcludeConsolidatedEmail; in between the
+// store keeps each customer's messages, and the transactions in them stay locked.
+
+// Hands the batch e-mail window its command callback and hooks its events.
+TESSARA_EXPORT void AcceptMorvMoneyBarEmailCSubscriptions();
+TESSARA_EXPORT void InitConsolidatedEmail();
+TESSARA_EXPORT void ConcludeConsolidatedEmail();
+// False when the transaction cannot be locked, or is in the batch already (for a removal: is not in it).
+TESSARA_EXPORT bool AddTransactionToMailMessage(int customer, int transaction, wchar_t* kind);
+TESSARA_EXPORT bool RemoveTransactionFromMailMessage(int customer, int transaction, wchar_t* kind);
+// Adds the selection's transactions when `add` is not 0, else takes them out; the results go into the selection.
+TESSARA_EXPORT void AffectTransactions(UEmailCNativeTransaction* selection, int add);
+TESSARA_EXPORT void RemoveMailMessage(int customer);
+// The customer's messages, which stay the store's; null for a customer that the batch does not hold.
+TESSARA_EXPORT ConsolidatedEmailStore::MailMessageList* GetMailMessage(int customer);
+// Builds each selection's messages and hands the window the document of their addresses. False, with batch mode off
+// again, after any failure.
+TESSARA_EXPORT bool GetEmailInfoFrom(UEmailCNativeTransactionCollection* collection);
+// Opens the batch's attachment that the window names in its answer; nothing when the batch lacks it.
+TESSARA_EXPORT void OnDoubleClickBatchEmailAttachment(int index, const char* text);
+// Freed with DeleteString; empty when the window gives no text.
+TESSARA_EXPORT char* GetMoneyBarEmailCSelectedTransactionDetails(int index);
+// The host's outbox, with a message for each transaction.
+TESSARA_EXPORT void EmailBatchInvoices(std::vector<int>* recNums);
+TESSARA_EXPORT void EmailIndividualTransaction(int transaction);
+// 1 the local mail client, 2 the product's own mail service, 3 web mail.
+TESSARA_EXPORT int GetEmailPreference();
+// The largest attachment, as the data ini sets it for the e-mailing technique.
+TESSARA_EXPORT int GetEmailMaxFileSize();
+// Both freed with CoTaskMemFree; null when memory runs out.
+TESSARA_EXPORT char* GetCompanyEmailID();
+TESSARA_EXPORT char* GetCompanyWebsite();
+// False when other users keep the company from changing it.
+TESSARA_EXPORT bool SetCompanyEmailID(const char* text);
+// Stores at most 1,023 characters; false when the customer cannot be locked or written.
+TESSARA_EXPORT bool SetEmailIdForCustomer(int customer, const char* email);
+// Appends the numbers of a text such as "12%34%" to the vector; a null text adds nothing.
+TESSARA_EXPORT void ConvertStringArrToIntArr(const char* text, std::vector<int>* numbers);
+
+// The income tracker's printing, each only when the user may print that kind of form.
+
+// The record numbers in the form of ConvertStringArrToIntArr.
+TESSARA_EXPORT void BatchPrintTransaction(const char* recNums, short kind);
+// Kinds 0 to 6: invoices, credit memos, sales orders, sales receipts and three of the host's; printed through the front
+// form's style.
+TESSARA_EXPORT void PrintBatchTransaction(std::vector<int>* recNums, short kind);
+// The type name is the tracker's word for it, such as "Invoice".
+TESSARA_EXPORT void PrintIndividualTransaction(int transaction, const char* typeName);
+TESSARA_EXPORT void PrintIndividualTransactionGeneralJournals(int transaction);
+TESSARA_EXPORT void PrintIndividualTransactionRecievePayments(int transaction);
+// The host's, for a sales transaction; null for any other.
+TESSARA_EXPORT CFormStyle* GetFormStyle(CTransaction* transaction);
+// The feature whose right to print governs the type, by the tracker's word for it; 0 for one it does not print.
+TESSARA_EXPORT int featurePermissionsTypes(const char* typeName);
+
+// The income tracker's panels of estimates, sales orders and time and expenses: 1 shown (also when the user never
+// chose), 0 hidden. A setter takes 0 or 1.
+TESSARA_EXPORT int GetEstPanelVisibilityStatus();
+TESSARA_EXPORT int GetSOPanelVisibilityStatus();
+TESSARA_EXPORT int GetTimeAndExpensePanelVisibilityStatus();
+TESSARA_EXPORT void SetEstPanelVisibilityStatus(int value);
+TESSARA_EXPORT void SetSOPanelVisibilityStatus(int value);
+TESSARA_EXPORT void SetTimeAndExpensePanelVisibilityStatus(int value);
+TESSARA_EXPORT int IsTimeTrackingEnabled();
+TESSARA_EXPORT int IsSalesOrderEnabled();
+// A switch of the product's data ini file: false when missing or when its value begins with "0".
+TESSARA_EXPORT bool ReadConfigIni(const char* section, const char* key);

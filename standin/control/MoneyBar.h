@@ -3,6 +3,7 @@
 // What the income tracker's view model has been given, and what its window was told.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ struct MoneyBar
 
     // Launching the window sets it; a test may set it too.
     bool running = false;
+};
+
+// The income tracker's batch e-mail window.
+struct MoneyBarEmail
+{
+    // Each address document that it was given, in the system code page.
+    std::vector<std::string> forwarded;
+    // What it answers to a double-click on an attachment, and when asked for the selection's details; none is null.
+    std::optional<std::string> attachmentReply;
+    std::optional<std::string> selectedDetails;
 };
 
 } // namespace standin

@@ -2,8 +2,10 @@
 
 // What the host printed, in order.
 
+#include "platform/host/FormStylesLib/FormStyle.h"
 #include "platform/host/TxnModelLib/ViewType.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,22 @@ struct PrintedForm
     std::string how; // the host call that printed it
     ULONG recNum = 0;
     TViewType type = TViewType::None;
+    int code = 0;             // of the style's kind, for a form of a batch
+    LONG receiptTemplate = 0; // current while a payment's receipt printed
+};
+
+// The style of a sales form, or of a front form's object: what it prints is in Printing.
+class SalesFormStyle final : public CFormStyle
+{
+public:
+    bool Print(TEditHandle transaction) override;
 };
 
 struct Printing
 {
     std::vector<PrintedForm> printed;
+    // Of each type of sales form, made when it is first asked for.
+    std::map<TViewType, SalesFormStyle> salesStyles;
 };
 
 } // namespace standin

@@ -8,4 +8,8 @@ public:
     static int BeginTransaction();
     static bool IsTransactionOpen();
     static void EndTransaction();
+
+    // While they are off, the host does not assert that a saved record is write-locked. Each Disable needs an Enable.
+    static void DisableLockAssertions();
+    static void EnableLockAssertions();
 };

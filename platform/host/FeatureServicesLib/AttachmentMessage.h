@@ -33,6 +33,9 @@ public:
     // What the outbox shows in its reference column.
     virtual Util::TString GetReferenceText() const;
 
+    // Shows it to the user as it will be sent.
+    virtual void OpenForViewing();
+
     // An attachment of a record holds that record's lock; others hold none.
     virtual bool IsLocked() const { return false; }
     virtual void ReleaseLock() {}

@@ -46,6 +46,10 @@ public:
     // Does nothing when it holds none.
     void ReleaseLock();
 
+    // Sends it by the e-mailing technique in use; the host asks the user what it needs to. Below 0 when it was not
+    // sent. Each transaction that it carries is then marked as e-mailed.
+    HRESULT Email();
+
     // Offers the customer's other contacts as recipients.
     virtual void ChooseFromMultipleCustomerContacts();
     // Whether the recipient is asked to confirm that it was read.

@@ -2,6 +2,8 @@
 
 #include "platform/host/TxnModelLib/TransTag.h"
 
+#include <vector>
+
 // The layout of a transaction's printed form.
 class CFormStyle
 {
@@ -10,4 +12,6 @@ public:
 
     // Prints the open transaction with this style; false when nothing was printed.
     virtual bool Print(TEditHandle transaction) = 0;
+    // Prints the transactions, by record number, as forms of the host's kind `code`; the host asks the user first.
+    virtual void PrintMoneyBarTransaction(std::vector<int>* recNums, int code);
 };

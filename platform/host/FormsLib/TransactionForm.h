@@ -172,6 +172,9 @@ public:
     static LONG GetCurrentPayRcptTransTempalteId();
     static void SetCurrentPayRcptTransTempalteId(LONG id);
 
+    // Prints the payment's receipt in the current template.
+    static void PrintPaymentReceipt(CTransaction* payment);
+
     bool GetPrintCrMemoStatus() const;
     // The message about American Express cards, when the host finds it due.
     void AmexPopUpMessage();
@@ -192,4 +195,13 @@ public:
     using CTransactionForm::CTransactionForm;
 
     static LONG GetCurrentBillPmtTransTemplateId();
+};
+
+class CGeneralJournalForm : public CTransactionForm
+{
+public:
+    using CTransactionForm::CTransactionForm;
+
+    // Prints the entry as the income tracker asks for it.
+    static void OnPrintMoneyBar(CTransaction* entry);
 };

@@ -4,7 +4,11 @@
 
 #include "platform/host/TransactionsLib/CTransaction.h"
 
+#include <memory>
+
+class CEst2SOHelper;
 class CFormStyle;
+class CTransferredDocuments;
 struct SetTag;
 
 class CBill : public CTransaction
@@ -48,6 +52,9 @@ class CSalesTransaction : public CTransaction
 {
 public:
     using CTransaction::CTransaction;
+
+    // The style of its form; null when it has none. The host keeps it.
+    CFormStyle* GetFormStyle() const;
 };
 
 class CEstimate : public CSalesTransaction
@@ -59,6 +66,14 @@ public:
 
     bool IsActive() const;
     HRESULT SetActive(bool active, const CBFunctor0& change);
+
+    // In multi-user mode: false when another user has changed the estimate since this object read it.
+    bool IsUpToDate() const;
+    // What turns it into a new sales order (SalesConversions.h). The estimate keeps it; null when it has none.
+    CEst2SOHelper* GetEst2SOHelper();
+
+private:
+    std::shared_ptr<CEst2SOHelper> m_transfer;
 };
 
 class CSalesOrder : public CSalesTransaction
@@ -70,4 +85,7 @@ public:
 
     bool IsManuallyClosed() const;
     HRESULT SetManuallyClosed(bool closed);
+    // Of an order that a transfer has just made: the estimate's attached documents, which are to go with it. Null
+    // when there are none. The order keeps them.
+    CTransferredDocuments* GetTransferredDocuments();
 };

@@ -3,7 +3,6 @@
 #include "platform/host/AppServicesLib/System.h"
 #include "platform/host/EditListLib/EdList.h"
 #include "platform/host/EditListLib/ViewIter.h"
-#include "platform/host/FormsLib/MessageBoxes.h"
 #include "platform/host/FormsLib/TransactionHistory.h"
 #include "platform/interop/MoneyBar.h"
 #include "src/foundation/Guard.h"
@@ -11,6 +10,7 @@
 #include "src/foundation/Transactions.h"
 #include "src/foundation/TxnTypeNames.h"
 #include "src/foundation/tracking/Tracking.h"
+#include "src/trackers/actions/HostMessages.h"
 #include "src/trackers/holders/MoneyBarDataLoader.h"
 #include "src/trackers/loaders/RowXml.h"
 #include "src/trackers/moneybar/CustomerRecords.h"
@@ -27,7 +27,6 @@ constexpr ULONG kTimeSpentEvent = 198;
 constexpr int kNoTransactionHistory = 167;
 constexpr int kNoInvoiceHistory = 214;
 constexpr int kNoTransactionJournal = 2908;
-constexpr int kTransactionUnavailable = 1978;
 
 // What the host has set for the window's next launch or apply, each with the value it returns to.
 struct Pending
@@ -41,11 +40,6 @@ struct Pending
 Pending g_defaultFilter{0, 0};
 Pending g_durationFilter{-1, -1};
 Pending g_batchEmail{0, 0};
-
-void Warn(int messageId)
-{
-    MorvWarnMsgO(0, Util::SourceContext(), messageId, false);
-}
 
 Util::TString& BuildAllCustomersXml(Util::TString& output)
 {
@@ -149,11 +143,7 @@ TESSARA_EXPORT void OnExecuteAppCommandMoneybarBar(const char* command, const ch
     }
     const OpenedTransaction<> transaction = OpenTransaction(static_cast<ULONG>(recNum), type);
     if (!transaction)
-    {
-        if (MultiUserMode())
-            Warn(kTransactionUnavailable);
-        return;
-    }
+        return WarnUnavailable();
     const ULONG id = transaction.Get()->GetRecNum();
     if (history && !DoTransHistory(id, nullptr, type))
         Warn(type == TViewType::Invoice ? kNoInvoiceHistory : kNoTransactionHistory);

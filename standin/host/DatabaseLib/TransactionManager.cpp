@@ -6,6 +6,7 @@
 namespace {
 
 constexpr const char* kDataTransactions = "data transaction";
+constexpr const char* kLockAssertionsOff = "lock assertions switched off";
 
 struct DataTransactions
 {
@@ -35,4 +36,16 @@ void TransactionManager::EndTransaction()
         return standin::Complain("a data transaction was ended that had not begun");
     --standin::The<DataTransactions>().open;
     standin::AccountOf(kDataTransactions).TakeBack();
+}
+
+void TransactionManager::DisableLockAssertions()
+{
+    standin::Note("TransactionManager::DisableLockAssertions");
+    standin::AccountOf(kLockAssertionsOff).Lend();
+}
+
+void TransactionManager::EnableLockAssertions()
+{
+    standin::Note("TransactionManager::EnableLockAssertions");
+    standin::AccountOf(kLockAssertionsOff).TakeBack();
 }

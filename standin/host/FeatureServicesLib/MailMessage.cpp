@@ -126,6 +126,11 @@ Util::TString CAttachmentMessage::GetAttachmentName() const
     return m_name;
 }
 
+void CAttachmentMessage::OpenForViewing()
+{
+    Record("CAttachmentMessage::OpenForViewing", GetAttachmentName());
+}
+
 int CAttachmentMessage::GetFormType() const
 {
     return 0;
@@ -314,6 +319,23 @@ CMailMessage* CMailMessage::Create(const std::vector<ULONG>& transactionIds, int
     if (!stored.empty())
         message->m_to = AddressOf(stored.front()->name);
     return message;
+}
+
+HRESULT CMailMessage::Email()
+{
+    if (Fails("CMailMessage::Email", static_cast<int>(m_attachments.size())))
+        return E_FAIL;
+    for (const auto& attachment : m_attachments)
+        if (const auto* form = dynamic_cast<const CTransactionMessage*>(attachment.get()))
+            if (FindTransaction(form->GetMasterRecordNumber(), form->GetTransactionType()))
+                ChangeTransaction(
+                    form->GetMasterRecordNumber(),
+                    [](TransactionRecord& record) {
+                        record.emailed = static_cast<ULONG>(Now());
+                        record.toBeEmailed = false;
+                    },
+                    form->GetTransactionType());
+    return S_OK;
 }
 
 CMailMessage* CMailMessage::Create(CTransaction* transaction)

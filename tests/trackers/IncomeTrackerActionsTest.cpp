@@ -87,9 +87,9 @@ TEST_F(IncomeTrackerActions, AnEstimateBecomesASalesOrderWhoseFormOpens)
     ASSERT_THAT(orders, SizeIs(1));
     EXPECT_EQ(orders[0]->amount, BalType::FromCents(30000));
     EXPECT_THAT(ShownMessages(), ElementsAre(ShownMessage{ShownMessage::Information, 2400}));
-    EXPECT_THAT(
-        CallOrder({"CTransferredDocuments::", "EditTrans", "CEst2SOHelper::CleanUpAfterTransfer"}),
-        ElementsAre("CTransferredDocuments::AttachToOrder", "EditTrans", "CEst2SOHelper::CleanUpAfterTransfer"));
+    EXPECT_THAT(CallOrder({"CTransferredDocuments::", "EditTrans", "CEst2SOHelper::CleanUpAfterTransfer"}),
+                ElementsAre("CTransferredDocuments::AttachToOrder", "EditTrans", "EditTrans.save",
+                            "CEst2SOHelper::CleanUpAfterTransfer"));
     const Texts form = LastCallTo("EditTrans");
     EXPECT_EQ(form.at(0), "27");
     EXPECT_EQ(form.at(1), std::to_string(orders[0]->recNum));

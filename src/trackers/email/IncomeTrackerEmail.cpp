@@ -205,6 +205,7 @@ TESSARA_EXPORT void EmailIndividualTransaction(int recNum)
     const std::unique_ptr<CMailMessage> message(CMailMessage::Create(transaction.Get()));
     if (message)
         static_cast<void>(message->Email());
+    receipt.reset();
 }
 
 TESSARA_EXPORT int GetEmailPreference()

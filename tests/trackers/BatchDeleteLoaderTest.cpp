@@ -165,37 +165,44 @@ TEST_F(BatchDeleteLoader, ACheckCarriesEveryFieldInTheWindowsOrder)
                                         .created = static_cast<ULONG>(NoonOf({2024, 2, 28})),
                                         .modified = static_cast<ULONG>(NoonOf({2024, 3, 4}))});
     LinkTransactions(check, bill, TxnLinkType::BillPaymentCheck, Sum(5000));
+    // Nothing of the check before it is left in the next row.
+    const ULONG next = AddTransaction({.type = TViewType::Check, .date = {2024, 3, 3}});
 
     const auto loader = LoaderOf(kChecks);
     loader->FetchTransaction(10);
     const std::string xml(loader->GetRowsXml());
+    const auto rows = RowsOf(xml, L"MorvAllTxnData");
+    ASSERT_THAT(rows, SizeIs(2));
+    EXPECT_EQ(rows[1].at("TransactionId"), std::to_string(next));
+    EXPECT_EQ(rows[1].at("LinkedTxns"), "");
+    EXPECT_EQ(rows[1].at("MorvAccount"), "");
     EXPECT_THAT(ElementNamesOf(xml, L"MorvAllTxnData"),
                 ElementsAre("MorvTransactionDate", "MorvDueDate", "MorvTransactionView", "DocNum", "MorvNoPost",
                             "MorvAmount", "MorvName", "MorvStatus", "TransactionId", "BalanceDue", "SentStatus", "Paid",
                             "Aging", "Memo", "PhoneNumber", "EmailId", "LinkedTxns", "TransactionEnabled",
                             "MorvCreationDate", "MorvModifiedDate", "MorvAccount", "GuardrailMsg"));
-    EXPECT_THAT(RowsOf(xml, L"MorvAllTxnData"), ElementsAre(XmlRow{{"MorvTransactionDate", "03/02/2024"},
-                                                                   {"MorvDueDate", ""},
-                                                                   {"MorvTransactionView", "Check"},
-                                                                   {"DocNum", "A&B<1>"},
-                                                                   {"MorvNoPost", "true"},
-                                                                   {"MorvAmount", "50.00"},
-                                                                   {"MorvName", "Zo\xEB & <Fils>"},
-                                                                   {"MorvStatus", ""},
-                                                                   {"TransactionId", std::to_string(check)},
-                                                                   {"BalanceDue", "50.00"},
-                                                                   {"SentStatus", ""},
-                                                                   {"Paid", "false"},
-                                                                   {"Aging", ""},
-                                                                   {"Memo", "caf\xE9 <au> lait & co"},
-                                                                   {"PhoneNumber", "555-0100"},
-                                                                   {"EmailId", "z@example.com"},
-                                                                   {"LinkedTxns", "BILL"},
-                                                                   {"TransactionEnabled", "true"},
-                                                                   {"MorvCreationDate", "02/28/2024"},
-                                                                   {"MorvModifiedDate", "03/04/2024"},
-                                                                   {"MorvAccount", "Caf\xE9 & <Bank>"},
-                                                                   {"GuardrailMsg", ""}}));
+    EXPECT_EQ(rows[0], (XmlRow{{"MorvTransactionDate", "03/02/2024"},
+                               {"MorvDueDate", ""},
+                               {"MorvTransactionView", "Check"},
+                               {"DocNum", "A&B<1>"},
+                               {"MorvNoPost", "true"},
+                               {"MorvAmount", "50.00"},
+                               {"MorvName", "Zo\xEB & <Fils>"},
+                               {"MorvStatus", ""},
+                               {"TransactionId", std::to_string(check)},
+                               {"BalanceDue", "50.00"},
+                               {"SentStatus", ""},
+                               {"Paid", "false"},
+                               {"Aging", ""},
+                               {"Memo", "caf\xE9 <au> lait & co"},
+                               {"PhoneNumber", "555-0100"},
+                               {"EmailId", "z@example.com"},
+                               {"LinkedTxns", "BILL"},
+                               {"TransactionEnabled", "true"},
+                               {"MorvCreationDate", "02/28/2024"},
+                               {"MorvModifiedDate", "03/04/2024"},
+                               {"MorvAccount", "Caf\xE9 & <Bank>"},
+                               {"GuardrailMsg", ""}}));
 }
 
 // One guard rail, as the window shows it.

@@ -77,6 +77,7 @@ constexpr Field kSendFields[] = {
 constexpr Field kHistoryFields[] = {
     [](const TransactionRecord& txn, DQEField& field) {
         std::string& text = field.Text();
+        text.clear();
         for (const TxnLink& link : standin::LinksOf(txn.recNum))
             text.append(text.empty() ? "" : ",").append(std::to_string(static_cast<int>(link.type)));
     },

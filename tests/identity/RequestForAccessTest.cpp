@@ -190,6 +190,33 @@ TEST_F(RequestForAccess, TheAdministratorsIdentityIsTheFirstAdministrators)
                 Contains("GetMMAUserIdOfRealmInSybaseNonAdminMode : encountered exception injected fault"));
 }
 
+// The host string's replacement, which the payments prompt uses on its texts.
+TEST_F(RequestForAccess, ReplacingGoesOnAfterTheInsertedText)
+{
+    struct Case
+    {
+        const char* text;
+        const char* pattern;
+        const char* replacement;
+        Util::CaseSensitivity mode;
+        int count;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"abab", "ab", "abab", Util::CaseSensitive, 2, "abababab"},
+        {"aaa", "a", "", Util::CaseSensitive, 3, ""},
+        {"Mail mail", "MAIL", "Post", Util::CaseInsensitive, 2, "Post Post"},
+        {"Mail mail", "MAIL", "Post", Util::CaseSensitive, 0, "Mail mail"},
+        {"x", "", "y", Util::CaseSensitive, 0, "x"},
+    };
+    for (const Case& expected : cases)
+    {
+        Util::TString text(expected.text);
+        EXPECT_EQ(text.Replace(expected.pattern, expected.replacement, expected.mode), expected.count) << expected.text;
+        EXPECT_EQ(text, expected.result) << expected.text;
+    }
+}
+
 void AskEverything()
 {
     IsRFAOccurrenceOnCFOpen();

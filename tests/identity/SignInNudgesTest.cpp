@@ -104,6 +104,8 @@ TEST_F(SignInNudges, ARealmOrTokensClearTheReminderInsteadOfShowing)
         EXPECT_EQ(Stored("REMINDMETOLOGIN"), "") << signedIn.name;
         EXPECT_EQ(Stored("LOGINSKIPCOUNT"), "5") << signedIn.name << ": clearing counts as a skip";
     }
+    for (const auto& text : Logged())
+        EXPECT_THAT(text, Not(HasSubstr("tok-secret")));
 
     The<Installation>().online = false;
     SetCompanyPreference("REMINDMETOLOGIN", "04/01/2024");

@@ -1,0 +1,124 @@
+// The realm owner's partner-platform identity, kept among the preferences of the user who signed in, and the current
+// user's place in the company's realm.
+
+#include "platform/host/DatabaseLib/DBManager.h"
+#include "platform/host/DbPrefsLib/DBPreferences.h"
+#include "platform/interop/IdentityManager.h"
+#include "src/foundation/Guard.h"
+#include "src/foundation/ReturnedText.h"
+#include "src/foundation/Settings.h"
+#include "src/identity/shared/RealmId.h"
+#include "tessara/identity.h"
+
+#include <cstring>
+#include <optional>
+
+namespace {
+
+constexpr auto kIdentity = "ORBIX_USER_IDENTITY";
+constexpr auto kAuthId = "ORBIX_USER_AUTHID";
+constexpr auto kFirstName = "ORBIX_USER_FIRST_NAME";
+constexpr auto kLastName = "ORBIX_USER_LAST_NAME";
+constexpr auto kDigitalIdentityId = "ORBIX_USER_DIGITAL_IDENTITYID";
+
+bool Written(const char* key, const char* value)
+{
+    return DBPreferences::SetUserDBPreference(key, value).Succeeded();
+}
+
+// Null when the read fails.
+std::optional<Util::TString> ReadPreference(const char* key)
+{
+    Util::TString value;
+    if (!DBPreferences::GetUserDBPreference(key, value).Succeeded())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+bool SaveMMAUserInfoToDB(char* identity, char* authId, char* digitalIdentityId)
+{
+    const Complaint complaint("SaveMMAUserInfoToDB: encountered exception %s");
+    return Guarded(false, complaint, [&] {
+        if (!identity || !authId || !*identity || !*authId)
+            return false;
+        if (!Written(kIdentity, identity))
+        {
+            LogInfo("SaveMMAUserInfoToDB: Failed to set OrbixUser Id");
+            return false;
+        }
+        bool saved = true;
+        if (!Written(kAuthId, authId))
+        {
+            saved = false;
+            LogInfo("SaveMMAUserInfoToDB: Failed to set OrbixAuth Id");
+        }
+        DBPreferences::SetUserDBPreference(kFirstName, "");
+        DBPreferences::SetUserDBPreference(kLastName, "");
+        if (saved && digitalIdentityId)
+        {
+            LogInfo("SaveMMAUserInfoToDB: setting ORBIX_USER_DIGITAL_IDENTITYID in Sybase DB");
+            if (!Written(kDigitalIdentityId, digitalIdentityId))
+            {
+                saved = false;
+                LogInfo("SaveMMAUserInfoToDB: Failed to set ORBIX_USER_DIGITAL_IDENTITYID");
+            }
+        }
+        return saved;
+    });
+}
+
+char* GetMMAUserIdOfRealm()
+{
+    Util::TString userId;
+    Guarded(Complaint("GetMMAUserIdOfRealm: encountered exception %s")
+                .As(Util::kLogInformation),
+            [&] {
+                if (auto value = ReadPreference(kIdentity))
+                    userId = *value;
+                else
+                    LogInfo("GetMMAUserIdOfRealm: Failed to GetOrbixEmail from Company File");
+            });
+    return LocalCopy(userId);
+}
+
+void GetMMAAuthIdOfRealm(char* authId)
+{
+    Guarded(Complaint("GetMMAAuthIdOfRealm: encountered exception %s"),
+            [&] {
+                const auto value = ReadPreference(kAuthId);
+                if (!value)
+                {
+                    LogInfo("GetMMAAuthIdOfRealm: Failed to get OrbixAuthId");
+                    return;
+                }
+                // The callers' buffers are sized for an auth id; the signature carries no size.
+                if (!value->IsEmpty() && authId)
+                    std::memcpy(authId, value->c_str(), value->Length() + 1);
+            });
+}
+
+RealmUserExecStatus GetGuestUserRealmExecStatus()
+{
+    const Complaint complaint("GetGuestUserRealmExecStatus: Error while identifying user realm association. Error = %s");
+    return Guarded(kRealmCheckFailed, complaint, [] {
+        if (!DBMgr::DBManager::GetActiveFileMgr())
+            return kNoCompanyFile;
+        if (ReadRealmId().IsEmpty())
+            return kNoRealm;
+        return IsAdminUser() ? kRealmOwner : kRealmGuest;
+    });
+}
+
+bool IsOrbixAuthIdCleanupDuringLogoutDisabled()
+{
+    return Guarded(false, Complaint("Exception in reading DCE values for ROAE2"),
+                   [] { return RemoteValue("ROAE2", "ISORBIXAUTHIDCLEANUPDESABLED") == "0"; });
+}
+
+void LoadUserInfoRecord()
+{
+    MorvIdentityManagerCPPWrapper identityManager;
+    identityManager.LoadUserInfoFromDB();
+}

@@ -3,7 +3,10 @@
 // The company file's online identity: its realm, the signed-in user's roles, and step-up (multi-factor) sign-in.
 // Narrow text is in the system code page; a comment says who frees a returned text.
 
+#include "platform/host/RoleRightsLib/PermissionManager.h"
+#include "platform/host/ToolsLib/Notify.h"
 #include "platform/host/UtilitiesLib/TString.h"
+#include "platform/interop/RealmManagement.h"
 #include "platform/windows/BstrT.h"
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
@@ -115,6 +118,51 @@ TESSARA_EXPORT void InitializeIEforKivraLogin();
 TESSARA_EXPORT void UnInitializeIEforKivraLogin();
 TESSARA_EXPORT int GetKivraLoginWebBrowserStateforIE();
 
+// The company file's users and the realm's. A std::exception of the realm's user management is logged and gives
+// false; the exports that say so pass an exception to the caller.
+
+// The company file's users as compact JSON, {"UserList":[{"UserID":"3","UserName":"..."}]} and a line feed, freed
+// with LocalFree. An exception reaches the caller.
+TESSARA_EXPORT char* GetUserList();
+// The realm's master administrator: three BSTRs that the caller frees.
+TESSARA_EXPORT bool GetMasterAdminInfo(wchar_t*& first, wchar_t*& second, wchar_t*& third);
+// Adds or changes the user in the realm with the entitlements of its roles that grant any action.
+TESSARA_EXPORT unsigned char addSybaseUserToCurrentRealm(const std::string& firstText,
+                                                         std::vector<PM::RoleDef*> firstRoles,
+                                                         std::vector<PM::RoleDef*> secondRoles,
+                                                         const std::string& secondText, std::string& text, int& number);
+TESSARA_EXPORT unsigned char deleteUserFromCurrentRealm(const std::string& user);
+TESSARA_EXPORT unsigned char isEmailFormatValid(std::string& address);
+// An exception reaches the caller.
+TESSARA_EXPORT void getConnectedUserOfferingRolesFromRealm(std::vector<realmUserOfferingRole>& users);
+// 1 when a connected realm user holds one of the comma-separated roles, exactly as written, else 0; -1 for no roles,
+// for a signed-in user who is not the realm's administrator when `checkAdmin` asks, and on a failure. `userCount`
+// gets the number of connected users.
+TESSARA_EXPORT int getRealmUserCountInRoles(wchar_t* roleNames, int& userCount, bool checkAdmin);
+// The current user's role ids in a vector that the caller deletes; null without a current user.
+TESSARA_EXPORT std::vector<int>* GetSybaseRoleIdsForUser();
+// Empties every company-file user's persona.
+TESSARA_EXPORT void clearTovraPersonaIDforallSybaseUsers();
+TESSARA_EXPORT bool ShowUserMgtInviteSuccessForm(HWND parent, std::string first, std::string second,
+                                                 std::vector<std::string> names, int number);
+TESSARA_EXPORT void SendDelinkingEmailReminder(Util::TString first, Util::TString second);
+// The identity dashboard's address for the current environment.
+TESSARA_EXPORT void GetWebTovraURL(std::string& address);
+TESSARA_EXPORT void SendRealmDatatoUMS();
+TESSARA_EXPORT void TriggerRealmCleanUp();
+TESSARA_EXPORT void UpdateUserMgmtFacts();
+
+// Sent when a user signs in to, or out of, the company file. Other modules derive their listeners from these notice
+// kinds; the records carry nothing.
+struct CNotifyUserLoggedIntoCompanyFile
+{
+};
+struct CNotifyUserLoggedOutOfCompanyFile
+{
+};
+extern template class TESSARA_API CNotify<CNotifyUserLoggedIntoCompanyFile>;
+extern template class TESSARA_API CNotify<CNotifyUserLoggedOutOfCompanyFile>;
+
 // The realm owner's partner-platform identity, kept among the current user's preferences of the company file.
 
 // Writes the identity, the auth id and empty names, and the digital identity id when one is given. Both of the first
@@ -183,6 +231,10 @@ TESSARA_EXPORT int getRegisteredPhoneCount();
 // What a discovery nudge is chosen from. False only when the question failed.
 TESSARA_EXPORT bool getStatusForStepUpDiscovery(bool& realmAvailable, bool& signedIn, bool& hasPhone,
                                                 int& hasUnverifiedPhone);
+// The discovery content to show for what the user lacks before a step-up, under the caller's configuration section:
+// a BSTR, or null when nothing is lacking or discovery is off. True when a name was found.
+TESSARA_EXPORT bool getDiscoveryNameForFlow(wchar_t* section, wchar_t* defaultDiscovery, wchar_t* roles,
+                                            wchar_t*& discovery);
 TESSARA_EXPORT bool isLoggedInUserSteppedUp();
 TESSARA_EXPORT bool isPhoneCriteriaSatisfied();
 // Both texts must be given; the realm is the payments one unless the company's realm is its core realm.

@@ -50,7 +50,6 @@ TEST_F(RealmPreferences, AMissingIdentityOrAFailedWriteAnswersFalse)
     EXPECT_FALSE(SaveMMAUserInfoToDB(identity, nullptr, digital));
     EXPECT_EQ(StoredIdentity(), "<unset>|<unset>|<unset>|<unset>|<unset>") << "nothing written";
 
-
     // Writes: the identity, the auth id, the two names, the digital identity id.
     struct Case
     {

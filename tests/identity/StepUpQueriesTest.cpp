@@ -2,6 +2,7 @@
 #include "src/foundation/Text.h"
 #include "standin/control/Configuration.h"
 #include "standin/control/Identity.h"
+#include "standin/control/RealmUsers.h"
 #include "standin/control/Tracking.h"
 #include "tessara/identity.h"
 #include "tests/support/FaultSweep.h"
@@ -122,6 +123,78 @@ TEST_F(StepUpQueries, ATicketIsCheckedAndRevokedForTheCurrentUser)
         EXPECT_THAT(text, Not(HasSubstr("tk-1")));
 }
 
+// The nudge's discovery name for the "Payroll" section, whose discovery is on; "" stands for null.
+std::pair<bool, std::string> AskDiscovery(const wchar_t* roles = L"Accountant")
+{
+    Bstr section(SysAllocString(L"Payroll"));
+    Bstr fallback(SysAllocString(L"DefaultNudge"));
+    std::wstring roleText = roles;
+    BSTR discovery = nullptr;
+    const bool found = getDiscoveryNameForFlow(section.Get(), fallback.Get(), roleText.data(), discovery);
+    return {found, discovery ? TakeBstr(discovery) : ""};
+}
+
+std::string DiscoveryName(const wchar_t* roles = L"Accountant")
+{
+    const auto [found, name] = AskDiscovery(roles);
+    EXPECT_EQ(found, !name.empty());
+    return name;
+}
+
+TEST_F(StepUpQueries, TheDiscoveryNudgeNamesWhatTheUserLacksFirst)
+{
+    SetRemoteValue("Payroll", "DiscoveryInfo", "Enabled", "1");
+    for (const char* nudge : {"RealmMissing", "SignedOut", "UnverifiedPhone", "NoPhone", "LinkUser", "AddManagers"})
+        SetRemoteValue("Payroll", "DiscoveryInfo", nudge, std::string("Show") + nudge);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> arrange;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no realm, even signed out",
+         [] {
+             OpenCompanyWithRealms("", "", "");
+             SignOut();
+         },
+         "ShowRealmMissing"},
+        {"signed out", [] { SignOut(); }, "ShowSignedOut"},
+        {"an unverified phone", [] { The<Identity>().phoneStatus = 5; }, "ShowUnverifiedPhone"},
+        {"no phone", [] { The<Identity>().phoneCount = 0; }, "ShowNoPhone"},
+        {"not in the realm", [] { The<Identity>().roles.clear(); }, "ShowLinkUser"},
+        {"a member only", [] { The<Identity>().roles["core-1"] = RealmRole::Member; }, ""},
+        {"a master administrator alone", [] { The<RealmUsers>().connected.resize(1); }, ""},
+        {"a master administrator with users but no managers", [] {}, "ShowAddManagers"},
+        {"a master administrator with a manager", [] { The<RealmUsers>().connected[1].offeringRoles = {"Accountant"}; },
+         ""},
+        {"no connection", [] { The<Installation>().online = false; }, ""},
+        {"discovery off", [] { SetRemoteValue("Payroll", "DiscoveryInfo", "Enabled", "0"); }, ""},
+    };
+    for (const Case& each : cases)
+    {
+        The<Identity>() = Identity();
+        The<RealmUsers>().connected = {{"1", "Ann", "a", "", {"Viewer"}}, {"2", "Bob", "b", "", {}}};
+        The<Installation>().online = true;
+        SetRemoteValue("Payroll", "DiscoveryInfo", "Enabled", "1");
+        ArrangeSignedIn();
+        The<Identity>().roles["core-1"] = RealmRole::MasterAdmin;
+        each.arrange();
+        EXPECT_EQ(DiscoveryName(), each.expected) << each.name;
+    }
+    EXPECT_THAT(UsageTexts(242), Contains(HasSubstr("Received <ShowAddManagers> Nudge for Flow <AddManagers>")));
+    EXPECT_THAT(UsageTexts(242), Contains(HasSubstr("Received <Empty> Nudge for Flow <>")));
+}
+
+TEST_F(StepUpQueries, AFailedRoleCountGivesNoNudge)
+{
+    SetRemoteValue("Payroll", "DiscoveryInfo", "Enabled", "1");
+    ArrangeSignedIn();
+    The<Identity>().roles["core-1"] = RealmRole::MasterAdmin;
+    EXPECT_EQ(DiscoveryName(L""), "");
+    EXPECT_THAT(LoggedErrors(), Contains("Error Value -1 Returned from getRealmUserCountInRoles"));
+}
+
 void AskEverything()
 {
     BSTR authId = nullptr;
@@ -138,6 +211,7 @@ void AskEverything()
     Bstr owner(SysAllocString(L"auth-7"));
     isTicketSteppedUpForUser(ticket.Get(), owner.Get());
     revokeTicketForUser(ticket.Get(), owner.Get());
+    AskDiscovery();
 }
 
 FAULT_SWEEP(StepUpQueries, {.name = "AskEverything",
@@ -145,6 +219,10 @@ FAULT_SWEEP(StepUpQueries, {.name = "AskEverything",
                                 [] {
                                     ArrangeSignedIn();
                                     The<Identity>().liveTickets["tk-1"] = "auth-7";
+                                    The<Identity>().roles["core-1"] = RealmRole::MasterAdmin;
+                                    SetRemoteValue("Payroll", "DiscoveryInfo", "Enabled", "1");
+                                    SetRemoteValue("Payroll", "DiscoveryInfo", "AddManagers", "Show");
+                                    The<RealmUsers>().connected = {{}, {}};
                                 },
                             .act = AskEverything});
 

@@ -72,36 +72,34 @@ bool SaveMMAUserInfoToDB(char* identity, char* authId, char* digitalIdentityId)
 char* GetMMAUserIdOfRealm()
 {
     Util::TString userId;
-    Guarded(Complaint("GetMMAUserIdOfRealm: encountered exception %s")
-                .As(Util::kLogInformation),
-            [&] {
-                if (auto value = ReadPreference(kIdentity))
-                    userId = *value;
-                else
-                    LogInfo("GetMMAUserIdOfRealm: Failed to GetOrbixEmail from Company File");
-            });
+    Guarded(Complaint("GetMMAUserIdOfRealm: encountered exception %s").As(Util::kLogInformation), [&] {
+        if (auto value = ReadPreference(kIdentity))
+            userId = *value;
+        else
+            LogInfo("GetMMAUserIdOfRealm: Failed to GetOrbixEmail from Company File");
+    });
     return LocalCopy(userId);
 }
 
 void GetMMAAuthIdOfRealm(char* authId)
 {
-    Guarded(Complaint("GetMMAAuthIdOfRealm: encountered exception %s"),
-            [&] {
-                const auto value = ReadPreference(kAuthId);
-                if (!value)
-                {
-                    LogInfo("GetMMAAuthIdOfRealm: Failed to get OrbixAuthId");
-                    return;
-                }
-                // The callers' buffers are sized for an auth id; the signature carries no size.
-                if (!value->IsEmpty() && authId)
-                    std::memcpy(authId, value->c_str(), value->Length() + 1);
-            });
+    Guarded(Complaint("GetMMAAuthIdOfRealm: encountered exception %s"), [&] {
+        const auto value = ReadPreference(kAuthId);
+        if (!value)
+        {
+            LogInfo("GetMMAAuthIdOfRealm: Failed to get OrbixAuthId");
+            return;
+        }
+        // The callers' buffers are sized for an auth id; the signature carries no size.
+        if (!value->IsEmpty() && authId)
+            std::memcpy(authId, value->c_str(), value->Length() + 1);
+    });
 }
 
 RealmUserExecStatus GetGuestUserRealmExecStatus()
 {
-    const Complaint complaint("GetGuestUserRealmExecStatus: Error while identifying user realm association. Error = %s");
+    const Complaint complaint(
+        "GetGuestUserRealmExecStatus: Error while identifying user realm association. Error = %s");
     return Guarded(kRealmCheckFailed, complaint, [] {
         if (!DBMgr::DBManager::GetActiveFileMgr())
             return kNoCompanyFile;

@@ -1,9 +1,11 @@
 // Questions about the signed-in identity user and an elevated ticket, asked without running a step-up.
 
+#include "platform/host/AppServicesLib/OnlineServicesStartup.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Text.h"
 #include "src/identity/oauth/UtilityForOAuth.h"
 #include "src/identity/stepup/ElevatedSession.h"
+#include "src/identity/stepup/StepUpConfig.h"
 #include "src/identity/stepup/TovraUser.h"
 #include "src/identity/stepup/TrackerSupport.h"
 #include "tessara/identity.h"
@@ -35,6 +37,33 @@ ElevatedSession SessionFor(wchar_t* elevatedTicket, wchar_t* authId)
     Util::TString iamUserId;
     GetUtilityForOAuth()->GetCurrentIamUserId(iamUserId);
     return ElevatedSession(FromBstr(elevatedTicket), iamUserId, FromBstr(authId), false);
+}
+
+// What the user lacks before a step-up can work, the first lack winning; empty for nothing.
+Util::TString ChooseDiscoveryNudge(wchar_t* roles)
+{
+    TovraUser user = LoadedUser();
+    const CurrentRealm realm;
+    if (!realm.available())
+        return "RealmMissing";
+    if (!user.signedIn)
+        return "SignedOut";
+    if (user.getRegisteredPhoneCount(true) == 0)
+        return user.hasUnverifiedPhone ? "UnverifiedPhone" : "NoPhone";
+    Bstr realmId = ToBstr(realm.realmId);
+    BSTR held = realmId.Get();
+    if (!held || !IsUserPartOfRealm(held))
+        return "LinkUser";
+    if (!IsUserMasterAdminOfRealm(held))
+        return "";
+    int userCount = 0;
+    const int found = getRealmUserCountInRoles(roles, userCount, false);
+    if (found < 0)
+    {
+        LogError("Error Value %d Returned from getRealmUserCountInRoles", found);
+        return "";
+    }
+    return found == 0 && userCount >= 2 ? "AddManagers" : "";
 }
 
 } // namespace
@@ -162,4 +191,33 @@ bool revokeTicketForUser(wchar_t* elevatedTicket, wchar_t* authId)
         tracker.trackEvent(TrackerSupport::Info, revoked ? "Revoke Ticket Success" : "Revoke Ticket Failure", true);
         return revoked;
     });
+}
+
+bool getDiscoveryNameForFlow(wchar_t* section, wchar_t* defaultDiscovery, wchar_t* roles, wchar_t*& discovery)
+{
+    Util::TString name;
+    Guarded(Complaint("StepUp API call getDiscoveryNameForFlow function threw exception"), [&] {
+        TrackerSupport tracker("getDiscoveryNameForFlow");
+        LogInfo("Requesting Nudge Name for Flow");
+        const Util::TString flowSection = FromBstr(section);
+        Util::TString nudge;
+        if (OnlineServicesStartup::IsInternetConnected() && StepUpConfig::isDiscoveryEnabled(flowSection))
+            nudge = ChooseDiscoveryNudge(roles);
+        if (!nudge.IsEmpty())
+        {
+            if (StepUpConfig::getDiscoveryForFlow(flowSection, nudge, FromBstr(defaultDiscovery), name))
+                LogInfo("Returning Discovery = <%s> for Flow = <%s>", name, nudge);
+            else
+                LogError("Failed to get Discovery for flow = <%s>", nudge);
+            tracker.trackEvent(TrackerSupport::Info, Formatted("Received <%s> Nudge for Flow <%s>", name, nudge),
+                               false);
+            discovery = Util::AllocBSTRFromString(name.c_str());
+        }
+        else
+        {
+            tracker.trackEvent(TrackerSupport::Info, Formatted("Received <Empty> Nudge for Flow <%s>", nudge), false);
+            discovery = nullptr;
+        }
+    });
+    return !name.IsEmpty();
 }

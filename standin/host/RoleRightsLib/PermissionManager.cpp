@@ -1,6 +1,7 @@
 #include "platform/host/RoleRightsLib/PermissionManager.h"
 
 #include "standin/control/Calls.h"
+#include "standin/control/RealmUsers.h"
 #include "standin/control/Users.h"
 
 using namespace standin;
@@ -12,4 +13,16 @@ std::vector<int>* PM::PermissionManager::GetUserRoleIds(int userId)
         if (user.id == userId)
             return new std::vector<int>(user.roleIds);
     return new std::vector<int>();
+}
+
+std::vector<PM::EntitlementDef*>* PM::PermissionManager::GetEntitlements(int roleId, int area, bool inherited)
+{
+    Record("PermissionManager::GetEntitlements", roleId, area, inherited);
+    auto* entitlements = new std::vector<EntitlementDef*>();
+    const auto& roles = The<RoleEntitlements>().byRole;
+    if (const auto found = roles.find(roleId); found != roles.end())
+        for (const RoleEntitlement& each : found->second)
+            if (area == -1 || area == each.firstId)
+                entitlements->push_back(new EntitlementDef(each.firstId, each.secondId, each.anyAction));
+    return entitlements;
 }

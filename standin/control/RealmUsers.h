@@ -1,0 +1,40 @@
+#pragma once
+
+// The realm's user management: its master administrator, the realm users connected to the company, and the
+// company-file users that were added to the realm. It also keeps the entitlements of the company file's roles.
+
+#include "platform/interop/RealmManagement.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+struct RealmUsers
+{
+    // Name, e-mail address and user id; all empty while the realm has none.
+    std::string masterAdmin[3];
+    std::vector<realmUserOfferingRole> connected;
+    // By the user's first text.
+    std::map<std::string, SybaseUser> added;
+    // What adding a user answers in its out-parameters.
+    std::string addedText = "invited";
+    int addedNumber = 0;
+    std::string dashboardAddress = "https://accounts.example.com/dashboard";
+};
+
+struct RoleEntitlement
+{
+    int firstId;
+    int secondId;
+    bool anyAction;
+};
+
+// The company file's roles, by role id.
+struct RoleEntitlements
+{
+    std::map<int, std::vector<RoleEntitlement>> byRole;
+};
+
+} // namespace standin

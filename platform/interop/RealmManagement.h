@@ -34,10 +34,14 @@ struct realmUserOfferingRole
     std::vector<std::string> offeringRoles;
 };
 
-// The managed realm user management. Texts handed back as BSTRs belong to the caller.
+// The managed realm management: the company's cloud realm, its users and the request-for-access workflow. Texts
+// handed back as BSTRs belong to the caller.
 class RealmMgmtManagedCPP
 {
 public:
+    // Starts the request-for-access workflow of a company-file open; true when it ran.
+    static bool LaunchRFAWorkflowOnCFOpen();
+
     // The realm's master administrator, as three BSTRs; false when it cannot be had.
     static bool GetMasterAdminInfo(wchar_t*& first, wchar_t*& second, wchar_t*& third);
     static bool IsMailAddressValid(std::string& address);

@@ -7,6 +7,11 @@
 
 using namespace standin;
 
+bool RealmMgmtManagedCPP::LaunchRFAWorkflowOnCFOpen()
+{
+    return Ask("RealmMgmtManagedCPP::LaunchRFAWorkflowOnCFOpen").Or(true);
+}
+
 bool RealmMgmtManagedCPP::GetMasterAdminInfo(wchar_t*& first, wchar_t*& second, wchar_t*& third)
 {
     const auto& admin = The<RealmUsers>().masterAdmin;

@@ -5,7 +5,7 @@
 #include "platform/host/RoleRightsLib/PermissionManager.h"
 #include "platform/host/SettingsLib/CUser.h"
 #include "platform/host/UserRegistryLib/UserManager.h"
-#include "platform/interop/RealmMgmt.h"
+#include "platform/interop/RealmManagement.h"
 #include "src/foundation/Json.h"
 #include "src/foundation/ReturnedText.h"
 #include "src/identity/shared/StandardFailures.h"

@@ -1,8 +1,0 @@
-#include "platform/interop/RealmMgmt.h"
-
-#include "standin/control/Calls.h"
-
-bool RealmMgmtManagedCPP::LaunchRFAWorkflowOnCFOpen()
-{
-    return standin::Ask("RealmMgmtManagedCPP::LaunchRFAWorkflowOnCFOpen").Or(true);
-}

@@ -1,10 +1,13 @@
 #pragma once
 
 // The exports of the e-mail of forms: the mail editor, where the user edits one outgoing message before it is sent;
-// the editor of message templates; the product's own e-mail service and spell check; payment reminders.
-// Narrow text is in the system code page.
+// the editor of message templates; the product's own e-mail service and spell check; payment reminders; the
+// send-forms outbox and the e-mail preferences; a transaction's history. Narrow text is in the system code page.
 
 #include "platform/host/FeatureServicesLib/MailMessage.h"
+#include "platform/host/FeatureServicesLib/MessageOutBox.h"
+#include "platform/host/TxnModelLib/ViewType.h"
+#include "platform/windows/CRect.h"
 #include "platform/host/FormsLib/MessageView.h"
 #include "platform/host/SettingsLib/MessageTemplates.h"
 #include "platform/interop/MorvMail.h"
@@ -107,3 +110,42 @@ TESSARA_EXPORT char* GetCompanyNameForTemplate();
 TESSARA_EXPORT void DisplayTemplateEditForm(int templateId);
 // Opens the host's customisation of the named form template over the front window.
 TESSARA_EXPORT int CustomizePDFTemplate(char* styleName);
+
+// The send-forms outbox. The outbox and its view are the host's and must live while the window is open.
+
+// Lists the outbox's messages in the window and hands it the value as it is; a null outbox lists nothing and leaves
+// the window's callbacks as they were.
+TESSARA_EXPORT void SetSendFormData(CMessageOutBox* outbox, double value);
+TESSARA_EXPORT void SetMessageOutBoxView(CMessageOutBoxView* view);
+TESSARA_EXPORT HWND LaunchMorvSendForm(HWND parent, int x, int y, int width, int height);
+// For payment reminders.
+TESSARA_EXPORT HWND LaunchMorvSendReminder(HWND parent, int x, int y, int width, int height);
+// For the e-mail of a permission group.
+TESSARA_EXPORT HWND LaunchMorvSendDLPEMail(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT void GetSendFormsFtuRect(int which, CRect* rect);
+TESSARA_EXPORT bool canShowFTUforCMEFeature();
+
+// The e-mail method and combined mails. The choice is the current user's, kept apart for payment reminders.
+
+TESSARA_EXPORT bool GetCombineMultipleMailsFlagPreference();
+TESSARA_EXPORT void SetCombineMultipleMailsFlagPreference(bool on);
+// Mails are combined when the user chose it, the feature is allowed and no group e-mail runs.
+TESSARA_EXPORT bool isCombineMultipleEmailsEnabled();
+// Allowed unless switched off; a switch that cannot be read allows it.
+TESSARA_EXPORT bool isCombineMultipleEmailsFeatureEnabled();
+TESSARA_EXPORT bool isCombineMultipleEmailsFeatureEnabledForMorvEmail();
+// The low 16 bits of the send's result; 0x4005 when no mail message could be made.
+TESSARA_EXPORT WORD SendMapiMessage(const char* first, const char* second, const char* third, const char* fourth,
+                                    const char* fifth);
+TESSARA_EXPORT bool PromptEMailPasswordIfRequired();
+// Throws _com_error(E_OUTOFMEMORY) when the address cannot be handed over.
+TESSARA_EXPORT void ShowEInvoiceL3MerchantConsentMessage();
+TESSARA_EXPORT bool IsDuplicateInvoiceTransactionNumberFixDisabled();
+
+// Transaction history
+
+// The engine's JSON document of the transaction's history, freed with LocalFree; null when there is none.
+TESSARA_EXPORT char* GetTxnHistoryData(ULONG recNum, TViewType type);
+// The block holds the transaction's type (signed 32 bits) and then its record number (unsigned 32 bits). A null block
+// opens nothing and gives the parent back.
+TESSARA_EXPORT HWND LaunchTxnHistoryWindow(HWND parent, int x, int y, int width, int height, char* arguments);

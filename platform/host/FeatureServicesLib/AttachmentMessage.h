@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host/ToolsLib/Date.h"
+#include "platform/host/UtilitiesLib/Money.h"
 #include "platform/host/UtilitiesLib/TString.h"
 
 // One attachment of an outgoing message: a form or a file.
@@ -19,6 +21,19 @@ public:
     static constexpr int kFormType_PayReceipt = 19;
     static constexpr int kFormType_BillPay = 20;
 
+    // The words by which the outbox names the kinds.
+    static constexpr const char* kFormWord_Invoice = "Invoice";
+    static constexpr const char* kFormWord_Estimate = "Estimate";
+    static constexpr const char* kFormWord_Statement = "Statement";
+    static constexpr const char* kFormWord_SalesOrder = "Sales Order";
+    static constexpr const char* kFormWord_CashReceipt = "Sales Receipt";
+    static constexpr const char* kFormWord_CreditMemo = "Credit Memo";
+    static constexpr const char* kFormWord_PurchaseOrder = "Purchase Order";
+    static constexpr const char* kFormWord_Report = "Report";
+    static constexpr const char* kFormWord_Paystub = "Paystub";
+    static constexpr const char* kFormWord_PayReceipt = "Payment Receipt";
+    static constexpr const char* kFormWord_BillPay = "Bill Payment";
+
     CAttachmentMessage(const CAttachmentMessage&) = delete;
     CAttachmentMessage& operator=(const CAttachmentMessage&) = delete;
     // An attachment that still holds a lock keeps it: destroying it does not release it.
@@ -32,6 +47,12 @@ public:
     virtual bool IsSentAsPDF() const;
     // What the outbox shows in its reference column.
     virtual Util::TString GetReferenceText() const;
+    // Of the form's record: its date, amount and the record number of the name that receives it; none without one.
+    virtual DateType32 GetDate() const { return {}; }
+    virtual BalType GetAmount() const { return {}; }
+    virtual int GetReceiverRecNum() const { return 0; }
+    // Reads the details that an invoice or a statement shows in the outbox.
+    virtual void LoadFormDetails() {}
 
     // Shows it to the user as it will be sent.
     virtual void OpenForViewing();

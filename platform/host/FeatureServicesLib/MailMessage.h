@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/FeatureServicesLib/OutgoingMessage.h"
+#include "platform/host/ListsLib/CName.h"
 #include "platform/host/SettingsLib/MessageTemplates.h"
 #include "platform/host/ToolsLib/Locking.h"
 
@@ -34,6 +35,8 @@ public:
     static CMailMessage* Create(const std::vector<ULONG>& transactionIds, int attachmentType);
     // A message of one opened transaction, which stays the caller's.
     static CMailMessage* Create(CTransaction* transaction);
+    // An empty message, for a request that needs none of its own. Null when none can be made.
+    static CMailMessage* Create();
 
     // Sends it by the company's e-mail method. Not below 0 when it went.
     HRESULT Send();
@@ -69,6 +72,27 @@ public:
     // Offers the addresses that are new to the customer's contacts.
     void ProcessNewEmailsInToField(const Util::TString& addresses);
 
+    // The send-forms outbox.
+    // Readies the message to be listed: with `refresh`, its texts are read again from its forms.
+    void PrepareForOutbox(bool refresh);
+    // Drops the addresses that are not valid.
+    void CheckEmailAddrs();
+    // Applies the company's templates that fit the message's forms; `mode` 0 keeps what the user typed.
+    void ApplyAllMessageTemplates(int mode);
+    // Both add to the attached-file list: the forms' own files, and the documents attached to their transactions.
+    void GetAttachedTxnsFiles();
+    void GetAttachedDocsFromTxnContext();
+    // The customer or job that receives the message; not valid when there is none.
+    CName GetReceiverEntity() const;
+    Util::TString GetCustomerMainEmailAddress() const { return m_customerMainEmail; }
+    void SetCustomerMainEmailAddress(const Util::TString& text, const CBFunctor0& changed);
+
+    // Sends the texts at once, without showing them first. Below 0 when it fails.
+    HRESULT SendBulkWithoutPreview(Util::TString first, Util::TString second, Util::TString third,
+                                   Util::TString fourth, const Util::TString& fifth);
+    // Asks the user for the e-mail password when the method needs one. Below 0 when it fails or the user cancels.
+    HRESULT PromptPasswordIfRequired();
+
     std::vector<MailAttachedFile> m_attachedFiles;
     std::vector<MailTemplateRecord> m_templates;
     bool m_isEInvoice = false;
@@ -82,5 +106,6 @@ protected:
 
 private:
     Util::TString m_templateName;
+    Util::TString m_customerMainEmail;
     std::vector<std::string> m_locks;
 };

@@ -19,11 +19,16 @@ public:
 
     ULONG GetMasterRecordNumber() const;
     TViewType GetTransactionType() const;
-    BalType GetAmount() const;
+    BalType GetAmount() const override;
+    DateType32 GetDate() const override;
+    int GetReceiverRecNum() const override;
 
     Util::TString GetAttachmentName() const override;
     int GetFormType() const override;
     Util::TString GetReferenceText() const override;
+
+    // A flag of the transaction messages' configuration.
+    static bool GetConfigFlag(const char* section, const char* key);
 
     // Asking again while holding it is granted and needs no second release.
     bool Lock(LockReturnInfoType* answer);

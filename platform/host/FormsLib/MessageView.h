@@ -12,6 +12,9 @@ public:
     CMessageView(const CMessageView&) = delete;
     CMessageView& operator=(const CMessageView&) = delete;
 
+    // Whether bodies may keep their HTML when the product's own service sends them.
+    static bool IsQuarnFeatureEnabled();
+
     void Helper_Cmd(int code, const Util::TString& text);
     // The path of a PDF of the message's attachment; empty when there is none.
     Util::TString PreviewAttachment();

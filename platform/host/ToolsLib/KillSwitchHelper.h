@@ -8,4 +8,5 @@ public:
     static KillSwitchHelper* getInstance();
 
     bool IsFeatureEnabled(const char* section, const char* key) const;
+    bool IsFeatureEnabled(const char* section, const char* group, const char* key) const;
 };

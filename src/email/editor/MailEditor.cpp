@@ -4,13 +4,14 @@
 #include "platform/host/FeatureServicesLib/TransactionMessage.h"
 #include "platform/host/SettingsLib/PrefsTag.h"
 #include "platform/windows/Files.h"
+#include "src/email/editor/AttachedFiles.h"
 #include "src/email/editor/HtmlBody.h"
+#include "src/email/editor/TemplateChoices.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/ReturnedText.h"
 #include "src/foundation/tracking/Tracking.h"
 #include "tessara/email.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -25,79 +26,6 @@ CMessageView* gMessageView = nullptr;
 std::string Narrow(const Util::TString& text)
 {
     return std::string(text.c_str(), text.Length());
-}
-
-std::vector<SAttachedFile> ToEditor(const std::vector<MailAttachedFile>& files)
-{
-    std::vector<SAttachedFile> copies;
-    for (const auto& file : files)
-        copies.push_back({file.number, file.path});
-    return copies;
-}
-
-std::vector<MailAttachedFile> FromEditor(const std::vector<SAttachedFile>& files)
-{
-    std::vector<MailAttachedFile> copies;
-    for (const auto& file : files)
-        copies.push_back({file.number, file.path});
-    return copies;
-}
-
-// The name of the message's template, or of the company's first when it has none.
-Util::TString CurrentTemplateName(const CMailMessage& message)
-{
-    Util::TString name = message.GetMessageTemplateName();
-    if (name.Length() == 0)
-    {
-        const std::unique_ptr<CMessageTemplateList> templates(CMailMessage::GetMessageTemplates());
-        if (CMessageTemplateData* first = templates ? templates->GetTemplateByPosition(0) : nullptr)
-            name = first->GetTemplateName();
-    }
-    return name;
-}
-
-// The message's templates with its own first. When the message no longer matches it, a marked entry with the
-// message's own subject and cover letter comes before it: "[Modified]", or "[Deleted]" when the template is gone.
-std::vector<SMessageTemplate> TemplateChoices(const CMailMessage& message)
-{
-    const bool hadName = message.GetMessageTemplateName().Length() != 0;
-    const Util::TString current = CurrentTemplateName(message);
-    const std::string subject = Narrow(message.GetSubjectLine());
-    const std::string coverLetter = Narrow(message.GetCoverLetter());
-
-    std::vector<SMessageTemplate> choices;
-    bool found = false;
-    bool modified = false;
-    for (const MailTemplateRecord& record : message.m_templates)
-    {
-        SMessageTemplate entry{Narrow(record.name), Narrow(record.subject), Narrow(record.body)};
-        ConvertHtmlBodyToPlainText(entry.body);
-        if (record.name != current)
-        {
-            choices.push_back(std::move(entry));
-            continue;
-        }
-        found = true;
-        modified = hadName && record.timeStamp > message.GetEmailModifiedTimeStamp();
-        if (subject == entry.subject && coverLetter == entry.body)
-            modified = false;
-        choices.insert(choices.begin(), std::move(entry));
-    }
-    if (!found || modified)
-    {
-        const Util::TString marked = Formatted(found ? "%s [Modified]" : "%s [Deleted]", current.c_str());
-        choices.insert(choices.begin(), {Narrow(marked), subject, coverLetter});
-    }
-    return choices;
-}
-
-// The template's name without the mark that the list gave it.
-Util::TString Unmarked(const std::string& name)
-{
-    for (const std::string_view mark : {" [Modified]", " [Deleted]"})
-        if (const auto at = name.find(mark); at != name.npos)
-            return name.substr(0, at);
-    return name;
 }
 
 SMailMessage EditorRecord(CMailMessage& message, std::vector<std::string>& texts, bool flag, double number,
@@ -132,8 +60,8 @@ SMailMessage EditorRecord(CMailMessage& message, std::vector<std::string>& texts
         record.eInvoicePaymentInfo = message.GetEInvoicePaymentInfoForEmailUI(form);
 
     record.texts = texts;
-    record.attachedFiles = ToEditor(message.m_attachedFiles);
-    record.templates = TemplateChoices(message);
+    record.attachedFiles = ToWindow(message.m_attachedFiles);
+    record.templates = TemplateChoices(message, ConvertHtmlBodyToPlainText);
     record.canAttachForm = first && first->GetFormType() == kFormTypeKeepingFiles ? false : flag;
     record.enabled = true;
     record.number = number;
@@ -152,16 +80,10 @@ void WriteBack(CMailMessage& message, const SMailMessage& record)
     message.SetReturnReceipt(record.messageFlag);
     message.SetSubjectLine(record.subject);
     message.SetCoverLetter(record.body);
-    message.m_attachedFiles = FromEditor(record.attachedFiles);
+    message.m_attachedFiles = FromWindow(record.attachedFiles);
     message.SetAlternateAddress(record.alternateAddress);
 
-    // The editor knows nothing of when a template changed.
-    message.m_templates.clear();
-    for (const SMessageTemplate& choice : record.templates)
-        message.m_templates.push_back({choice.name, choice.subject, choice.body, 0});
-    const auto selected = static_cast<std::size_t>(record.selectedTemplate);
-    if (record.selectedTemplate >= 0 && selected < record.templates.size())
-        message.SetMessageTemplateName(Unmarked(record.templates[selected].name));
+    RefillTemplates(message, record.templates, record.selectedTemplate);
 }
 
 void OnMailEditorCommand(int code, wchar_t* text)

@@ -173,6 +173,16 @@ BalType CTransactionMessage::GetAmount() const
     return m_state->record.amount;
 }
 
+DateType32 CTransactionMessage::GetDate() const
+{
+    return m_state->record.date;
+}
+
+int CTransactionMessage::GetReceiverRecNum() const
+{
+    return m_state->record.name;
+}
+
 Util::TString CTransactionMessage::GetAttachmentName() const
 {
     return m_visitor ? Util::TString(m_visitor->GetAttachmentName(*this)) : Util::TString("Form.pdf");

@@ -15,3 +15,10 @@ bool KillSwitchHelper::IsFeatureEnabled(const char* section, const char* key) co
     Record("KillSwitchHelper::IsFeatureEnabled", section, key);
     return section && key && Configured(The<Configuration>().switches, {std::string(section), std::string(key)});
 }
+
+bool KillSwitchHelper::IsFeatureEnabled(const char* section, const char* group, const char* key) const
+{
+    Record("KillSwitchHelper::IsFeatureEnabled", section, group, key);
+    return section && group && key &&
+           Configured(The<Configuration>().switches, {std::string(section), std::string(group), std::string(key)});
+}

@@ -1,0 +1,78 @@
+// A transaction's history: the engine's document as text, and the control that shows it.
+
+#include "platform/host/TxnAuditEngine/TxnHistory.h"
+#include "platform/interop/TxnHistory.h"
+#include "src/foundation/Log.h"
+#include "src/foundation/ReturnedText.h"
+#include "tessara/email.h"
+
+#include <cstring>
+
+TxnHistory::TxnHistory(const TxnHistory& other)
+    : m_events(other.m_events), m_journeyPoints(other.m_journeyPoints), m_status(other.m_status)
+{
+}
+
+TxnHistory& TxnHistory::operator=(const TxnHistory& other)
+{
+    m_events = other.m_events;
+    m_journeyPoints = other.m_journeyPoints;
+    m_status = other.m_status;
+    return *this;
+}
+
+TxnHistoryStatus::TxnHistoryStatus()
+    : TxnHistoryStatus(static_cast<TxnHistoryStatusType>(-1), static_cast<TxnHistoryStatusCodeType>(-1), std::string())
+{
+}
+
+TxnHistoryStatus::TxnHistoryStatus(const TxnHistoryStatus& other)
+    : m_type(other.m_type), m_code(other.m_code), m_text(other.m_text), m_tree(other.m_tree)
+{
+}
+
+TxnHistoryStatus& TxnHistoryStatus::operator=(const TxnHistoryStatus& other)
+{
+    m_type = other.m_type;
+    m_code = other.m_code;
+    m_text = other.m_text;
+    boost::property_tree::ptree copy(other.m_tree);
+    m_tree.swap(copy);
+    return *this;
+}
+
+char* GetTxnHistoryData(ULONG recNum, TViewType type)
+{
+    TxnHistoryBuilder builder;
+    TxnHistory history;
+    std::string json;
+    if (!builder.GetTxnHistory(recNum, type, history))
+    {
+        LogError("TxnHist: Unable to get TxnHistory from UI");
+        return nullptr;
+    }
+    if (!history.ToJson(json))
+    {
+        LogError("TxnHist: Unable to get Json from TxnHistory");
+        return nullptr;
+    }
+    char* text = LocalCopy(json);
+    if (!text)
+        LogError("TxnHist: Unable to allocate buffer for JSON");
+    return text;
+}
+
+// The block holds the transaction's type, then its record number.
+HWND LaunchTxnHistoryWindow(HWND parent, int x, int y, int width, int height, char* arguments)
+{
+    if (!arguments)
+    {
+        LogError("TxnHist: Callback arguments found to be null");
+        return parent;
+    }
+    std::int32_t type = 0;
+    std::uint32_t recNum = 0;
+    std::memcpy(&type, arguments, sizeof type);
+    std::memcpy(&recNum, arguments + sizeof type, sizeof recNum);
+    return TxnHistoryInterop::LoadHistoryUserControl(parent, x, y, width, height, recNum, type);
+}

@@ -2,7 +2,7 @@
 
 #include "platform/host/TxnAuditEngine/TxnHistory.h"
 #include "platform/interop/TxnHistory.h"
-#include "src/foundation/Log.h"
+#include "src/foundation/Guard.h"
 #include "src/foundation/ReturnedText.h"
 #include "tessara/email.h"
 
@@ -41,7 +41,9 @@ TxnHistoryStatus& TxnHistoryStatus::operator=(const TxnHistoryStatus& other)
     return *this;
 }
 
-char* GetTxnHistoryData(ULONG recNum, TViewType type)
+namespace {
+
+char* HistoryText(ULONG recNum, TViewType type)
 {
     TxnHistoryBuilder builder;
     TxnHistory history;
@@ -63,7 +65,7 @@ char* GetTxnHistoryData(ULONG recNum, TViewType type)
 }
 
 // The block holds the transaction's type, then its record number.
-HWND LaunchTxnHistoryWindow(HWND parent, int x, int y, int width, int height, char* arguments)
+HWND OpenHistory(HWND parent, int x, int y, int width, int height, const char* arguments)
 {
     if (!arguments)
     {
@@ -75,4 +77,17 @@ HWND LaunchTxnHistoryWindow(HWND parent, int x, int y, int width, int height, ch
     std::memcpy(&type, arguments, sizeof type);
     std::memcpy(&recNum, arguments + sizeof type, sizeof recNum);
     return TxnHistoryInterop::LoadHistoryUserControl(parent, x, y, width, height, recNum, type);
+}
+
+} // namespace
+
+char* GetTxnHistoryData(ULONG recNum, TViewType type)
+{
+    return Guarded<char*>(nullptr, "TxnHist: Unable to get the history", [&] { return HistoryText(recNum, type); });
+}
+
+HWND LaunchTxnHistoryWindow(HWND parent, int x, int y, int width, int height, char* arguments)
+{
+    return Guarded<HWND>(nullptr, "TxnHist: Unable to open the history",
+                         [&] { return OpenHistory(parent, x, y, width, height, arguments); });
 }

@@ -15,7 +15,6 @@
 #include "src/foundation/Settings.h"
 #include "src/foundation/tracking/Tracking.h"
 #include "tessara/email.h"
-#include "tessara/identity.h"
 
 #include <memory>
 
@@ -70,7 +69,7 @@ class MorvEmailing : public CNotify<CNotifyOpenSystemFinish>
     void OnNotify(const CNotifyOpenSystemFinish&) override
     {
         Guarded("Unable to record the e-mail method", [] {
-            if (IsAdminUser() != 1)
+            if (!CurrentUserIsOwner())
                 return;
             if (PrefsTag* preferences = PrefGetPrefHandle())
                 static_cast<void>(preferences->WriteDBPreferences("MORVEMAILOPTIONS", MethodWord(EmailSendPreference())));
@@ -95,8 +94,7 @@ TESSARA_EXPORT bool GetCombineMultipleMailsFlagPreference()
 TESSARA_EXPORT void SetCombineMultipleMailsFlagPreference(bool on)
 {
     Guarded("Unable to store the combine-mails choice", [&] {
-        // The host passes a byte; only 1 is a yes.
-        const char* value = static_cast<unsigned char>(on) == 1 ? "true" : "false";
+        const char* value = on ? "true" : "false";
         const char* key = CombineKey();
         if (!ReminderEmailStateHandler::IsReminderEmailFlowEnabled() &&
             OneTimeMessageAsked(kCombineUsedMessage, nullptr) != 1)

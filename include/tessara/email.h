@@ -6,11 +6,11 @@
 
 #include "platform/host/FeatureServicesLib/MailMessage.h"
 #include "platform/host/FeatureServicesLib/MessageOutBox.h"
-#include "platform/host/TxnModelLib/ViewType.h"
-#include "platform/windows/CRect.h"
 #include "platform/host/FormsLib/MessageView.h"
 #include "platform/host/SettingsLib/MessageTemplates.h"
+#include "platform/host/TxnModelLib/ViewType.h"
 #include "platform/interop/MorvMail.h"
+#include "platform/windows/CRect.h"
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 

@@ -62,8 +62,7 @@ public:
 
     static void RegisterMorvCmdCallback(int (*callback)(int row, int command, int writeBack));
     static void RegisterMorvUpdateNameCmdCallback(int (*callback)(int field, wchar_t* text));
-    static void RegisterMorvUpdateNameCmdForGroupCallback(int (*callback)(int field, wchar_t* first,
-                                                                          wchar_t* second));
+    static void RegisterMorvUpdateNameCmdForGroupCallback(int (*callback)(int field, wchar_t* first, wchar_t* second));
 
     // Mirrors a name into the e-mail column of a row of the group flow.
     static void updateEmailColumnForDLP(int row, const Util::TString& text);

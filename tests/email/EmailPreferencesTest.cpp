@@ -64,8 +64,9 @@ TEST_F(EmailPreferences, TheChoiceToCombineIsKeptApartForReminders)
     EXPECT_FALSE(GetCombineMultipleMailsFlagPreference());
 
     // The first use outside reminders is reported, once.
-    EXPECT_THAT(UsageTexts(242), ElementsAre(StartsWith("Event=FEATURE_DISCOVERY,UserAction=CombineMultipleEmailFeatureUsed,"
-                                                        "AccessPoint=SendForms,PARAMS= UserId=1,SessionID=")));
+    EXPECT_THAT(UsageTexts(242),
+                ElementsAre(StartsWith("Event=FEATURE_DISCOVERY,UserAction=CombineMultipleEmailFeatureUsed,"
+                                       "AccessPoint=SendForms,PARAMS= UserId=1,SessionID=")));
 }
 
 TEST_F(EmailPreferences, CombiningNeedsTheSwitchTheChoiceAndNoGroupEmail)
@@ -133,7 +134,9 @@ FAULT_SWEEP(EmailPreferences,
                      static_cast<void>(isCombineMultipleEmailsEnabled());
                      static_cast<void>(isCombineMultipleEmailsFeatureEnabledForMorvEmail());
                  }},
-            {.name = "MethodWord", .arrange = [] { EmailCompany::Open(); }, .act = [] { Send<CNotifyOpenSystemFinish>(); }},
+            {.name = "MethodWord",
+             .arrange = [] { EmailCompany::Open(); },
+             .act = [] { Send<CNotifyOpenSystemFinish>(); }},
             {.name = "Mail",
              .act =
                  [] {

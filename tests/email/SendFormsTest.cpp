@@ -267,7 +267,8 @@ TEST_F(SendForms, SendingAPlainTextInvoiceOnlineAddsItsPaymentLink)
     Command(0, kSend);
     EXPECT_EQ(Message(0).GetCoverLetter(), "Pay here\nhttps://pay.example/101");
     // Only the message in the send set is tracked.
-    EXPECT_THAT(CallsTo("SendFormsMessageHelper::TrackingForMultipleCustomerContacts"), ElementsAre(ElementsAre("false")));
+    EXPECT_THAT(CallsTo("SendFormsMessageHelper::TrackingForMultipleCustomerContacts"),
+                ElementsAre(ElementsAre("false")));
 
     // Combined mails carry no link of one invoice.
     SetSwitch("CombineMultipleEmails", "FeatureEnabled");

@@ -108,7 +108,10 @@ TEST(TransactionHistoryRecords, CopiesAreWholeAndSelfAssignmentChangesNothing)
 
 FAULT_SWEEP(TransactionHistory,
             {.name = "Document",
-             .arrange = [] { The<TxnHistories>().byTransaction[{125, TViewType::Invoice}] = {.status = 1}; },
+             .arrange =
+                 [] {
+                     The<TxnHistories>().byTransaction[{125, TViewType::Invoice}] = {.status = 1};
+                 },
              .act = [] { TakeLocal(GetTxnHistoryData(125, TViewType::Invoice)); }},
             {.name = "Control", .act = [] {
                  char block[8] = {4, 0, 0, 0, 125, 0, 0, 0};

@@ -88,8 +88,8 @@ public:
     void SetCustomerMainEmailAddress(const Util::TString& text, const CBFunctor0& changed);
 
     // Sends the texts at once, without showing them first. Below 0 when it fails.
-    HRESULT SendBulkWithoutPreview(Util::TString first, Util::TString second, Util::TString third,
-                                   Util::TString fourth, const Util::TString& fifth);
+    HRESULT SendBulkWithoutPreview(Util::TString first, Util::TString second, Util::TString third, Util::TString fourth,
+                                   const Util::TString& fifth);
     // Asks the user for the e-mail password when the method needs one. Below 0 when it fails or the user cancels.
     HRESULT PromptPasswordIfRequired();
 

@@ -12,7 +12,6 @@
 #include "src/foundation/tracking/Tracking.h"
 #include "tessara/email.h"
 
-
 namespace {
 
 constexpr ULONG kPdfPreviewEvent = 167;

@@ -15,6 +15,7 @@
 #include "src/foundation/Settings.h"
 #include "src/foundation/tracking/Tracking.h"
 #include "tessara/email.h"
+#include "tessara/identity.h"
 
 #include <memory>
 
@@ -69,10 +70,11 @@ class MorvEmailing : public CNotify<CNotifyOpenSystemFinish>
     void OnNotify(const CNotifyOpenSystemFinish&) override
     {
         Guarded("Unable to record the e-mail method", [] {
-            if (!CurrentUserIsOwner())
+            if (IsAdminUser() != 1)
                 return;
             if (PrefsTag* preferences = PrefGetPrefHandle())
-                static_cast<void>(preferences->WriteDBPreferences("MORVEMAILOPTIONS", MethodWord(EmailSendPreference())));
+                static_cast<void>(
+                    preferences->WriteDBPreferences("MORVEMAILOPTIONS", MethodWord(EmailSendPreference())));
         });
     }
 };

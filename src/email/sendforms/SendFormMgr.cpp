@@ -188,9 +188,8 @@ int OnSendFormUpdateNameForGroupCommand(int field, wchar_t* first, wchar_t* seco
 
 HWND LaunchSendForm(HWND parent, int x, int y, int width, int height, bool reminder, bool group)
 {
-    return Guarded<HWND>(nullptr, "Unable to open the send-forms window", [&] {
-        return MorvSendFormInterop::Launch(parent, x, y, width, height, reminder, group);
-    });
+    return Guarded<HWND>(nullptr, "Unable to open the send-forms window",
+                         [&] { return MorvSendFormInterop::Launch(parent, x, y, width, height, reminder, group); });
 }
 
 } // namespace

@@ -36,6 +36,9 @@ public:
     CMessageOutBoxView(const CMessageOutBoxView&) = delete;
     CMessageOutBoxView& operator=(const CMessageOutBoxView&) = delete;
 
+    // Shows the outbox with a message for each of the transactions, by record number, to be sent from there.
+    static void ShowEmail(std::vector<int>* recNums);
+
     int Process_Cmd(int row, int command);
     void SortMessageOutBoxByColID(short column);
     int UpdateNameInfoForField(int field, const Util::TString& text);

@@ -6,6 +6,8 @@
 #include "standin/control/Calls.h"
 #include "standin/control/Outbox.h"
 
+#include <string>
+
 using namespace standin;
 
 CMessageOutBox::CMessageOutBox() = default;
@@ -25,6 +27,14 @@ CMailMessage* CMessageOutBox::GetItem(int index) const
 void CMessageOutBox::AddItem(CMailMessage* message)
 {
     m_items.emplace_back(message);
+}
+
+void CMessageOutBoxView::ShowEmail(std::vector<int>* recNums)
+{
+    std::string listed;
+    for (const int recNum : recNums ? *recNums : std::vector<int>{})
+        listed += (listed.empty() ? "" : ",") + std::to_string(recNum);
+    Record("CMessageOutBoxView::ShowEmail", listed);
 }
 
 int CMessageOutBoxView::Process_Cmd(int row, int command)

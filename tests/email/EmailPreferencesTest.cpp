@@ -134,9 +134,11 @@ FAULT_SWEEP(EmailPreferences,
                      static_cast<void>(isCombineMultipleEmailsEnabled());
                      static_cast<void>(isCombineMultipleEmailsFeatureEnabledForMorvEmail());
                  }},
+            // The notice reaches every listener of the opening, and not all of them keep a failure to themselves.
             {.name = "MethodWord",
              .arrange = [] { EmailCompany::Open(); },
-             .act = [] { Send<CNotifyOpenSystemFinish>(); }},
+             .act = [] { Send<CNotifyOpenSystemFinish>(); },
+             .mayThrow = true},
             {.name = "Mail",
              .act =
                  [] {

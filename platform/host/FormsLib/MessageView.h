@@ -2,8 +2,6 @@
 
 #include "platform/host/UtilitiesLib/TString.h"
 
-#include <vector>
-
 // The host's view of a message being edited, which carries out the mail editor's commands.
 class CMessageView
 {
@@ -21,12 +19,4 @@ public:
 
     // True when the content may be sent: it holds no HTML tags and no script.
     static bool ValidateEmailContentForHTMLTagsAndJavaScript(const Util::TString& content);
-};
-
-// The host's outbox of messages to be sent.
-class CMessageOutBoxView
-{
-public:
-    // Shows the outbox with a message for each of the transactions, by record number, to be sent from there.
-    static void ShowEmail(std::vector<int>* recNums);
 };

@@ -6,7 +6,7 @@
 #include "platform/host/AppServicesLib/System.h"
 #include "platform/host/FeatureServicesLib/EmailingTechnique.h"
 #include "platform/host/FeatureServicesLib/MailMessage.h"
-#include "platform/host/FormsLib/MessageView.h"
+#include "platform/host/FeatureServicesLib/MessageOutBox.h"
 #include "platform/host/ListsLib/CName.h"
 #include "platform/host/SettingsLib/CDynamicPrefs.h"
 #include "platform/host/ToolsLib/DataIni.h"

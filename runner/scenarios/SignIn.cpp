@@ -1,8 +1,9 @@
-// Sign-in: a company file joined to an online realm, the signed-in user's place in it, an OAuth header for that user,
-// the owner's sign-in recorded, a plug-in's step-up context, one step-up that ends with its elevated ticket, and a hard
-// expiry of the tokens that the message database declares and the user acknowledges. No header or ticket is printed
-// whole.
+// Sign-in: a company file joined to an online realm, the signed-in user's place in it, the company file's users and the
+// realm's master administrator, an OAuth header for that user, the owner's sign-in recorded, a plug-in's step-up
+// context, one step-up that ends with its elevated ticket, and a hard expiry of the tokens that the message database
+// declares and the user acknowledges. No header or ticket is printed whole.
 
+#include "platform/windows/CodePage.h"
 #include "platform/windows/Heaps.h"
 #include "runner/Scenario.h"
 #include "standin/control/Commands.h"
@@ -10,6 +11,7 @@
 #include "standin/control/Configuration.h"
 #include "standin/control/Identity.h"
 #include "standin/control/Messages.h"
+#include "standin/control/RealmUsers.h"
 #include "standin/control/Users.h"
 #include "tessara/identity.h"
 
@@ -40,7 +42,7 @@ std::string Masked(const std::string& secret, std::size_t shown)
 
 std::string Narrow(const wchar_t* text)
 {
-    return text ? std::string(text, text + wcslen(text)) : "";
+    return text ? AnsiFromWide(text) : "";
 }
 
 void PlayRealm()
@@ -63,9 +65,35 @@ void PlayRealm()
     rows.push_back({"Its master administrator", YesNo(master)});
     SysFreeString(realm);
     Require(master, "the signed-in user to be the realm's master administrator");
-    rows.push_back({"Company-file users", std::to_string(The<Users>().all.size())});
     rows.push_back({"Owner signed in", YesNo(BRIDGE(IsAdminUser)() == 1)});
     PrintTable({"Fact", "Answer"}, rows);
+}
+
+void PlayUsers()
+{
+    char* list = BRIDGE(GetUserList)();
+    Require(list != nullptr, "the company file's user list");
+    // Read as wide text, so that an accented name passes.
+    std::wistringstream text(WideFromAnsi(list));
+    LocalFree(list);
+    boost::property_tree::wptree tree;
+    boost::property_tree::read_json(text, tree);
+    std::vector<Texts> users;
+    for (const auto& [unused, user] : tree.get_child(L"UserList"))
+        users.push_back(
+            {AnsiFromWide(user.get<std::wstring>(L"UserID")), AnsiFromWide(user.get<std::wstring>(L"UserName"))});
+    Require(users.size() == The<Users>().all.size(), "every company-file user in the list");
+    PrintTable({"User id", "Company-file user"}, users);
+
+    The<RealmUsers>().masterAdmin[0] = "Ada Okafor";
+    The<RealmUsers>().masterAdmin[1] = "ada@example.com";
+    The<RealmUsers>().masterAdmin[2] = kIamUser;
+    BSTR name = nullptr, email = nullptr, userId = nullptr;
+    Require(BRIDGE(GetMasterAdminInfo)(name, email, userId), "the realm's master administrator");
+    Say("The realm's master administrator is " + Narrow(name) + " <" + Narrow(email) + ">, identity " + Narrow(userId));
+    SysFreeString(name);
+    SysFreeString(email);
+    SysFreeString(userId);
 }
 
 void PlayHeader()
@@ -149,6 +177,7 @@ void PlayExpiry()
 void PlaySignIn()
 {
     PlayRealm();
+    PlayUsers();
     PlayHeader();
     PlayPluginContext();
     PlayStepUp();

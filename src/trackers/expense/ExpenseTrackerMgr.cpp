@@ -139,36 +139,35 @@ bool PrintWithFormStyle(CTransaction& transaction)
     return true;
 }
 
+// The account's printing lock keeps other users from printing on it; its write lock guards the check numbers. Both,
+// and the transaction's own lock, are given back on every path.
 void PrintCheckOf(CTransaction& transaction, bool saveAfterPrint)
 {
     transaction.printingCheck = 1;
-    CFeatureLock printing = FeatureLockAccountForPrinting(transaction.GetAccount(), true);
-    CAccnt writable;
-    bool accountLocked = false;
-    bool printed = false;
-    if (printing.IsLocked())
-    {
-        LockReturnInfoType answer = NoAnswerYet();
-        if (SUCCEEDED(transaction.AcquireWriteLock(&answer)))
-        {
-            writable = transaction.GetAccount();
-            accountLocked = writable.IsValid() && WriteLockAccountForPrinting(writable, true);
-            if (accountLocked && SUCCEEDED(transaction.PrepareToPrint(0, true)))
-                printed = PrintOneCheck(ObjectOf<CTransactionForm>(FrontForm()), transaction.GetTEditHandle());
-        }
-    }
+    const ScopeExit done([&] {
+        transaction.ReleaseWriteLock();
+        transaction.printingCheck = 0;
+    });
+    const CFeatureLock printing = FeatureLockAccountForPrinting(transaction.GetAccount(), true);
+    if (!printing.IsLocked())
+        return;
+    LockReturnInfoType answer = NoAnswerYet();
+    if (FAILED(transaction.AcquireWriteLock(&answer)))
+        return;
+    const CAccnt writable = transaction.GetAccount();
+    if (!writable.IsValid() || !WriteLockAccountForPrinting(writable, true))
+        return;
+    const ScopeExit accountLock([&] { ReleaseAccountForPrinting(writable); });
+    if (FAILED(transaction.PrepareToPrint(0, true)) ||
+        !PrintOneCheck(ObjectOf<CTransactionForm>(FrontForm()), transaction.GetTEditHandle()))
+        return;
     const PrefsTag* preferences = PrefGetPrefHandle();
-    if (printed && saveAfterPrint && preferences && preferences->GetSaveTransBeforePrint())
+    if (saveAfterPrint && preferences && preferences->GetSaveTransBeforePrint())
     {
-        LockReturnInfoType answer = NoAnswerYet();
+        answer = NoAnswerYet();
         if (SUCCEEDED(transaction.AcquireWriteLock(&answer)))
             transaction.Save(saveAfterPrint, 0);
     }
-    if (accountLocked)
-        ReleaseAccountForPrinting(writable);
-    printing.Unlock();
-    transaction.ReleaseWriteLock();
-    transaction.printingCheck = 0;
 }
 
 using SetOwner = Owner<SetTag*, SetDestroy>;

@@ -1,0 +1,128 @@
+// The expense tracker: the window pages through purchase orders, open and paid bills, prints a bill, pays one, and
+// the paid bill reaches it at once.
+
+#include "runner/RowText.h"
+#include "runner/Scenario.h"
+#include "standin/control/Bills.h"
+#include "standin/control/ExpenseTracker.h"
+#include "standin/control/Lists.h"
+#include "standin/control/MoneyBar.h"
+#include "standin/control/Printing.h"
+#include "standin/control/Transactions.h"
+#include "standin/control/Windows.h"
+#include "tessara/trackers.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace runner;
+using namespace standin;
+
+namespace {
+
+constexpr const char* kLoad = "RegisterForMorvAllExpenseTransactionLoadCommand";
+
+const std::vector<std::string> kShown = {"TransactionId", "MorvTransactionView", "DocNum",     "MorvName",
+                                         "MorvAmount",    "BalanceDue",          "MorvStatus", "Aging"};
+
+std::vector<Texts> RowsOf(const std::string& page)
+{
+    std::vector<Texts> rows;
+    for (const std::string_view row : AggregatesOf(page, "MorvAllTxnData"))
+    {
+        Texts& texts = rows.emplace_back();
+        for (const std::string& element : kShown)
+            texts.push_back(ElementOf(row, element));
+    }
+    return rows;
+}
+
+void PlayExpenses()
+{
+    const int bank = AddAccount({.name = "Checking"});
+    const int tiles = AddVendor({.name = AnsiFromUtf8("Carrelage Müller & Fils <SA>"), .phone = "555-0142"});
+    const int timber = AddVendor({.name = "Timber Yard"});
+    for (int index = 0; index < 3; ++index)
+        AddTransaction({.type = TViewType::PurchaseOrder,
+                        .date = {2024, 3, 1 + index},
+                        .number = "PO-" + std::to_string(31 + index),
+                        .name = index % 2 ? timber : tiles,
+                        .amount = BalType::FromCents(60000 + 2500 * index)});
+    for (int index = 0; index < 5; ++index)
+        AddTransaction({.type = TViewType::Bill,
+                        .date = {2024, 2, 20 + index},
+                        .dueDate = {2024, 3, 10 + index},
+                        .number = "B-" + std::to_string(701 + index),
+                        .name = index % 2 ? timber : tiles,
+                        .account = bank,
+                        .amount = BalType::FromCents(41000 + 1000 * index)});
+    AddTransaction({.type = TViewType::BillPaymentCheck,
+                    .date = {2024, 3, 4},
+                    .number = "1201",
+                    .name = timber,
+                    .account = bank,
+                    .amount = BalType::FromCents(25000),
+                    .paid = true});
+
+    BRIDGE(SubscribeToMorvExpenseTrackerRepositoryEvents)();
+    Require(BRIDGE(LaunchExpenseTrackerForm)(MainWindow(), 0, 0, 900, 600), "the expense tracker's window");
+    CallBack("RegisterForMorvAllVendorLoadCommand");
+    Require(The<MoneyBar>().vendorData.size() == 1, "the vendor list");
+
+    // Pages of four: the three lists share them, two rows each and one more.
+    std::vector<Texts> pages;
+    std::set<std::string> seen;
+    std::size_t total = 0;
+    for (bool more = true; more && pages.size() < 10;)
+    {
+        more = CallBack<bool>(kLoad, "All", true, 4, "", "");
+        const auto rows = RowsOf(The<MoneyBar>().expenseTrackerData.back());
+        total += rows.size();
+        for (const Texts& row : rows)
+            seen.insert(row[1] + " " + row[0]);
+        pages.push_back({std::to_string(pages.size() + 1), std::to_string(rows.size()), more ? "yes" : "no"});
+        if (pages.size() == 1)
+        {
+            Say("The first page:");
+            PrintTable({"Id", "Type", "Number", "Vendor", "Amount", "Balance", "Status", "Days late"}, rows);
+        }
+    }
+    Say("Paging through:");
+    PrintTable({"Page", "Rows", "More"}, pages);
+    Require(total == 9 && seen.size() == total, "every row exactly once");
+    Say("Every one of the " + std::to_string(total) + " transactions came exactly once.");
+
+    const int bill = 4;
+    Require(BRIDGE(ExecuteExpenseTrackerOperation)(bill, "PrintBill"), "the bill to print");
+    const auto& printed = The<Printing>().printed;
+    Require(printed.size() == 1 && printed[0].recNum == static_cast<ULONG>(bill), "the host to print bill 4");
+    Say("The window prints bill " + std::to_string(bill) + ", and the host prints it through " + printed[0].how + ".");
+
+    PayBillsWhenAsked();
+    Require(BRIDGE(ExecuteExpenseTrackerOperation)(bill, "Pay Bill"), "the pay-bills command");
+    Require(FindTransaction(bill, TViewType::Bill)->paid, "the bill to be paid");
+    std::vector<Texts> updates;
+    for (const auto& change : The<ExpenseTracker>().rowChanges)
+    {
+        const char* what = change.change == ExpenseTracker::Change::Added     ? "added"
+                           : change.change == ExpenseTracker::Change::Updated ? "updated"
+                                                                              : "removed";
+        for (Texts row : RowsOf(change.xml))
+        {
+            row.insert(row.begin(), what);
+            updates.push_back(row);
+        }
+    }
+    const bool billUpdated = std::any_of(updates.begin(), updates.end(), [&](const Texts& row) {
+        return row[0] == "updated" && row[1] == std::to_string(bill);
+    });
+    Require(billUpdated, "the paid bill to reach the window");
+    Say("The window pays it through the host's pay-bills command, and its rows change at once:");
+    PrintTable({"Change", "Id", "Type", "Number", "Vendor", "Amount", "Balance", "Status", "Days late"}, updates);
+
+    CallBack("RegisterForMorvExpenseTrackerCloseCommand");
+}
+
+const Scenario kExpenses("expenses", PlayExpenses);
+
+} // namespace

@@ -22,8 +22,8 @@ namespace {
 
 constexpr const char* kLoad = "RegisterForMorvAllExpenseTransactionLoadCommand";
 
-const std::vector<std::string> kShown = {"TransactionId", "MorvTransactionView", "DocNum",     "MorvName",
-                                         "MorvAmount",    "BalanceDue",          "MorvStatus", "Aging"};
+const std::vector<std::string> kShown = {"TransactionId", "MorvTransactionView", "DocNum", "MorvName", "MorvAmount",
+                                         "BalanceDue",    "MorvStatus",          "Aging",  "Paid"};
 
 std::vector<Texts> RowsOf(const std::string& page)
 {
@@ -48,14 +48,15 @@ void PlayExpenses()
                         .number = "PO-" + std::to_string(31 + index),
                         .name = index % 2 ? timber : tiles,
                         .amount = BalType::FromCents(60000 + 2500 * index)});
+    ULONG bill = 0;
     for (int index = 0; index < 5; ++index)
-        AddTransaction({.type = TViewType::Bill,
-                        .date = {2024, 2, 20 + index},
-                        .dueDate = {2024, 3, 10 + index},
-                        .number = "B-" + std::to_string(701 + index),
-                        .name = index % 2 ? timber : tiles,
-                        .account = bank,
-                        .amount = BalType::FromCents(41000 + 1000 * index)});
+        bill = AddTransaction({.type = TViewType::Bill,
+                               .date = {2024, 2, 20 + index},
+                               .dueDate = {2024, 3, 10 + index},
+                               .number = "B-" + std::to_string(701 + index),
+                               .name = index % 2 ? timber : tiles,
+                               .account = bank,
+                               .amount = BalType::FromCents(41000 + 1000 * index)});
     AddTransaction({.type = TViewType::BillPaymentCheck,
                     .date = {2024, 3, 4},
                     .number = "1201",
@@ -84,22 +85,27 @@ void PlayExpenses()
         if (pages.size() == 1)
         {
             Say("The first page:");
-            PrintTable({"Id", "Type", "Number", "Vendor", "Amount", "Balance", "Status", "Days late"}, rows);
+            PrintTable({"Id", "Type", "Number", "Vendor", "Amount", "Balance", "Status", "Days late", "Paid"}, rows);
         }
     }
     Say("Paging through:");
     PrintTable({"Page", "Rows", "More"}, pages);
-    Require(total == 9 && seen.size() == total, "every row exactly once");
-    Say("Every one of the " + std::to_string(total) + " transactions came exactly once.");
+    // The same rows in one piece.
+    CallBack<bool>(kLoad, "All", false, 0, "", "");
+    std::set<std::string> whole;
+    for (const Texts& row : TrackerRowsOf(The<MoneyBar>().expenseTrackerData.back(), kShown))
+        whole.insert(row[1] + " " + row[0]);
+    Require(total == seen.size() && seen == whole, "every row exactly once");
+    Say("Every one of the " + std::to_string(total) + " transactions came exactly once, as in one unpaged load.");
 
-    const int bill = 4;
-    Require(BRIDGE(ExecuteExpenseTrackerOperation)(bill, "PrintBill"), "the bill to print");
+    const int id = static_cast<int>(bill);
+    Require(BRIDGE(ExecuteExpenseTrackerOperation)(id, "PrintBill"), "the bill to print");
     const auto& printed = The<Printing>().printed;
-    Require(printed.size() == 1 && printed[0].recNum == static_cast<ULONG>(bill), "the host to print bill 4");
-    Say("The window prints bill " + std::to_string(bill) + ", and the host prints it through " + printed[0].how + ".");
+    Require(printed.size() == 1 && printed[0].recNum == bill, "the host to print the bill");
+    Say("The window prints bill " + std::to_string(id) + ", and the host prints it through " + printed[0].how + ".");
 
     PayBillsWhenAsked();
-    Require(BRIDGE(ExecuteExpenseTrackerOperation)(bill, "Pay Bill"), "the pay-bills command");
+    Require(BRIDGE(ExecuteExpenseTrackerOperation)(id, "Pay Bill"), "the pay-bills command");
     Require(FindTransaction(bill, TViewType::Bill)->paid, "the bill to be paid");
     std::vector<Texts> updates;
     for (const auto& change : The<ExpenseTracker>().rowChanges)
@@ -114,11 +120,12 @@ void PlayExpenses()
         }
     }
     const bool billUpdated = std::any_of(updates.begin(), updates.end(), [&](const Texts& row) {
-        return row[0] == "updated" && row[1] == std::to_string(bill);
+        return row[0] == "updated" && row[1] == std::to_string(id);
     });
     Require(billUpdated, "the paid bill to reach the window");
     Say("The window pays it through the host's pay-bills command, and its rows change at once:");
-    PrintTable({"Change", "Id", "Type", "Number", "Vendor", "Amount", "Balance", "Status", "Days late"}, updates);
+    PrintTable({"Change", "Id", "Type", "Number", "Vendor", "Amount", "Balance", "Status", "Days late", "Paid"},
+               updates);
 
     CallBack("RegisterForMorvExpenseTrackerCloseCommand");
 }

@@ -8,6 +8,7 @@
 #include "standin/control/ExpenseTracker.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Locks.h"
+#include "standin/control/Messages.h"
 #include "standin/control/MoneyBar.h"
 #include "standin/control/Preferences.h"
 #include "standin/control/Printing.h"
@@ -145,6 +146,29 @@ TEST_F(ExpenseTrackerActions, PagingThroughTheWindowGivesEveryRowOnce)
 
     CallBack("RegisterForMorvExpenseTrackerCloseCommand");
     EXPECT_THAT(LastCallTo("ExpenseTrackerWindow::SetRunStatus"), ElementsAre("false"));
+}
+
+TEST_F(ExpenseTrackerActions, OrdersFromTheTransactionListComeWithTheFirstPageOnly)
+{
+    AddMessage({.context = "LoadTransactionDataFromTxn", .value = "true"});
+    for (int index = 0; index < 3; ++index)
+        Add(PurchaseOrder);
+    for (int index = 0; index < 8; ++index)
+        Add(Bill);
+    SubscribeToMorvExpenseTrackerRepositoryEvents();
+    std::vector<int> orders;
+    int bills = 0;
+    for (bool more = true; more && orders.size() < 20;)
+    {
+        more = CallBack<bool>(kLoad, "All", true, 2, "", "");
+        orders.push_back(0);
+        for (const XmlRow& row : RowsOf(The<MoneyBar>().expenseTrackerData.back(), L"MorvAllTxnData"))
+            ++(row.at("MorvTransactionView") == "Purchase Order" ? orders.back() : bills);
+    }
+    EXPECT_EQ(bills, 8);
+    ASSERT_THAT(orders, SizeIs(testing::Gt(2u)));
+    EXPECT_EQ(orders[0], 3);
+    EXPECT_THAT(std::vector<int>(orders.begin() + 1, orders.end()), testing::Each(0));
 }
 
 TEST_F(ExpenseTrackerActions, OperationsAreFoundByTheirExactName)

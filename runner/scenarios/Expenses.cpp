@@ -93,7 +93,7 @@ void PlayExpenses()
     // The same rows in one piece.
     CallBack<bool>(kLoad, "All", false, 0, "", "");
     std::set<std::string> whole;
-    for (const Texts& row : TrackerRowsOf(The<MoneyBar>().expenseTrackerData.back(), kShown))
+    for (const Texts& row : RowsOf(The<MoneyBar>().expenseTrackerData.back()))
         whole.insert(row[1] + " " + row[0]);
     Require(total == seen.size() && seen == whole, "every row exactly once");
     Say("Every one of the " + std::to_string(total) + " transactions came exactly once, as in one unpaged load.");

@@ -48,6 +48,7 @@ TEST_F(StatementTemplates, TheEmailTemplatesAreTheStatementsOwn)
 
     The<Mail>().statementTemplates.clear();
     EXPECT_EQ(Take(GetSerialisedEmailTemplatesforSTMT), std::pair(1, std::string("{\"emailTemplate\":\"\"}\n")));
+    EXPECT_EQ(GetSerialisedEmailTemplatesforSTMT(nullptr), 0);
     // A document that never reached the caller is no success.
     Fail("LocalAlloc");
     EXPECT_EQ(Take(GetSerialisedEmailTemplatesforSTMT), std::pair(0, std::string("<null>")));
@@ -79,7 +80,8 @@ TEST_F(StatementTemplates, OnlyStatementFormTemplatesAreListed)
                                R"(","name":"Plain statement"},{"id":")" + std::to_string(fancy) +
                                R"(","name":"Fancy statement"}]})" + "\n"));
     EXPECT_THAT(LastCallTo("ElCritLoadAddNewResource"), ElementsAre("17", "5"));
-    EXPECT_EQ(CallCount("EdListCritFreeResource"), 3u);
+    EXPECT_EQ(GetSerialisedStyleTemplatesforSTMT(nullptr), 0);
+    EXPECT_EQ(CallCount("EdListCritFreeResource"), 4u);
 
     Fail("ElCritLoadAddNewResource");
     EXPECT_EQ(Take(GetSerialisedStyleTemplatesforSTMT), std::pair(0, std::string("<null>")));
@@ -138,6 +140,13 @@ TEST_F(StatementTemplates, TheCustomisationNeedsAFrontWindowAndAKnownStyle)
     Fail("FormsCustomizationProcess", Fault::Exception);
     EXPECT_EQ(CustomizePDFTemplate(const_cast<char*>("Plain statement")), 0);
     EXPECT_THAT(LoggedErrors().back(), StartsWith("TxnReminderBridge::CustomizePDFTemplate exception occurred"));
+
+    // Its own line, apart from the serialiser's.
+    ClearFaults();
+    Fail("ElCritLoadAddNewResource");
+    EXPECT_EQ(CustomizePDFTemplate(const_cast<char*>("Plain statement")), 0);
+    EXPECT_THAT(The<Log>().failedAssertions, ElementsAre("hCritRes"));
+    EXPECT_EQ(LoggedErrors().back(), "TxnReminderBridge::Cannot Continue--check for hCritRes failed.");
 }
 
 TEST_F(StatementTemplates, TheCompanyNameIsACopyForThePreview)

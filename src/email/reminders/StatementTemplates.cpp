@@ -11,6 +11,7 @@
 #include "platform/host/SettingsLib/PrefsTag.h"
 #include "platform/windows/Errors.h"
 #include "src/email/reminders/ReminderText.h"
+#include "src/foundation/FrontForm.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Json.h"
 #include "src/foundation/ReturnedText.h"
@@ -50,14 +51,14 @@ bool HandOut(char** out, const char* member, const ptree& list)
     return *out != nullptr;
 }
 
-// The form templates' list, or null after the host's assertion and the log line.
-ListResource LoadFormTemplates()
+// The form templates' list, or null after the host's assertion and the caller's log line.
+ListResource LoadFormTemplates(const LogFormat& unavailable)
 {
     ListResource resource(ElCritLoadAddNewResource(kFormTemplatesList, kStatementChoice));
     if (!resource)
     {
         Verify(false, "hCritRes");
-        LogError("TxnReminderBridge:Cannot Continue--check for hCritRes failed.");
+        LogError(unavailable);
     }
     return resource;
 }
@@ -94,7 +95,8 @@ TESSARA_EXPORT int GetSerialisedStyleTemplatesforSTMT(char** templates)
                  GetLastError());
     };
     return Guarded(kFailed, failed, [&] {
-        const ListResource resource = LoadFormTemplates();
+        const ListResource resource =
+            LoadFormTemplates("TxnReminderBridge:Cannot Continue--check for hCritRes failed.");
         if (!resource)
             return kFailed;
         ptree entries;
@@ -159,11 +161,9 @@ TESSARA_EXPORT int CustomizePDFTemplate(char* styleName)
             LogError("TxnReminderBridge::CustomizePDFTemplate Failed to get window handle!!!");
             return kFailed;
         }
-        // The window's first extra value points to where the form's record is kept.
-        const LONG_PTR kept = GetWindowLongPtrA(window, 0);
-        FormWinTag* form = kept ? *reinterpret_cast<FormWinTag**>(kept) : nullptr;
+        FormWinTag* form = RecordOf(window);
 
-        const ListResource resource = LoadFormTemplates();
+        ListResource resource = LoadFormTemplates("TxnReminderBridge::Cannot Continue--check for hCritRes failed.");
         if (!resource)
             return kFailed;
         const int recNum = EdListCritResStringToItem(resource.Get(), styleName, 0);
@@ -174,6 +174,7 @@ TESSARA_EXPORT int CustomizePDFTemplate(char* styleName)
         }
         CCustomStyle style(recNum, FeatureType::Read);
         FormsCustomizationProcess("AdvancedHeader", style, FormWinGetWindow(form));
+        resource.Reset();
         LogTrace("TxnReminder::Exiting %s", "CustomizePDFTemplate");
         return kDone;
     });

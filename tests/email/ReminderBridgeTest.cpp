@@ -157,6 +157,18 @@ TEST_F(Reminders, AllSetsFailWhenASetCannotBeWrittenOrCopied)
     EXPECT_EQ(sets, kept);
 }
 
+// Without a place for the text none is made: a document then fails, while a set or group is still saved.
+TEST_F(Reminders, WithoutAnOutParameterNoTextIsMade)
+{
+    EXPECT_EQ(GetAllReminderSets("Invoice", nullptr), 0);
+    EXPECT_EQ(GetCustomerGroups(nullptr), 0);
+    EXPECT_EQ(GetCustomers(nullptr), 10);
+    EXPECT_EQ(AddOrUpdateReminderSet("Invoice", kGentle, nullptr), kDone);
+    EXPECT_NE(FindReminderSet(FormViewType::Invoice, 1), nullptr);
+    EXPECT_EQ(AddOrUpdateTargetGroup(R"({"targetGroupName": "Late"})", nullptr), kDone);
+    EXPECT_NE(FindTargetGroup(1), nullptr);
+}
+
 TEST_F(Reminders, TargetGroupsMoveCustomersAndKeepTheirIds)
 {
     const std::string join = R"({"targetGroupName": "Late", "addedtargetuserids": [")" + std::to_string(m_ada) +

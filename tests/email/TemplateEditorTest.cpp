@@ -71,6 +71,27 @@ TEST_F(TemplateEditor, EveryCommandWritesTheEditsIntoTheTemplateBeforeTheListAct
     }
 }
 
+// The host may open the window before it has a template to show: the window is empty and commands still reach the
+// list that was given last.
+TEST_F(TemplateEditor, WithoutATemplateTheWindowIsEmptyAndCommandsStillReachTheList)
+{
+    CMessageTemplateData data("Reminder", "Please pay", "Dear customer");
+    CMessageTemplateList list = ListOf(1, 3);
+    std::string caller = "from preferences";
+    SetTemplateData(&data, &list, caller);
+    SetTemplateData(nullptr, nullptr, caller);
+    const STemplateData& shown = *The<Mail>().templateShown;
+    EXPECT_EQ(shown.name, "");
+    EXPECT_EQ(shown.isDefault, 0);
+    EXPECT_EQ(shown.caller, "from preferences");
+    EXPECT_TRUE(shown.removable);
+
+    The<Mail>().templateEdited = {.isDefault = 1, .name = "Gentle"};
+    CallBack(kCommandSlot, 4);
+    EXPECT_THAT(LastCallTo("CMessageTemplateList::HandleTemplateEditorData"), ElementsAre("4", "3"));
+    EXPECT_STREQ(data.GetTemplateName().c_str(), "Reminder");
+}
+
 void EditOnce()
 {
     CMessageTemplateData data("Reminder", "Please pay", "Dear customer");

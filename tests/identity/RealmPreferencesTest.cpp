@@ -108,6 +108,11 @@ TEST_F(RealmPreferences, TheUsersPlaceInTheRealm)
     EXPECT_EQ(GetGuestUserRealmExecStatus(), kNoCompanyFile);
     EXPECT_EQ(CallCount("IDBFileMgr::GetRealmId"), 0u);
 
+    OpenCompanyWithRealms("realm-1", "realm-1", "");
+    The<CompanyState>().hasFileManager = false;
+    EXPECT_EQ(GetGuestUserRealmExecStatus(), kNoCompanyFile) << "an open company without its file manager";
+    The<CompanyState>().hasFileManager = true;
+
     OpenCompanyWithRealms("", "", "");
     EXPECT_EQ(GetGuestUserRealmExecStatus(), kNoRealm);
     Fail("IDBFileMgr::GetRealmId");

@@ -10,6 +10,7 @@ using RealmQueries = HostTest;
 
 void ArrangeRealm()
 {
+    The<CompanyState>().hasFileManager = true;
     OpenCompanyWithRealms("realm-1", "realm-1", "payments-2");
     SignIn("iam-7", "auth-7");
     RealmFacts& facts = The<Identity>().realms["realm-1"];
@@ -60,6 +61,7 @@ TEST_F(RealmQueries, WithoutARealmOrAHeaderNothingIsAsked)
         {"signed out", [] { SignOut(); }},
         {"no header", [] { The<Identity>().oauthHeader.clear(); }},
         {"a failed realm read", [] { Fail("IDBFileMgr::GetRealmId"); }},
+        {"no file manager", [] { The<CompanyState>().hasFileManager = false; }},
     };
     for (const auto& [name, arrange] : cases)
     {
@@ -138,6 +140,18 @@ TEST_F(RealmQueries, TheIdsAndTheBrowserStateNeedNoHeader)
     ArrangeRealm();
     GetKivraRealmId(&realm);
     EXPECT_EQ(TakeBstr(realm), "realm-1");
+    The<CompanyState>().hasFileManager = false;
+    GetKivraRealmId(&realm);
+    EXPECT_EQ(realm, nullptr) << "no file manager";
+    Fail("DBManager::GetActiveFileMgr");
+    The<CompanyState>().hasFileManager = true;
+    GetKivraRealmId(&realm);
+    EXPECT_EQ(realm, nullptr) << "a failing file manager";
+    ClearFaults();
+    Fail("IDBFileMgr::GetRealmId");
+    GetKivraRealmId(&realm);
+    EXPECT_EQ(realm, nullptr) << "a failed read";
+    ClearFaults();
     BSTR user = nullptr;
     GetKivraUserId(&user);
     EXPECT_EQ(TakeBstr(user), "iam-7");

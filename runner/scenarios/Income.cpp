@@ -2,7 +2,9 @@
 
 #include "runner/RowText.h"
 #include "runner/Scenario.h"
+#include "standin/control/Commands.h"
 #include "standin/control/Lists.h"
+#include "standin/control/Locks.h"
 #include "standin/control/MoneyBar.h"
 #include "standin/control/Transactions.h"
 #include "standin/control/Windows.h"
@@ -32,6 +34,74 @@ std::string Field(const MoneyBar::Fields& fields, const char* name)
 {
     const auto found = fields.find(name);
     return found == fields.end() ? "" : AnsiFromWide(found->second);
+}
+
+// The number of the transaction of that type that the company made from `source`, or empty.
+std::string MadeFrom(ULONG source, TViewType type)
+{
+    for (const TxnLink& link : LinksOf(source))
+        if (const auto made = FindTransaction(link.linkedRecNum, type))
+            return made->number.empty() ? "#" + std::to_string(made->recNum) : made->number;
+    return "";
+}
+
+// What the user does from the rows: each action changes the company, and the window follows.
+void PlayRowActions(int zoe, int ada)
+{
+    const auto estimate = [&](const char* number, int cents) {
+        return AddTransaction({.type = TViewType::Estimate,
+                               .date = {2024, 3, 4},
+                               .number = number,
+                               .name = zoe,
+                               .amount = BalType::FromCents(cents)});
+    };
+    const ULONG toInvoice = estimate("E-1", 45000);
+    const ULONG toOrder = estimate("E-2", 30000);
+    const ULONG toRetire = estimate("E-3", 9900);
+    auto& changes = The<MoneyBar>().rowChanges;
+    changes.clear();
+    std::vector<Texts> done;
+
+    Require(BRIDGE(ConvertEstimateToInvoice)(static_cast<int>(toInvoice)), "the estimate to become an invoice");
+    done.push_back({"Estimate E-1 to an invoice", "invoice " + MadeFrom(toInvoice, TViewType::Invoice)});
+
+    Require(BRIDGE(ConvertEstimateToSalesOrder)(static_cast<int>(toOrder)), "the sales order's form to open");
+    const auto order = FindTransaction(LinksOf(toOrder).at(0).linkedRecNum, TViewType::SalesOrder);
+    Require(order != nullptr, "the sales order to be in the company");
+    done.push_back({"Estimate E-2 to a sales order", "sales order " + MadeFrom(toOrder, TViewType::SalesOrder)});
+    Require(BRIDGE(ConvertSalesOrderToInvoice)(static_cast<int>(order->recNum)), "the order to become an invoice");
+    const ULONG invoice = LinksOf(order->recNum).back().linkedRecNum;
+    done.push_back({"That sales order to an invoice", "invoice " + MadeFrom(order->recNum, TViewType::Invoice)});
+
+    BRIDGE(ConvertInvoicetoRecvPayment)(static_cast<int>(invoice), AnsiFromUtf8("Zoë & Daughters <Ltd>").c_str());
+    done.push_back({"Receive the invoice's payment", CommandTextsRun().back()});
+
+    Require(BRIDGE(SetEstimateToInActive)(static_cast<int>(toRetire)) == 1, "the estimate to be made inactive");
+    done.push_back({"Make estimate E-3 inactive", FindTransaction(toRetire)->inactive ? "inactive" : "active"});
+
+    BRIDGE(EmailIndividualTransaction)(static_cast<int>(invoice));
+    done.push_back({"E-mail that invoice", FindTransaction(invoice)->emailed ? "sent" : "not sent"});
+
+    // A batch keeps each customer's transactions locked until it ends.
+    std::wstring kind = L"Invoice";
+    BRIDGE(InitConsolidatedEmail)();
+    std::size_t added = 0;
+    for (const auto& [key, stored] : AllTransactions())
+        if (stored->type == TViewType::Invoice && (stored->name == zoe || stored->name == ada) && added < 3)
+            added += BRIDGE(AddTransactionToMailMessage)(stored->name, static_cast<int>(key.first), kind.data());
+    const bool held = BRIDGE(GetMailMessage)(zoe) && BRIDGE(GetMailMessage)(ada) && !HeldLocks().empty();
+    BRIDGE(ConcludeConsolidatedEmail)();
+    Require(added == 3 && held && HeldLocks().empty(), "the batch to hold its locks until it ends");
+    done.push_back({"A batch e-mail of three invoices", "two customers' messages, locks given back at the end"});
+
+    Say("From the rows:");
+    PrintTable({"Action", "Result"}, done);
+    std::size_t addedRows = 0;
+    std::size_t updatedRows = 0;
+    for (const MoneyBar::RowChange& change : changes)
+        (change.change == MoneyBar::Change::Added ? addedRows : updatedRows) += 1;
+    Say("The window followed with " + std::to_string(addedRows) + " new rows and " + std::to_string(updatedRows) +
+        " changed ones.");
 }
 
 void PlayIncome()
@@ -102,6 +172,7 @@ void PlayIncome()
                {{Field(row, "TransId"), Field(row, "Type"), Field(row, "Num"), Field(row, "Name"), Field(row, "Total"),
                  Field(row, "AmountDue"), Field(row, "Status")}});
 
+    PlayRowActions(zoe, ada);
     CallBack("RegisterForMorvMoneyBarCloseCommand");
 }
 

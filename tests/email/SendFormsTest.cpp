@@ -362,10 +362,13 @@ TEST_F(GroupSendForms, ASelectedMessageWithoutContentStopsTheSend)
     Edit([](std::vector<SSendFormData>& rows) {
         rows[2].selected = true;
         rows[2].mail.body = "";
+        rows[2].mail.to = "bo@later.example";
         rows[0].mail.to = "changed@example.com";
     });
     EXPECT_EQ(Command(0, kSend), 0);
-    EXPECT_EQ(Message(0).GetTOAddress(), "ada@example.com");
+    // The rows before it were written back, it and those after it were not.
+    EXPECT_EQ(Message(0).GetTOAddress(), "changed@example.com");
+    EXPECT_EQ(Message(3).GetTOAddress(), "bo@new.example");
     ASSERT_THAT(ShownMessages(), SizeIs(1));
     EXPECT_EQ(ShownMessages()[0].id, 12100);
     EXPECT_EQ(ShownMessages()[0].title, "Email content");

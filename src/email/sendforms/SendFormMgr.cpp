@@ -52,13 +52,10 @@ int SortFormByColID(int column)
     return 0;
 }
 
-// In the group flow every selected message must have a subject and a body before any is sent.
-bool GroupContentMissing(const std::vector<SSendFormData>& rows)
+// In the group flow a message is not sent without a subject and a body.
+bool ContentMissing(const SSendFormData& row)
 {
-    for (const SSendFormData& row : rows)
-        if (row.selected && (row.mail.body.empty() || row.mail.subject.empty()))
-            return true;
-    return false;
+    return row.selected && (row.mail.body.empty() || row.mail.subject.empty());
 }
 
 void ShowGroupContentMissing()
@@ -113,11 +110,6 @@ int RunCommand(int row, int command)
 int WriteBackAndRun(int row, int command)
 {
     gRows = MorvSendFormInterop::GetMailMessage();
-    if (GroupFlow() && command == kSendCommand && GroupContentMissing(gRows))
-    {
-        ShowGroupContentMissing();
-        return 0;
-    }
     for (const SSendFormData& edited : gRows)
     {
         CMailMessage* message = gOutbox->GetItem(edited.rowIndex);
@@ -125,6 +117,12 @@ int WriteBackAndRun(int row, int command)
         {
             LogError("The mail message list is empty");
             continue;
+        }
+        // One message without content stops the whole send; the rows before it keep their edits.
+        if (GroupFlow() && command == kSendCommand && ContentMissing(edited))
+        {
+            ShowGroupContentMissing();
+            return 0;
         }
         WriteBack(*message, edited, command);
         if (command == kSendCommand && gView && gView->IsInSendSet(edited.rowIndex))

@@ -2,6 +2,7 @@
 // them open; then the send-forms outbox lists the messages to send, the user edits a row, and the message carries it.
 
 #include "tessara/email.h"
+#include "platform/host/FeatureServicesLib/TransactionMessage.h"
 #include "platform/windows/Bstr.h"
 #include "platform/windows/SafeArray.h"
 #include "runner/Scenario.h"
@@ -103,14 +104,16 @@ void Gather(const std::map<int, std::vector<ULONG>>& invoices, ULONG inUse)
         {
             std::string forms;
             for (CAttachmentMessage* attachment : message->GetAttachmentList())
-                forms += (forms.empty() ? "" : ", ") + Text(attachment->GetAttachmentName());
+                if (const auto* form = dynamic_cast<CTransactionMessage*>(attachment))
+                    forms += (forms.empty() ? "" : ", ") +
+                             FindTransaction(form->GetMasterRecordNumber(), form->GetTransactionType())->number;
             messages.push_back({NameOf(customer), Text(message->GetTOAddress()), forms});
         }
     }
     Say("The batch asks for each invoice:");
     PrintTable({"Customer", "Invoice", "Result"}, results);
     Say("and holds one message per customer:");
-    PrintTable({"Customer", "To", "Forms"}, messages);
+    PrintTable({"Customer", "To", "Invoices"}, messages);
     const std::size_t locked = HeldLocks().size();
     BRIDGE(ConcludeConsolidatedEmail)();
     Require(locked > 0 && HeldLocks().empty(), "the batch's locks, given back when it ends");

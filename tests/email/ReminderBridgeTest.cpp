@@ -126,6 +126,13 @@ TEST_F(Reminders, TheEngineRefusalsAreHandedBackAsItsStatus)
               TxnReminderStatus::kNotFound);
     EXPECT_EQ(id, nullptr);
     EXPECT_EQ(DeleteReminderSet("Statement", 1), TxnReminderStatus::kNotFound);
+    // The word is read after the request is entered.
+    EXPECT_EQ(DeleteReminderSet("statement", 1), TxnReminderStatus::kNotFound);
+    const std::vector<std::string> lines = Logged();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_THAT(
+        std::vector(lines.end() - 2, lines.end()),
+        ElementsAre("TxnReminder::Entering DeleteReminderSet", StartsWith("TxnReminder:Tessara:GetTxnViewType")));
     EXPECT_EQ(DeleteReminder("Invoice", 99), TxnReminderStatus::kNotFound);
     EXPECT_EQ(Take(AddOrUpdateReminderSet, "invoice", kGentle).first, TxnReminderStatus::kInvalid);
 

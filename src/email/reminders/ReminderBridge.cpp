@@ -61,13 +61,24 @@ bool ParseInto(EngineObject& object, const char* json, const LogFormat& refusal)
     return taken;
 }
 
-// A request that hands nothing out: the entering line, the request, and the exiting line when the engine did it.
-template <class Request>
-int Requested(const char* name, FormViewType kind, Request request)
+FormViewType ViewTypeOf(const char* kind)
+{
+    return GetTxnViewType(kind);
+}
+
+FormViewType ViewTypeOf(FormViewType kind)
+{
+    return kind;
+}
+
+// A request that hands nothing out: the entering line, the request on the engine of the kind (a word or a form view
+// type), and the exiting line when the engine did it.
+template <class Kind, class Request>
+int Requested(const char* name, Kind kind, Request request)
 {
     LogInfo("TxnReminder::Entering %s", name);
     TxnReminderStatusCode status = 0;
-    TxnReminderEngine engine(kind);
+    TxnReminderEngine engine(ViewTypeOf(kind));
     if (request(engine, status))
         LogInfo("TxnReminder::Exiting %s", name);
     return status;
@@ -128,7 +139,7 @@ TESSARA_EXPORT int AddOrUpdateReminderSet(const char* kind, const char* json, ch
 TESSARA_EXPORT int DeleteReminderSet(const char* kind, int setId)
 {
     return Guarded(kFailed, "TxnReminder: DeleteReminderSet exception occurred: %s", [&] {
-        return Requested("DeleteReminderSet", GetTxnViewType(kind), [&](TxnReminderEngine& engine, auto& status) {
+        return Requested("DeleteReminderSet", kind, [&](TxnReminderEngine& engine, auto& status) {
             return engine.DeleteReminderSet(status, setId);
         });
     });

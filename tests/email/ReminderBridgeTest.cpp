@@ -104,7 +104,9 @@ TEST_F(Reminders, ASetAddedIsReadBackWithTheIdsThatTheEngineGave)
 
 TEST_F(Reminders, TextThatIsNotASetNeverReachesTheEngine)
 {
-    for (const char* json : {"not json", "", "{\"name\": \"x\", \"setId\": \"one\"}", "{\"rules\": []}"})
+    for (const char* json :
+         {"not json", "", R"({"name": "x", "setId": "one"})", R"({"rules": []})",
+          R"({"name": "x", "setId": [{"id": "1"}]})", R"({"name": "x", "rules": [{"id": {"n": "1"}}]})"})
     {
         char kept[] = "kept";
         char* id = kept;
@@ -114,7 +116,7 @@ TEST_F(Reminders, TextThatIsNotASetNeverReachesTheEngine)
     char* id = nullptr;
     EXPECT_EQ(AddOrUpdateReminderSet("Invoice", nullptr, &id), 0);
     EXPECT_EQ(CallCount("TxnReminderEngine::TxnReminderEngine"), 0u);
-    EXPECT_THAT(LoggedErrors(), SizeIs(5));
+    EXPECT_THAT(LoggedErrors(), SizeIs(7));
     EXPECT_THAT(LoggedErrors(), Contains("TxnReminder:Tessara:AddOrUpdateReminderSet : Exception in json parsing"));
 }
 

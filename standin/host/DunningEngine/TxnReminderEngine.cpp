@@ -29,11 +29,14 @@ std::optional<Number> NumberIn(const std::string& text)
     return number;
 }
 
+// A list or an object is no number: the engine could not write its number in there and read the tree back.
 template <class Number>
 std::optional<Number> NumberAt(const ptree& tree, const char* key, Number absent)
 {
-    const auto text = tree.get_optional<std::string>(key);
-    return text && !text->empty() ? NumberIn<Number>(*text) : std::optional<Number>(absent);
+    const auto value = tree.get_child_optional(key);
+    if (!value || (value->empty() && value->data().empty()))
+        return absent;
+    return value->empty() ? NumberIn<Number>(value->data()) : std::nullopt;
 }
 
 // A JSON list: unnamed children, or none and no text either.

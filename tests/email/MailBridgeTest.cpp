@@ -78,6 +78,7 @@ TEST_F(OwnEmailService, ContentIsTrueOnlyWithoutTagsOrScript)
     EXPECT_EQ(result, kept);
     EXPECT_THAT(LoggedErrors(), ElementsAre("QUARN_MGR::MorvMailBridge::ValidateEmailContentForHTMLTagsAndJavaScript() "
                                             "encountered exception::injected fault"));
+    EXPECT_THAT(The<Log>().lines.back().file, HasSubstr("MorvMailBridge"));
 }
 
 class SpellCheck : public HostTest
@@ -145,6 +146,7 @@ TEST_F(SpellCheck, BadArgumentsAndAMissingWindowChangeNothing)
                 ElementsAre("DoSpellCheck called with invalid parameters!!!",
                             "DoSpellCheck called with invalid parameters!!!",
                             "DoSpellCheck called with invalid parameters!!!", "Failed to get window handle!!!"));
+    EXPECT_THAT(The<Log>().lines.back().file, HasSubstr("morvspellcheckmgr"));
     CompleteSpellCheck();
     EXPECT_EQ(CompletionMessages(), 1u);
 }

@@ -74,6 +74,7 @@ TEST_F(Reminders, OnlyTheTwoExactKindWordsNameAForm)
     EXPECT_THAT(LoggedErrors(),
                 Contains("TxnReminder:Tessara:GetTxnViewType : Unexpected transaction or non-transaction "
                          "type "));
+    EXPECT_THAT(The<Log>().lines.back().file, HasSubstr("TxnReminderBridge"));
     The<ReminderEngine>().maySend = false;
     EXPECT_FALSE(HasSendReminderPermission("Invoice"));
 }

@@ -147,6 +147,7 @@ TEST_F(StatementTemplates, TheCustomisationNeedsAFrontWindowAndAKnownStyle)
     EXPECT_EQ(CustomizePDFTemplate(const_cast<char*>("Plain statement")), 0);
     EXPECT_THAT(The<Log>().failedAssertions, ElementsAre("hCritRes"));
     EXPECT_EQ(LoggedErrors().back(), "TxnReminderBridge::Cannot Continue--check for hCritRes failed.");
+    EXPECT_THAT(The<Log>().lines.back().file, HasSubstr("TxnReminderBridge"));
 }
 
 TEST_F(StatementTemplates, TheCompanyNameIsACopyForThePreview)

@@ -1,20 +1,34 @@
-// Invoice and statement payment reminders: the windows' requests to the host's reminder engine. The windows speak
-// JSON; the engine speaks property trees, and answers each request with a status that the exports hand back as it
-// stands. Nothing is kept between calls.
+// Invoice and statement payment reminders: the windows' requests to the host's reminder engine, and what the
+// statement reminders' set-up window needs of the host's templates. The windows speak JSON; the engine speaks property
+// trees, and answers each request with a status that the exports hand back as it stands. Nothing is kept between
+// calls.
 
 #include "platform/host/CommandsUiLib/OneTimeMessages.h"
+#include "platform/host/CommandsUiLib/WindowManager.h"
 #include "platform/host/DunningEngine/TxnReminderEngine.h"
 #include "platform/host/DunningEngine/TxnReminderTimer.h"
+#include "platform/host/EditListLib/ListResources.h"
+#include "platform/host/EditListLib/ViewIter.h"
+#include "platform/host/FormStylesLib/FormsCustomization.h"
+#include "platform/host/FormsLib/FormViewType.h"
+#include "platform/host/FormsLib/FormWin.h"
+#include "platform/host/FormsLib/TemplateEditorForm.h"
+#include "platform/host/ListsLib/CCustomStyle.h"
 #include "platform/host/PermissionsEngine/Group.h"
+#include "platform/host/SettingsLib/PrefsTag.h"
 #include "platform/interop/TxnReminders.h"
 #include "platform/windows/Errors.h"
-#include "src/email/reminders/ReminderText.h"
+#include "src/foundation/FrontForm.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Json.h"
+#include "src/foundation/LoggedCopy.h"
+#include "src/foundation/ReturnedText.h"
 #include "src/foundation/tracking/Tracking.h"
 #include "tessara/email.h"
 
+#include <cstring>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -32,6 +46,44 @@ constexpr DWORD kOutOfMemory = 8;
 constexpr int kFailed = 0;
 constexpr int kDone = 1;
 
+struct KindWord
+{
+    const char* word;
+    FormViewType type;
+};
+
+constexpr KindWord kKindWords[] = {
+    {"Invoice", FormViewType::Invoice},
+    {"Statement", FormViewType::Statement},
+};
+
+// "Invoice" and "Statement", compared exactly; any other word, or none, is logged and gives FormViewType::Unknown.
+FormViewType GetTxnViewType(const char* kind)
+{
+    for (const auto& [word, type] : kKindWords)
+        if (kind && std::strcmp(kind, word) == 0)
+            return type;
+    LogError("TxnReminder:Tessara:GetTxnViewType : Unexpected transaction or non-transaction type ");
+    return FormViewType::Unknown;
+}
+
+// The word of a form view type; empty for one that has none.
+const char* KindWordOf(int formViewType)
+{
+    for (const auto& [word, type] : kKindWords)
+        if (static_cast<int>(type) == formViewType)
+            return word;
+    return "";
+}
+
+// A LocalAlloc copy that the caller frees with LocalFree; null, after a log line, when memory runs out.
+char* GetOnHeap(const std::string& text)
+{
+    return LocalCopy(text, {"TxnReminder::GetOnHeap content size=%uld",
+                            "TxnReminder::GetOnHeap LocalAlloc allocated %uld bytes",
+                            "TxnReminder::GetOnHeap LocalAlloc returned NULL, GetLastError = %d", Util::kLogTrace});
+}
+
 // Gives whether the text reached the caller.
 bool HandOut(char** out, const std::string& text)
 {
@@ -42,11 +94,11 @@ bool HandOut(char** out, const std::string& text)
 }
 
 // The document's one member holds the list; an empty list is written as an empty text.
-std::string Document(const char* member, const ptree& list)
+std::string Document(const char* member, const ptree& list, bool indented = true)
 {
     ptree root;
     root.add_child(member, list);
-    return WriteJson(root);
+    return WriteJson(root, indented);
 }
 
 // The caller's JSON as the engine's object; false, after the log line, when the text is not JSON or the engine
@@ -88,6 +140,35 @@ void QueueReminderTimer()
 {
     // Constructing the timer queues it; the host's loop then owns it.
     static_cast<void>(new (std::nothrow) TxnReminderTimer);
+}
+
+// The statement form templates are the custom styles of statements, loaded as a list to choose from.
+constexpr int kFormTemplatesList = static_cast<int>(EdListTypeType::CustomStyles);
+constexpr int kStatementChoice = 5;
+constexpr EdListView kStatementForms = 4;
+// The kind that the host's template editor takes the list for when it is opened from here.
+constexpr LONG kEditorListKind = 2;
+
+using ListResource = Owner<EdListResCritTag*, EdListCritFreeResource>;
+
+ptree Entry(LONG id, const char* name)
+{
+    ptree entry;
+    entry.put("id", std::to_string(id));
+    entry.put("name", std::string(name));
+    return entry;
+}
+
+// The form templates' list, or null after the host's assertion and the caller's log line.
+ListResource LoadFormTemplates(const LogFormat& unavailable)
+{
+    ListResource resource(ElCritLoadAddNewResource(kFormTemplatesList, kStatementChoice));
+    if (!resource)
+    {
+        Verify(false, "hCritRes");
+        LogError(unavailable);
+    }
+    return resource;
 }
 
 } // namespace
@@ -328,5 +409,123 @@ TESSARA_EXPORT void UpdateCurrentlyRunningInvoiceTimer()
     Guarded("TxnReminder: UpdateCurrentlyRunningInvoiceTimer exception occurred: %s", [] {
         TxnReminderTimerUtil::KillRunningTimerIfAny();
         QueueReminderTimer();
+    });
+}
+
+// What the statement reminders' set-up window needs of the host's templates: the e-mail templates of statements and
+// the statement form templates, by name and id, the company's name for a preview, and the host's two editors.
+
+TESSARA_EXPORT int GetSerialisedEmailTemplatesforSTMT(char** templates)
+{
+    const auto failed = [] {
+        LogError("TxnReminderBridge::GetSerialisedEmailTemplatesforSTMT exception occurred, GetLastError - %d",
+                 GetLastError());
+    };
+    return Guarded(kFailed, failed, [&] {
+        CMessageTemplateList* list = CMessageTemplateList::Load(CMessageTemplateList::kStatementTemplates);
+        if (!list)
+        {
+            LogError("TxnReminderBridge::GetSerialisedEmailTemplatesforSTMT: Unable to to fetch email template list");
+            return kFailed;
+        }
+        ptree entries;
+        for (const CMessageTemplateData* data : list->GetTemplateDataList())
+            entries.push_back({"", Entry(data->GetTemplateId(), data->GetTemplateName().c_str())});
+        if (!HandOut(templates, Document("emailTemplate", entries, false)))
+            return kFailed;
+        LogTrace("TxnReminderBridge::Exiting %s", "GetSerialisedEmailTemplatesforSTMT");
+        return kDone;
+    });
+}
+
+TESSARA_EXPORT int GetSerialisedStyleTemplatesforSTMT(char** templates)
+{
+    const auto failed = [] {
+        LogError("TxnReminderBridge::GetSerialisedStyleTemplatesforSTMT exception occurred, GetLastError - %d",
+                 GetLastError());
+    };
+    return Guarded(kFailed, failed, [&] {
+        const ListResource resource =
+            LoadFormTemplates("TxnReminderBridge:Cannot Continue--check for hCritRes failed.");
+        if (!resource)
+            return kFailed;
+        ptree entries;
+        EdListViewIter walk(resource->list, kWholeList, HideType::SkipHidden);
+        CCustomStyle style(0, FeatureType::Read);
+        for (walk.First(style); style.IsValid(); walk.Next(style))
+            if (style.GetStyleView() == kStatementForms)
+                entries.push_back({"", Entry(style.GetRecNum(), style.GetName(nullptr, NameModType::Plain))});
+        if (!HandOut(templates, Document("styleTemplate", entries, false)))
+            return kFailed;
+        LogTrace("TxnReminderBridge::Exiting %s", "GetSerialisedStyleTemplatesforSTMT");
+        return kDone;
+    });
+}
+
+// Null also while no company is open.
+TESSARA_EXPORT char* GetCompanyNameForTemplate()
+{
+    const PrefsTag* preferences = PrefGetPrefHandle();
+    return preferences ? LocalCopy(preferences->GetCompanyName()) : nullptr;
+}
+
+// Opens the first statement template with the id; the editor works on a copy of it.
+TESSARA_EXPORT void DisplayTemplateEditForm(int templateId)
+{
+    const auto failed = [] {
+        LogError("TxnReminderBridge::DisplayTemplateEditForm exception occurred, GetLastError - %d", GetLastError());
+    };
+    Guarded(failed, [&] {
+        CMessageTemplateList* list = CMessageTemplateList::Load(CMessageTemplateList::kStatementTemplates);
+        if (!list)
+        {
+            LogError("TxnReminderBridge::DisplayTemplateEditForm Failed to get message template list!!!");
+            return;
+        }
+        list->SetKind(kEditorListKind);
+        std::int64_t position = 0;
+        for (const CMessageTemplateData* data : list->GetTemplateDataList())
+        {
+            if (data->GetTemplateId() == templateId)
+            {
+                CMessageTemplateData copy(*data);
+                PrefSendForms::SetCurrentTemplateRow(position);
+                TempalteEditorForm::Display(list, &copy, false);
+                return;
+            }
+            ++position;
+        }
+        LogError("TxnReminderBridge::DisplayTemplateEditForm No Style Template found with id - %d", templateId);
+    });
+}
+
+TESSARA_EXPORT int CustomizePDFTemplate(char* styleName)
+{
+    const auto failed = [] {
+        LogError("TxnReminderBridge::CustomizePDFTemplate exception occurred, GetLastError - %d", GetLastError());
+    };
+    return Guarded(kFailed, failed, [&] {
+        HWND window = WMFrontWindow();
+        if (!window)
+        {
+            LogError("TxnReminderBridge::CustomizePDFTemplate Failed to get window handle!!!");
+            return kFailed;
+        }
+        FormWinTag* form = RecordOf(window);
+
+        ListResource resource = LoadFormTemplates("TxnReminderBridge::Cannot Continue--check for hCritRes failed.");
+        if (!resource)
+            return kFailed;
+        const int recNum = EdListCritResStringToItem(resource.Get(), styleName, 0);
+        if (recNum < 0)
+        {
+            LogError("TxnReminderBridge::Cannot Continue--styleRecnum is negative.");
+            return kFailed;
+        }
+        CCustomStyle style(recNum, FeatureType::Read);
+        FormsCustomizationProcess("AdvancedHeader", style, FormWinGetWindow(form));
+        resource.Reset();
+        LogTrace("TxnReminder::Exiting %s", "CustomizePDFTemplate");
+        return kDone;
     });
 }

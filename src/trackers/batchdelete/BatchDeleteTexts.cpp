@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
 
 namespace {
 
@@ -37,8 +36,8 @@ std::string BatchDeleteMoneyText(const BalType& amount)
 
 std::string BalanceDueText(const BalType& openBalance, std::size_t width, const std::string& total, bool usedPayment)
 {
-    std::vector<char> text(width);
-    std::string due = Money2Str_s(text.data(), width, openBalance, kMoneyPlain);
+    char text[kListenerBalanceWidth];
+    std::string due = Money2Str_s(text, std::min(width, sizeof text), openBalance, kMoneyPlain);
     if (due.empty() || due == "0.00")
         due = usedPayment ? "0" : total;
     return due;

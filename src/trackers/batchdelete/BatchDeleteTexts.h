@@ -13,7 +13,7 @@
 std::string BatchDeleteDateText(DateType32 date);
 std::string BatchDeleteMoneyText(const BalType& amount);
 
-// The buffers in which the loaders and the listener write an open balance.
+// The buffers in which the loaders and the listener write an open balance; none is wider than the listener's.
 inline constexpr std::size_t kLoaderBalanceWidth = 30;
 inline constexpr std::size_t kListenerBalanceWidth = 128;
 

@@ -270,7 +270,7 @@ class BatchDeleteTransactionDataChangedHandler : CNotify<CNotifyDataTransChanged
 {
     void OnNotify(const CNotifyDataTransChanged& notice) override { OnTransactionChanged(notice); }
     void OnNotify(const CNotifyDataEdListElementForUI& notice) override { OnNameChanged(notice); }
-    void OnNotify(const CNotifySystemClosingDataSaved&) override { EndBatchDeleteSession(); }
+    void OnNotify(const CNotifySystemClosingDataSaved&) override { EndBatchDeleteWindow(); }
 };
 
 ListenerSlot<BatchDeleteTransactionDataChangedHandler> g_listener;
@@ -311,7 +311,7 @@ void UpdateGuardRails(TargType* target, MorvWPFTransactionInterface* row, CTrans
     Set(*row, &Row::SetGuardrailMsg, rails.message);
 }
 
-void EndBatchDeleteSession()
+void EndBatchDeleteWindow()
 {
     ReleaseTrackerLoaders(kBatchDeleteTracker);
     MoneyBarDataMgr::TerminateDataChangeListener();

@@ -41,4 +41,4 @@ void UpdateGuardRails(TargType* target, MorvWPFTransactionInterface* row, CTrans
 
 // The window's native state ends: its loaders and the money bar's listener, and it no longer runs. The batch-delete
 // listener stays; it ignores what happens while the window is closed.
-void EndBatchDeleteSession();
+void EndBatchDeleteWindow();

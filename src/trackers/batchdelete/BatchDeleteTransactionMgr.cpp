@@ -21,7 +21,7 @@ bool OnMorvAllTransactionLoadCommand(wchar_t* typeName, bool limitRows, int maxR
 
 void OnMorvBatchDeleteTransactionCloseCommand()
 {
-    EndBatchDeleteSession();
+    EndBatchDeleteWindow();
 }
 
 void OnMorvBDTAllEntityLoadCommand()

@@ -2,7 +2,7 @@
 #include "standin/control/Configuration.h"
 #include "standin/control/Preferences.h"
 #include "tessara/trackers.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/FaultSweep.h"
 
 namespace {
 
@@ -84,5 +84,20 @@ TEST_F(IncomeTrackerPanels, ADataIniSwitchIsOnUnlessItBeginsWithZero)
     }
     EXPECT_FALSE(ReadConfigIni("Other", "Switch"));
 }
+
+FAULT_SWEEP(IncomeTrackerPanels, {.name = "Settings",
+                                  .arrange = [] { OpenCompany(); },
+                                  .act =
+                                      [] {
+                                          for (const Panel& panel : kPanels)
+                                          {
+                                              panel.set(0);
+                                              static_cast<void>(panel.get());
+                                          }
+                                          static_cast<void>(IsTimeTrackingEnabled());
+                                          static_cast<void>(IsSalesOrderEnabled());
+                                          static_cast<void>(ReadConfigIni("MISC", "Switch"));
+                                      },
+                                  .mayThrow = true});
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include "src/foundation/FirstUse.h"
 
 // A window's change listener, of which at most one exists. Keep it in a static of the data manager.
 template <class Listener>
@@ -8,15 +8,10 @@ class ListenerSlot
 {
 public:
     // Does nothing when already listening.
-    void Start()
-    {
-        if (!m_listener)
-            m_listener = std::make_unique<Listener>();
-    }
-
-    void Stop() { m_listener.reset(); }
-    bool IsListening() const { return m_listener != nullptr; }
+    void Start() { m_listener.Get(); }
+    void Stop() { m_listener.Release(); }
+    bool IsListening() const { return m_listener.Find() != nullptr; }
 
 private:
-    std::unique_ptr<Listener> m_listener;
+    FirstUse<Listener> m_listener;
 };

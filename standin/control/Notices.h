@@ -8,6 +8,8 @@
 namespace standin {
 
 std::size_t ListenerCount(const std::type_info& kind);
+// Of every kind together.
+std::size_t ListenerCount();
 
 template <class Notice>
 std::size_t ListenerCount()

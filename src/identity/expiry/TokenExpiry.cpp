@@ -81,8 +81,8 @@ auto Unrecoverable(const char* comFormat, const char* otherwise)
 
 TokenExpiryViaOCD* TokenExpiryViaOCD::GetInstance()
 {
-    static TokenExpiryViaOCD* const instance = new TokenExpiryViaOCD;
-    return instance;
+    static TokenExpiryViaOCD instance;
+    return &instance;
 }
 
 bool TokenExpiryViaOCD::GetHardExpiryKillSwitchFlag(bool payments)
@@ -123,8 +123,8 @@ bool TokenExpiryViaOCD::IsTokenExpired(bool payments)
 
 OCDToUseECRAPIOrNot* OCDToUseECRAPIOrNot::GetInstance()
 {
-    static OCDToUseECRAPIOrNot* const instance = new OCDToUseECRAPIOrNot;
-    return instance;
+    static OCDToUseECRAPIOrNot instance;
+    return &instance;
 }
 
 bool OCDToUseECRAPIOrNot::GetOcdValueForECRApi()
@@ -137,8 +137,8 @@ bool OCDToUseECRAPIOrNot::GetOcdValueForECRApi()
 
 OCDForTokenAlertTimeFrame* OCDForTokenAlertTimeFrame::GetInstance()
 {
-    static OCDForTokenAlertTimeFrame* const instance = new OCDForTokenAlertTimeFrame;
-    return instance;
+    static OCDForTokenAlertTimeFrame instance;
+    return &instance;
 }
 
 int OCDForTokenAlertTimeFrame::GetNumberOfDays(bool payments)

@@ -1,19 +1,18 @@
 #include "src/payments/premfa/PaymentsPreMFA.h"
 
 #include "platform/interop/EInvoice.h"
+#include "src/foundation/FirstUse.h"
 #include "src/foundation/Text.h"
 
 namespace {
 
-CPaymentsPreMFA* instance = nullptr;
+FirstUse<CPaymentsPreMFA> g_instance;
 
 } // namespace
 
 CPaymentsPreMFA* CPaymentsPreMFA::GetInstance()
 {
-    if (!instance)
-        instance = new CPaymentsPreMFA();
-    return instance;
+    return &g_instance.Get();
 }
 
 void CPaymentsPreMFA::WritePaymentsPreMfaStatusToDB(const Util::TString& status)

@@ -1,10 +1,10 @@
 #include "src/trackers/batchdelete/BatchDeleteTransactionLoader.h"
 
-#include <utility>
+#include "src/foundation/FirstUse.h"
 
 namespace {
 
-BatchDeleteTransactionLoader* g_holder = nullptr;
+FirstUse<BatchDeleteTransactionLoader> g_holder;
 
 } // namespace
 
@@ -12,12 +12,10 @@ BatchDeleteTransactionLoader::~BatchDeleteTransactionLoader() = default;
 
 BatchDeleteTransactionLoader* GetBatchDeleteTransactionLoader()
 {
-    if (!g_holder)
-        g_holder = new BatchDeleteTransactionLoader();
-    return g_holder;
+    return &g_holder.Get();
 }
 
 void ReleaseBatchDeleteTransactionLoader()
 {
-    delete std::exchange(g_holder, nullptr);
+    g_holder.Release();
 }

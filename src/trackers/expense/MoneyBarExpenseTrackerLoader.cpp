@@ -1,10 +1,10 @@
 #include "src/trackers/expense/MoneyBarExpenseTrackerLoader.h"
 
-#include <utility>
+#include "src/foundation/FirstUse.h"
 
 namespace {
 
-MoneyBarExpenseTrackerLoader* g_holder = nullptr;
+FirstUse<MoneyBarExpenseTrackerLoader> g_holder;
 
 } // namespace
 
@@ -17,12 +17,10 @@ MoneyBarExpenseTrackerLoader::~MoneyBarExpenseTrackerLoader() = default;
 
 MoneyBarExpenseTrackerLoader* MoneyBarExpenseTrackerLoader::GetInstance()
 {
-    if (!g_holder)
-        g_holder = new MoneyBarExpenseTrackerLoader();
-    return g_holder;
+    return &g_holder.Get();
 }
 
 void MoneyBarExpenseTrackerLoader::DestroyInstance()
 {
-    delete std::exchange(g_holder, nullptr);
+    g_holder.Release();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "src/foundation/FirstUse.h"
 #include "src/trackers/holders/MoneyBarDataLoader.h"
 
 // The expense tracker's holder: purchase orders, open bills, paid bills.
@@ -14,5 +15,6 @@ public:
     ~MoneyBarExpenseTrackerLoader() override;
 
 private:
+    friend class FirstUse<MoneyBarExpenseTrackerLoader>;
     MoneyBarExpenseTrackerLoader();
 };

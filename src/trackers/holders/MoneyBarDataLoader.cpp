@@ -4,6 +4,7 @@
 #include "platform/host/SettingsLib/TEJPrefs.h"
 #include "platform/interop/BatchDeleteTransaction.h"
 #include "platform/interop/MoneyBar.h"
+#include "src/foundation/FirstUse.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Text.h"
 #include "src/foundation/messages/MessageReader.h"
@@ -40,7 +41,7 @@ struct SwitchState
 
 SwitchState g_loadFromTransactions;
 
-MoneyBarIncomeTrackerLoader* g_incomeTrackerLoader = nullptr;
+FirstUse<MoneyBarIncomeTrackerLoader> g_incomeTrackerLoader;
 
 MoneyBarDataLoader& HolderOf(int tracker)
 {
@@ -51,9 +52,7 @@ MoneyBarDataLoader& HolderOf(int tracker)
     case kBatchDeleteTracker:
         return *GetBatchDeleteTransactionLoader();
     default:
-        if (!g_incomeTrackerLoader)
-            g_incomeTrackerLoader = new MoneyBarIncomeTrackerLoader();
-        return *g_incomeTrackerLoader;
+        return g_incomeTrackerLoader.Get();
     }
 }
 
@@ -218,7 +217,7 @@ void ReleaseTrackerLoaders(int tracker)
     switch (tracker)
     {
     case kIncomeTracker:
-        delete std::exchange(g_incomeTrackerLoader, nullptr);
+        g_incomeTrackerLoader.Release();
         break;
     case kExpenseTracker:
         MoneyBarExpenseTrackerLoader::DestroyInstance();

@@ -51,3 +51,11 @@ std::size_t standin::ListenerCount(const std::type_info& kind)
 {
     return ListOf(kind).size();
 }
+
+std::size_t standin::ListenerCount()
+{
+    std::size_t count = 0;
+    for (const auto& [kind, list] : standin::The<Listeners>().byKind)
+        count += list.size();
+    return count;
+}

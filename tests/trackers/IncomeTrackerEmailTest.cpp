@@ -200,6 +200,14 @@ TEST_F(IncomeTrackerEmail, AnEmptyOrBrokenCollection)
     EXPECT_THAT(The<MoneyBarEmail>().forwarded, SizeIs(1)) << "nothing more was forwarded";
     EXPECT_THAT(Logged(), Contains(HasSubstr("GetEmailInfoFrom encountered a severe error")));
     EXPECT_FALSE(GetEmailInfoFrom(nullptr));
+
+    // The document's conversion runs out of memory: the standard failure, named in the line.
+    Fail("SysAllocStringLen");
+    EXPECT_FALSE(GetEmailInfoFrom(&none));
+    ClearFaults();
+    EXPECT_FALSE(IsBatchTxnMode());
+    EXPECT_THAT(The<MoneyBarEmail>().forwarded, SizeIs(1));
+    EXPECT_THAT(Logged(), Contains(HasSubstr("GetEmailInfoFrom encountered a severe error std::bad_alloc")));
     ConcludeConsolidatedEmail();
 }
 
@@ -231,6 +239,14 @@ TEST_F(IncomeTrackerEmail, TheAttachmentReplyGivesCustomerAndTransaction)
         EXPECT_EQ(customer, item.customer) << (item.xml ? item.xml : "null");
         EXPECT_EQ(transaction, item.transaction) << (item.xml ? item.xml : "null");
     }
+
+    // A document call that fails keeps what was read and is no error.
+    Fail("IXMLDOMDocument2::getElementsByTagName");
+    int customer = -1;
+    int transaction = -1;
+    ProcessXmlForOpeningAttachment(cases[0].xml, customer, transaction);
+    EXPECT_EQ(customer, -1);
+    EXPECT_THAT(LoggedErrors(), IsEmpty());
 }
 
 TEST_F(IncomeTrackerEmail, ADoubleClickOpensTheBatchsAttachmentOnly)

@@ -11,6 +11,7 @@
 #include "platform/host/SettingsLib/CDynamicPrefs.h"
 #include "platform/host/ToolsLib/DataIni.h"
 #include "platform/host/UtilitiesLib/PrivateProfile.h"
+#include "platform/host/UtilitiesLib/StringFunctions.h"
 #include "platform/interop/MoneyBarEmail.h"
 #include "src/email/batch/BatchArray.h"
 #include "src/email/batch/MailMessagesPerCustomer.h"
@@ -27,6 +28,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -155,7 +157,11 @@ TESSARA_EXPORT bool GetEmailInfoFrom(UEmailCNativeTransactionCollection* collect
         for (int index = 0; index < collection->count; ++index)
             WriteAddresses(holder, collection->records[index]);
         EmailInfoXml::CloseCollection(holder);
-        MorvMoneyBarEmailModelInterface::Forward(ToBstr(BufferToTString(holder)).Get());
+        // The host's conversion, whose failure is reported as the standard one.
+        const Bstr addresses(Util::AllocBSTRFromString(BufferToTString(holder).c_str()));
+        if (!addresses)
+            throw std::bad_alloc();
+        MorvMoneyBarEmailModelInterface::Forward(addresses.Get());
         return true;
     });
 }

@@ -198,7 +198,7 @@ FAULT_SWEEP(IncomeTrackerWindow,
                      AddTransaction({.type = TViewType::SalesReceipt, .date = {2024, 3, 1}, .name = customer});
                  },
              .act = UseTheWindow,
-             .tidy = EndIncomeTrackerSession,
+             .tidy = EndIncomeTrackerWindow,
              .mayThrow = true});
 
 } // namespace

@@ -277,7 +277,7 @@ class MoneyBarDataChangedHandler : CNotify<CNotifyDataTransChanged>,
     void OnNotify(const CNotifyDataTransChanged& notice) override { OnTransactionChanged(notice); }
     void OnNotify(const CNotifyDataEdListElementForUI& notice) override { OnCustomerChanged(notice); }
     // Deletes this handler: nothing of it is touched afterwards.
-    void OnNotify(const CNotifySystemClosingDataSaved&) override { EndIncomeTrackerSession(); }
+    void OnNotify(const CNotifySystemClosingDataSaved&) override { EndIncomeTrackerWindow(); }
 };
 
 ListenerSlot<MoneyBarDataChangedHandler> g_listener;
@@ -316,7 +316,7 @@ Util::TString GetTransactionSentStatus(TargType* target)
     return "";
 }
 
-void EndIncomeTrackerSession()
+void EndIncomeTrackerWindow()
 {
     ReleaseTrackerLoaders(kIncomeTracker);
     MoneyBarDataMgr::TerminateDataChangeListener();

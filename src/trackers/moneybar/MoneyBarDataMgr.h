@@ -23,4 +23,4 @@ public:
 Util::TString GetTransactionSentStatus(TargType* target);
 
 // The window's native state ends: its loaders, its listener and the unbilled time and costs view.
-void EndIncomeTrackerSession();
+void EndIncomeTrackerWindow();

@@ -73,7 +73,7 @@ void OnMorvAllCustomerLoadCommand()
 
 void OnMorvMoneyBarCloseCommand()
 {
-    EndIncomeTrackerSession();
+    EndIncomeTrackerWindow();
 }
 
 } // namespace

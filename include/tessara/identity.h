@@ -250,7 +250,7 @@ TESSARA_EXPORT bool GetPluginContext(_bstr_t& context, _bstr_t& redirectTarget, 
                                      const bool& hideRfa);
 
 // Web-mail through a provider's OAuth. Providers are 0 Gmail and 2 Outlook; the window's and the token's results are
-// the managed helper's codes. Both texts of GetAccessToken must be given.
+// the managed helper's codes. A null text of GetAccessToken is taken as an empty one.
 TESSARA_EXPORT int ExecuteWebmailAuthorizationWindow(std::string email, short provider, std::string& first,
                                                      std::string& second);
 TESSARA_EXPORT int GetAccessToken(char* email, char* second, std::string& token, bool flag);

@@ -70,6 +70,14 @@ TEST_F(WebmailOAuth, AnAuthorisedMailboxHasATokenThroughTheHelper)
     EXPECT_EQ(CallCount("WebmailOAuthHelperInterop::InitialiseCef"), 1u);
 }
 
+TEST_F(WebmailOAuth, ANullTextAsksForAnEmptyOne)
+{
+    std::string token = "none";
+    EXPECT_EQ(GetAccessToken(nullptr, nullptr, token, false), WebmailOAuthHelperInterop::TokenNotAvailable);
+    EXPECT_THAT(LastCallTo("WebmailOAuthHelperInterop::GetAccessToken"), ElementsAre("", "", "false"));
+    EXPECT_EQ(token, "none");
+}
+
 TEST_F(WebmailOAuth, TheWebmailSignInSaysWhetherTheCompanyHasAMerchantAccount)
 {
     Script("CreditCardPayment::UserHasMAS", true);

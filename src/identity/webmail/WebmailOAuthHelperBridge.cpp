@@ -7,6 +7,7 @@
 #include "platform/interop/IdentityManager.h"
 #include "platform/interop/WebmailOAuthHelper.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/Text.h"
 #include "src/foundation/tracking/Tracking.h"
 #include "tessara/identity.h"
 
@@ -42,9 +43,11 @@ int ExecuteWebmailAuthorizationWindow(std::string email, short provider, std::st
     return WebmailOAuthHelperInterop::ExecuteWebmailAuthorizationWindow(email, provider, first, second);
 }
 
+// A null text reaches the helper as an empty one: a string made from a null pointer would throw into the host.
 int GetAccessToken(char* email, char* second, std::string& token, bool flag)
 {
-    return WebmailOAuthHelperInterop::GetAccessToken(email, second, token, flag);
+    return WebmailOAuthHelperInterop::GetAccessToken(std::string(TextView(email)), std::string(TextView(second)), token,
+                                                     flag);
 }
 
 bool OrbixLoginWebMail()

@@ -79,6 +79,7 @@ TEST_F(StepUpContext, WithoutConfigurationTheOwnerGetsTheDefaults)
     EXPECT_TRUE(answer.modal);
     EXPECT_EQ(answer.redirectTarget, "");
     EXPECT_EQ(answer.pluginId, "");
+    EXPECT_THAT(Logged(), Each(Not(HasSubstr("tok-1")))) << "the tokens are only looked at";
 
     The<TemplateUploads>().storedTokens.clear();
     answer = AskForContext();

@@ -65,6 +65,7 @@ TEST_F(WebmailOAuth, AnAuthorisedMailboxHasATokenThroughTheHelper)
     EXPECT_EQ(token, "access-ann@example.com");
     EXPECT_FALSE(IsReauthorizationReq(email, kGmail));
     EXPECT_THAT(LastCallTo("WebmailOAuthHelperInterop::GetAccessToken"), ElementsAre(email, "x", "true"));
+    EXPECT_THAT(Logged(), Each(Not(HasSubstr("access-ann"))));
 
     InitialiseCef();
     EXPECT_EQ(CallCount("WebmailOAuthHelperInterop::InitialiseCef"), 1u);

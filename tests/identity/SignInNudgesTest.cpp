@@ -62,13 +62,19 @@ TEST_F(SignInNudges, ThePreSignInFormOpensOnTheDefaultPageOnlyWithoutTokens)
     EXPECT_THAT(Logged(), Contains("LaunchTovraScreen:: Internet connection is not there"));
 }
 
-TEST_F(SignInNudges, AStandardFailureOfTheFormIsLoggedAndGivesFalse)
+TEST_F(SignInNudges, OnlyAStandardFailureOfTheFormIsLoggedAndGivesFalse)
 {
     OpenWithoutRealm();
     Fail("QuickSetupWindow::LaunchPreROAForm", Fault::Exception);
     EXPECT_FALSE(LaunchTovraScreen(nullptr, true, "Banking", ""));
     EXPECT_THAT(LoggedErrors(), ElementsAre("LoginNudgeHelper::LaunchTovraScreen -Failed to execute: Unable to "
                                             "complete Tovra Sign in.Exception Occurred : injected fault"));
+
+    // Any other failure is the caller's to handle.
+    ClearFaults();
+    Fail("QuickSetupWindow::LaunchPreROAForm", Fault::Foreign);
+    EXPECT_ANY_THROW(LaunchTovraScreen(nullptr, true, "Banking", ""));
+    EXPECT_THAT(LoggedErrors(), SizeIs(1));
 }
 
 TEST_F(SignInNudges, ThePreSignInScreenTakesItsTextsInTheFormsOrder)
@@ -101,6 +107,7 @@ TEST_F(SignInNudges, ARealmOrTokensClearTheReminderInsteadOfShowing)
         ClearJournal();
         EXPECT_FALSE(ShowForAuthorizeUser()) << signedIn.name;
         EXPECT_EQ(CallCount("QuickSetupWindow::LaunchPreROAForm"), 0u) << signedIn.name;
+        EXPECT_EQ(CallCount("MorvIdentityManagerCPPWrapper::GetOauthTokens"), 1u) << signedIn.name;
         EXPECT_EQ(Stored("REMINDMETOLOGIN"), "") << signedIn.name;
         EXPECT_EQ(Stored("LOGINSKIPCOUNT"), "5") << signedIn.name << ": clearing counts as a skip";
     }

@@ -118,7 +118,10 @@ bool ShowPreROAScreen(HWND parent, Util::TString text1, Util::TString text2, boo
             LogInfo("ShowPreROAScreen:: Internet connection is not there");
             return false;
         }
-        if (ReadCoreRealmId().IsEmpty() && !UserHasOAuthTokens())
+        // The tokens are asked for even when the realm is known: a failure to read them ends the screen.
+        const bool coreRealm = !ReadCoreRealmId().IsEmpty();
+        const bool tokens = UserHasOAuthTokens();
+        if (!coreRealm && !tokens)
             // The form takes the second and third texts the other way round.
             return OpenPreSignInForm(parent, ToBstr(text1), ToBstr(text3), ToBstr(text2), flag1, flag2, flag3, flag4,
                                      ToBstr(page), flag5);

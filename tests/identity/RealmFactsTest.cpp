@@ -127,6 +127,27 @@ TEST_F(RealmFacts, TheUsersPreferencesAreReadAndWrittenForTheWindows)
                 ElementsAre("LoginNudgeHelper::WriteUserPreferencesToDB : is throwing exception in code"));
 }
 
+TEST_F(RealmFacts, ANullTextIsKeptAsTheEmptyOne)
+{
+    OpenCompany();
+    SetTheReminderDate(nullptr, nullptr);
+    UpdateBlockFlagForCF(nullptr);
+    UpdateSourceforTovraSign(nullptr);
+    SetTheAdminEmailID(nullptr);
+    updateTovra_REALMRECLAIMREMINDMEDATE(nullptr);
+    EXPECT_EQ(WriteUserPreferencesToDB(Text("TOVRA_PERSONA"), nullptr), 1);
+    SetReloginRemindMeData(nullptr, nullptr);
+    SetReloginSignInDate(nullptr);
+    for (const char* key : {"REMINDMETOLOGIN", "TOVRA_REMINDMESTARTDATE", "TOVRA_BlockedCompanyFile",
+                            "TOVRA_SIGNIN_SOURCE", "ADMINEMAILID", "TOVRA_REALMRECLAIMREMINDMEDATE"})
+        EXPECT_EQ(Stored(key), "") << key;
+    for (const char* key :
+         {"TOVRA_PERSONA", "TOVRA_RELOGIN_REMINDME_DATE", "TOVRA_RELOGIN_START_DATE", "TOVRA_RELOGINEXP_SIGNIN_DATE"})
+        EXPECT_EQ(StoredForUser(key), "") << key;
+    EXPECT_EQ(TakeTask(ReadDBPreference(nullptr)), "");
+    EXPECT_THAT(LoggedErrors(), IsEmpty());
+}
+
 TEST_F(RealmFacts, TheCompanyNameHasTwoNames)
 {
     EXPECT_EQ(TakeTask(GetCompanyNameForRM()), "") << "no company";

@@ -29,6 +29,7 @@ TEST_F(TokenExpiry, TheFirstHardExpiryInForceThatIsNotAcknowledgedCounts)
     EXPECT_TRUE(IsTokenExpiredViaOCD(false));
     EXPECT_EQ(TakeLocal(GetVersionValue()), "v1");
     EXPECT_EQ(GetExpiryType(), 2);
+    EXPECT_THAT(LastCallTo("IMessageDatabase::Query"), ElementsAre("OAuth2HardExpiry", "Information", "", "258"));
 
     // Acknowledged, whatever its case, the row is passed over: for this user only.
     SetVersionToDB("V1", false);
@@ -72,6 +73,22 @@ TEST_F(TokenExpiry, ADatabaseFailureIsNoExpiryAndForgetsTheVersion)
     EXPECT_THAT(LoggedErrors(), IsEmpty()) << "these readers fail quietly";
 }
 
+TEST_F(TokenExpiry, OnlyTheVersionReaderSwallowsFailuresThatAreNotTheDatabases)
+{
+    OpenCompany();
+    AddRow("OAuth2HardExpiry", "v1");
+    AddRow("TokenAlertDays", "7");
+    Fail("AppFW::IConditionEvaluator::Evaluate", Fault::Exception);
+    EXPECT_THROW(IsTokenExpiredViaOCD(false), std::exception);
+    EXPECT_THROW(GetNumberOfDaysForTokenAlert(false), std::exception);
+    EXPECT_EQ(TakeLocal(GetOCDVersionValueFromMessageDB(false)), "");
+    ClearFaults();
+    Fail("DBPreferences::GetUserDBPreference", Fault::Exception);
+    EXPECT_THROW(IsTokenExpiredViaOCD(false), std::exception) << "the acknowledged version cannot be read";
+    EXPECT_EQ(GetExpiryType(), 0);
+    EXPECT_THAT(LoggedErrors(), IsEmpty());
+}
+
 TEST_F(TokenExpiry, WithoutAConditionEvaluatorNoRowApplies)
 {
     OpenCompany();
@@ -107,6 +124,7 @@ TEST_F(TokenExpiry, TheSwitchesReadOneRowEach)
     EXPECT_TRUE(expiry->GetHardExpiryKillSwitchFlag(false));
     EXPECT_FALSE(expiry->GetHardExpiryKillSwitchFlag(true)) << "only in capitals";
     EXPECT_FALSE(ecr->GetOcdValueForECRApi());
+    EXPECT_THAT(LastCallTo("IMessageDatabase::Lookup"), ElementsAre("CanuseECRAPI", "Information", "256"));
 
     Fail("IMessageDatabase::Lookup");
     EXPECT_FALSE(expiry->GetHardExpiryKillSwitchFlag(false));

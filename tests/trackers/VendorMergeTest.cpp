@@ -59,11 +59,16 @@ TEST_F(VendorMerge, VendorsFoldIntoTheMasterWithTheirTransactionsAndBalance)
         merges += notice.message == EdListMessage::Merged && notice.mergedInto != nullptr;
     EXPECT_EQ(merges, 2);
 
-    EXPECT_THAT(CallOrder({"CAbstractEdListElement::MergeInto", "EdListUIGetEditElement", "AddOnListEdListItemMerge",
-                           "TransactionManager::EndTransaction", "EdListDoDelete", "CAbstractEdListElement::PostDelete",
-                           "CAbstractEdListElement::ReRead", "EdListEndChanges"})
-                    .size(),
-                16u);
+    // Each vendor's merge runs the host's steps in the same order, the data transaction ending before the delete.
+    const Texts oneMerge = {
+        "CAbstractEdListElement::MergeInto",  "EdListUIGetEditElement", "AddOnListEdListItemMerge",
+        "TransactionManager::EndTransaction", "EdListDoDelete",         "CAbstractEdListElement::PostDelete",
+        "CAbstractEdListElement::ReRead",     "EdListEndChanges"};
+    Texts twice = oneMerge;
+    twice.insert(twice.end(), oneMerge.begin(), oneMerge.end());
+    EXPECT_EQ(CallOrder(oneMerge), twice);
+    EXPECT_EQ(LastCallTo("CAbstractEdListElement::ReRead").at(1), std::to_string(master));
+    EXPECT_EQ(LastCallTo("EdListEndChanges").back(), std::to_string(master));
     const auto& given = The<standin::MergeVendorsView>().given;
     ASSERT_THAT(given, SizeIs(1));
     EXPECT_EQ(given[0].operation, "UpdateBalance");
@@ -131,6 +136,7 @@ TEST_F(VendorMerge, AFailureMidwayKeepsWhatMergedAndLeavesNothingOpen)
     Fail("AddOnListEdListItemMerge", Fault::Exception);
     EXPECT_EQ(MergeVendors(rest, 1, master, false), -1);
     EXPECT_FALSE(TransactionManager::IsTransactionOpen());
+    EXPECT_EQ(LastCallTo("EdListEndChanges").back(), std::to_string(master));
     EXPECT_THAT(LoggedErrors(), Contains(HasSubstr("MERGEVENDORS: MergeVendorMgr::MergeVendorsHelper - Unable to "
                                                    "perform merge (legacy method)")));
 }

@@ -152,13 +152,14 @@ bool MergeVendorsUtility::MergeVendorsHelper(CName& vendor, CName& master)
                        if (!master.IsExclusiveMode())
                            fresh.reset(EdListInstantiateClass(names, master.GetRecNum(), FeatureType::Edit));
                        CAbstractEdListElement* target = master.IsExclusiveMode() ? &master : fresh.get();
+                       // Named now, so that the list shows the master also when the merge is cut short.
+                       bracket.CloseOn(target ? target->GetRecNum() : master.GetRecNum());
 
                        const bool merged = target && vendor.MergeInto(*target);
                        if (merged)
                            FinishMerge(names, vendor, *target, subList, editRow, transaction);
                        else
                            transaction.End();
-                       bracket.CloseOn(target ? target->GetRecNum() : master.GetRecNum());
                        return merged;
                    });
 }

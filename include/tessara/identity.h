@@ -119,7 +119,7 @@ TESSARA_EXPORT void UnInitializeIEforKivraLogin();
 TESSARA_EXPORT int GetKivraLoginWebBrowserStateforIE();
 
 // The company file's users and the realm's. A std::exception of the realm's user management is logged and gives
-// false; the exports that say so pass an exception to the caller.
+// false, and any other exception reaches the caller; the exports that say so pass every exception to the caller.
 
 // The company file's users as compact JSON, {"UserList":[{"UserID":"3","UserName":"..."}]} and a line feed, freed
 // with LocalFree. An exception reaches the caller.
@@ -163,7 +163,9 @@ struct CNotifyUserLoggedOutOfCompanyFile
 extern template class TESSARA_API CNotify<CNotifyUserLoggedIntoCompanyFile>;
 extern template class TESSARA_API CNotify<CNotifyUserLoggedOutOfCompanyFile>;
 
-// The realm owner's partner-platform identity, kept among the current user's preferences of the company file.
+// The realm owner's partner-platform identity, kept among the current user's preferences of the company file. Unless
+// a comment says otherwise, a std::exception is logged and gives the neutral value, and any other exception reaches
+// the caller.
 
 // Writes the identity, the auth id and empty names, and the digital identity id when one is given. Both of the first
 // two must be given and not empty; false when they are not or a write failed.
@@ -185,9 +187,9 @@ enum RealmUserExecStatus : int
 
 // The current user's place in the company's realm.
 TESSARA_EXPORT RealmUserExecStatus GetGuestUserRealmExecStatus();
-// True when the remote configuration says "0": the stored auth id is then kept at sign-out.
+// True when the remote configuration says "0": the stored auth id is then kept at sign-out. False on any failure.
 TESSARA_EXPORT bool IsOrbixAuthIdCleanupDuringLogoutDisabled();
-// The identity manager reads its user record from the company file again.
+// The identity manager reads its user record from the company file again. An exception reaches the caller.
 TESSARA_EXPORT void LoadUserInfoRecord();
 
 // Step-up sign-in. A step-up runs inside one call: the window reports its outcome through setMFAComplete before the

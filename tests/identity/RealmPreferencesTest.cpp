@@ -142,6 +142,23 @@ TEST_F(RealmPreferences, OnlyAPlainZeroKeepsTheAuthIdAtSignOut)
     EXPECT_EQ(CallCount("MorvIdentityManagerCPPWrapper::LoadUserInfoFromDB"), 1u);
 }
 
+TEST_F(RealmPreferences, AFailureOutsideTheStandardLibraryReachesTheCaller)
+{
+    OpenCompanyWithRealms("realm-1", "realm-1", "");
+    char identity[] = "orbix-1", authId[] = "auth-1";
+    char buffer[16] = {};
+    Fail("DBPreferences::SetUserDBPreference", Fault::Foreign);
+    EXPECT_ANY_THROW(SaveMMAUserInfoToDB(identity, authId, nullptr));
+    ClearFaults();
+    Fail("DBPreferences::GetUserDBPreference", Fault::Foreign);
+    EXPECT_ANY_THROW(TakeLocal(GetMMAUserIdOfRealm()));
+    EXPECT_ANY_THROW(GetMMAAuthIdOfRealm(buffer));
+    ClearFaults();
+    Fail("IDBFileMgr::GetRealmId", Fault::Foreign);
+    EXPECT_ANY_THROW(GetGuestUserRealmExecStatus());
+    EXPECT_THAT(LoggedErrors(), IsEmpty());
+}
+
 FAULT_SWEEP(RealmPreferences, {.name = "SaveAndRead",
                                .arrange = [] { OpenCompanyWithRealms("realm-1", "realm-1", ""); },
                                .act =

@@ -106,6 +106,37 @@ TEST_F(RealmUsersTest, TheRealmOperationsLogWhatFails)
                             "UserManangement :: SendDelinkingEmailReminder - Failed to execute."));
 }
 
+TEST_F(RealmUsersTest, OnlyAStandardFailureOfTheRealmOperationsIsCaught)
+{
+    ArrangeUsers();
+    wchar_t* first = nullptr;
+    wchar_t* second = nullptr;
+    wchar_t* third = nullptr;
+    PM::RoleDef role{20};
+    std::string text, address = "ann@example.com";
+    int number = 0;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"RealmMgmtManagedCPP::GetMasterAdminInfo", [&] { GetMasterAdminInfo(first, second, third); }},
+        {"RealmMgmtManagedCPP::addUserToCurrentRealm",
+         [&] { addSybaseUserToCurrentRealm("user-3", {&role}, {}, "", text, number); }},
+        {"RealmMgmtManagedCPP::deleteUserFromCurrentRealm", [] { deleteUserFromCurrentRealm("user-3"); }},
+        {"RealmMgmtManagedCPP::IsMailAddressValid", [&] { isEmailFormatValid(address); }},
+        {"RealmMgmtManagedCPP::LaunchUserMgtInviteSuccessForm",
+         [] { ShowUserMgtInviteSuccessForm(nullptr, "a", "b", {}, 0); }},
+    };
+    for (const auto& [call, act] : cases)
+    {
+        Fail(call, Fault::Foreign);
+        EXPECT_ANY_THROW(act()) << call << " passes it to its caller";
+        ClearFaults();
+    }
+    EXPECT_THAT(LoggedErrors(), IsEmpty());
+
+    Fail("RealmMgmtManagedCPP::LaunchUserMgtInviteSuccessForm", Fault::Exception);
+    EXPECT_FALSE(ShowUserMgtInviteSuccessForm(nullptr, "a", "b", {}, 0));
+    EXPECT_THAT(LoggedErrors(), ElementsAre("injected fault"));
+}
+
 TEST_F(RealmUsersTest, TheForwardersPassTheirArgumentsThrough)
 {
     ArrangeUsers();

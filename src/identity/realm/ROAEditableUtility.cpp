@@ -8,6 +8,7 @@
 #include "src/foundation/ReturnedText.h"
 #include "src/foundation/Settings.h"
 #include "src/identity/shared/RealmId.h"
+#include "src/identity/shared/StandardFailures.h"
 #include "tessara/identity.h"
 
 #include <cstring>
@@ -39,8 +40,7 @@ std::optional<Util::TString> ReadPreference(const char* key)
 
 bool SaveMMAUserInfoToDB(char* identity, char* authId, char* digitalIdentityId)
 {
-    const Complaint complaint("SaveMMAUserInfoToDB: encountered exception %s");
-    return Guarded(false, complaint, [&] {
+    return CatchingStandard(false, Util::kLogError, "SaveMMAUserInfoToDB: encountered exception %s", [&] {
         if (!identity || !authId || !*identity || !*authId)
             return false;
         if (!Written(kIdentity, identity))
@@ -71,42 +71,43 @@ bool SaveMMAUserInfoToDB(char* identity, char* authId, char* digitalIdentityId)
 
 char* GetMMAUserIdOfRealm()
 {
-    Util::TString userId;
-    Guarded(Complaint("GetMMAUserIdOfRealm: encountered exception %s").As(Util::kLogInformation), [&] {
-        if (auto value = ReadPreference(kIdentity))
-            userId = *value;
-        else
+    const Util::TString userId =
+        CatchingStandard(Util::TString(), Util::kLogInformation, "GetMMAUserIdOfRealm: encountered exception %s", [] {
+            if (auto value = ReadPreference(kIdentity))
+                return *value;
             LogInfo("GetMMAUserIdOfRealm: Failed to GetOrbixEmail from Company File");
-    });
+            return Util::TString();
+        });
     return LocalCopy(userId);
 }
 
 void GetMMAAuthIdOfRealm(char* authId)
 {
-    Guarded(Complaint("GetMMAAuthIdOfRealm: encountered exception %s"), [&] {
+    CatchingStandard(0, Util::kLogError, "GetMMAAuthIdOfRealm: encountered exception %s", [&] {
         const auto value = ReadPreference(kAuthId);
         if (!value)
         {
             LogInfo("GetMMAAuthIdOfRealm: Failed to get OrbixAuthId");
-            return;
+            return 0;
         }
         // The callers' buffers are sized for an auth id; the signature carries no size.
         if (!value->IsEmpty() && authId)
             std::memcpy(authId, value->c_str(), value->Length() + 1);
+        return 0;
     });
 }
 
 RealmUserExecStatus GetGuestUserRealmExecStatus()
 {
-    const Complaint complaint(
-        "GetGuestUserRealmExecStatus: Error while identifying user realm association. Error = %s");
-    return Guarded(kRealmCheckFailed, complaint, [] {
-        if (!DBMgr::DBManager::GetActiveFileMgr())
-            return kNoCompanyFile;
-        if (ReadRealmId().IsEmpty())
-            return kNoRealm;
-        return IsAdminUser() ? kRealmOwner : kRealmGuest;
-    });
+    return CatchingStandard(kRealmCheckFailed, Util::kLogError,
+                            "GetGuestUserRealmExecStatus: Error while identifying user realm association. Error = %s",
+                            [] {
+                                if (!DBMgr::DBManager::GetActiveFileMgr())
+                                    return kNoCompanyFile;
+                                if (ReadRealmId().IsEmpty())
+                                    return kNoRealm;
+                                return IsAdminUser() ? kRealmOwner : kRealmGuest;
+                            });
 }
 
 bool IsOrbixAuthIdCleanupDuringLogoutDisabled()

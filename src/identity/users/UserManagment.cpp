@@ -8,6 +8,7 @@
 #include "src/foundation/Guard.h"
 #include "src/foundation/Json.h"
 #include "src/foundation/ReturnedText.h"
+#include "src/identity/shared/StandardFailures.h"
 #include "tessara/identity.h"
 
 #include <memory>
@@ -60,17 +61,16 @@ bool GetMasterAdminInfo(wchar_t*& first, wchar_t*& second, wchar_t*& third)
 {
     LogInfo("UserManagment.GetMasterAdminInfo : Inside method, calling RealmMgmtManagedCPP to get master admin "
             "details");
-    return Guarded(false,
-                   Complaint("UserManagment.GetMasterAdminInfo : encountered exception while fetching master admin "
-                             "details, exception=%s"),
-                   [&] {
-                       if (RealmMgmtManagedCPP::GetMasterAdminInfo(first, second, third))
-                           return true;
-                       LogError(
-                           "UserManagment.GetMasterAdminInfo : Error occurred while fetching master admin details, "
-                           "bRetVal=false");
-                       return false;
-                   });
+    return CatchingStandard(false, Util::kLogError,
+                            "UserManagment.GetMasterAdminInfo : encountered exception while fetching master admin "
+                            "details, exception=%s",
+                            [&] {
+                                if (RealmMgmtManagedCPP::GetMasterAdminInfo(first, second, third))
+                                    return true;
+                                LogError("UserManagment.GetMasterAdminInfo : Error occurred while fetching master "
+                                         "admin details, bRetVal=false");
+                                return false;
+                            });
 }
 
 unsigned char addSybaseUserToCurrentRealm(const std::string& firstText, std::vector<PM::RoleDef*> firstRoles,
@@ -78,7 +78,7 @@ unsigned char addSybaseUserToCurrentRealm(const std::string& firstText, std::vec
                                           std::string& text, int& number)
 {
     LogInfo("addSybaseUserToCurrentRealm:: adds/edits an user in the current realm");
-    return Guarded(false, Complaint("addSybaseUserToCurrentRealm - Failed to execute : %s"), [&] {
+    return CatchingStandard(false, Util::kLogError, "addSybaseUserToCurrentRealm - Failed to execute : %s", [&] {
         SybaseUser user{firstText, secondText, DescribeRoles(firstRoles), DescribeRoles(secondRoles)};
         return RealmMgmtManagedCPP().addUserToCurrentRealm(user, text, number);
     });
@@ -87,21 +87,21 @@ unsigned char addSybaseUserToCurrentRealm(const std::string& firstText, std::vec
 unsigned char deleteUserFromCurrentRealm(const std::string& user)
 {
     LogInfo("deleteUserFromCurrentRealm:: deletes an user from the current realm");
-    return Guarded(false, Complaint("deleteUserFromCurrentRealm - Failed to execute : %s"),
-                   [&] { return RealmMgmtManagedCPP().deleteUserFromCurrentRealm(user); });
+    return CatchingStandard(false, Util::kLogError, "deleteUserFromCurrentRealm - Failed to execute : %s",
+                            [&] { return RealmMgmtManagedCPP().deleteUserFromCurrentRealm(user); });
 }
 
 unsigned char isEmailFormatValid(std::string& address)
 {
     LogInfo("isEmailFormatValid:: checks if an email format is valid");
-    return Guarded(false, Complaint("isEmailFormatValid - Failed to execute : %s"),
-                   [&] { return RealmMgmtManagedCPP::IsMailAddressValid(address); });
+    return CatchingStandard(false, Util::kLogError, "isEmailFormatValid - Failed to execute : %s",
+                            [&] { return RealmMgmtManagedCPP::IsMailAddressValid(address); });
 }
 
 bool ShowUserMgtInviteSuccessForm(HWND parent, std::string first, std::string second, std::vector<std::string> names,
                                   int number)
 {
-    return Guarded(false, Complaint("%s"), [&] {
+    return CatchingStandard(false, Util::kLogError, "%s", [&] {
         return RealmMgmtManagedCPP::LaunchUserMgtInviteSuccessForm(parent, first, second, names, number);
     });
 }

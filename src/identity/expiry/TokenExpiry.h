@@ -1,7 +1,8 @@
 #pragma once
 
 // Token expiry as the host's message database declares it, for the core identity or, with `payments`, the payments
-// one. Every reader asks the database afresh. Each object is made on first use and lasts as long as the library.
+// one. Every reader asks the database afresh. Each object is made on first use and lasts as long as the library,
+// which frees it when it is unloaded.
 
 #include <string>
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -65,8 +66,8 @@ public:
 
 char* DecryptDatFile(char* entropyText, const char* path)
 {
-    // Made once and kept: it holds nothing.
-    static DecryptTokens* tokens = new (std::nothrow) DecryptTokens();
+    // Made once and kept until the library is unloaded: it holds nothing.
+    static const std::unique_ptr<DecryptTokens> tokens(new (std::nothrow) DecryptTokens());
     if (!tokens)
         return nullptr;
     std::string content;

@@ -4,6 +4,7 @@
 
 #include "platform/host/EditListLib/Notices.h"
 #include "platform/host/TxnModelLib/TransChanged.h"
+#include "platform/windows/Heaps.h"
 #include "standin/control/Company.h"
 #include "standin/control/Identity.h"
 #include "standin/control/Library.h"
@@ -14,6 +15,7 @@
 #include "standin/control/Windows.h"
 #include "tessara/centres.h"
 #include "tessara/email.h"
+#include "tessara/identity.h"
 #include "tessara/navigation.h"
 #include "tessara/trackers.h"
 #include "tests/support/HostTest.h"
@@ -128,6 +130,22 @@ TEST_F(LifeCycle, TheLibraryFollowsTwoCompaniesThroughEveryWindowAndLeavesNothin
     }
     EXPECT_EQ(ListenerCount(), before);
     EXPECT_THAT(Audit(), IsEmpty());
+}
+
+// The readers that the identity exports make on first use: the sanitizer's leak check at the end of the process finds
+// any that the unload did not free.
+TEST_F(LifeCycle, TheReadersMadeOnFirstUseGoWithTheLibrary)
+{
+    const LoadedLibrary library(TESSARA_LIBRARY);
+    OpenCompany();
+    char entropy[] = "";
+    char* plain = EXPORTED(library, DecryptDatFile)(entropy, "C:\\Data\\none.dat");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_STREQ(plain, "");
+    LocalFree(plain);
+    EXPECT_FALSE(EXPORTED(library, IsTokenExpiredViaOCD)(false));
+    EXPECT_EQ(EXPORTED(library, GetNumberOfDaysForTokenAlert)(false), 0);
+    CloseCompany();
 }
 
 } // namespace

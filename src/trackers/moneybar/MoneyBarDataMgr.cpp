@@ -2,7 +2,7 @@
 
 #include "platform/host/AppServicesLib/SystemNotices.h"
 #include "platform/host/EditListLib/Notices.h"
-#include "platform/host/FormsLib/SendForms.h"
+#include "platform/host/FeatureServicesLib/SendFormsMessageHelper.h"
 #include "platform/host/PermissionsEngine/DLPEngine.h"
 #include "platform/host/TxnModelLib/TransChanged.h"
 #include "platform/host/TxnModelLib/TransTag.h"

@@ -1,4 +1,4 @@
-#include "platform/host/FormsLib/SendForms.h"
+#include "platform/host/FeatureServicesLib/SendFormsMessageHelper.h"
 
 #include "standin/control/Calls.h"
 #include "standin/control/Transactions.h"

@@ -55,7 +55,7 @@ TEST_F(EmailStore, WithMapiLaterTransactionsJoinTheCustomersFirstMessage)
     EXPECT_EQ(lock.first.status, LockReturnInfoType::kGranted);
     EXPECT_EQ(lock.second, 0);
     EXPECT_TRUE(Add(kAda, 102));
-    EXPECT_THAT(StoredMessages(kAda), ElementsAre(ElementsAre("Form.pdf", "Invoice 1002.pdf")));
+    EXPECT_THAT(StoredMessages(kAda), ElementsAre(ElementsAre("Invoice 1001.pdf", "Invoice 1002.pdf")));
     EXPECT_THAT(HeldLocks(), ElementsAre(InvoiceLock(101), InvoiceLock(102)));
     EXPECT_THAT(Logged(Util::kLogInformation),
                 ElementsAre("Adding and Appending Non-MorvEmail entry for customer 1 with transaction id 101",
@@ -70,7 +70,7 @@ TEST_F(EmailStore, WithTheOwnServiceEachTransactionHasAMessageHoldingOneLock)
     Use(EMailingTechnique::HostService);
     EXPECT_TRUE(Add(kAda, 101));
     EXPECT_TRUE(Add(kAda, 102));
-    EXPECT_THAT(StoredMessages(kAda), SizeIs(2));
+    EXPECT_THAT(StoredMessages(kAda), ElementsAre(ElementsAre("Invoice 1001.pdf"), ElementsAre("Invoice 1002.pdf")));
     EXPECT_EQ(LockCount(InvoiceLock(101)), 1);
     EXPECT_EQ(LockCount(InvoiceLock(102)), 1);
     EXPECT_THAT(Logged(Util::kLogInformation),
@@ -213,7 +213,7 @@ TEST_F(EmailStore, InsertKeepsACustomersMessagesAndGivesUpTheNewOnes)
     ASSERT_TRUE(offered.front()->Lock({0, -1, 0}, statuses, true));
     Store().Insert(kAda, offered);
     EXPECT_THAT(offered, IsEmpty());
-    EXPECT_THAT(StoredMessages(kAda), ElementsAre(ElementsAre("Form.pdf")));
+    EXPECT_THAT(StoredMessages(kAda), ElementsAre(ElementsAre("Invoice 1001.pdf")));
     EXPECT_THAT(HeldLocks(), ElementsAre(InvoiceLock(101)));
 }
 

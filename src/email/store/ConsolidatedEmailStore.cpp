@@ -57,6 +57,14 @@ HeldMessage LockedMessageFor(ULONG transaction)
     return message;
 }
 
+// The forms that a message carries are attached under the names that the host's rule gives them.
+void NameForms(CMailMessage& message)
+{
+    for (CAttachmentMessage* attachment : message.GetAttachmentList())
+        if (auto* form = dynamic_cast<CTransactionMessage*>(attachment))
+            form->SetAttachmentNameVisitor(new AttachmentNameVisitor);
+}
+
 } // namespace
 
 ConsolidatedEmailStore& ConsolidatedEmailStore::Instance()
@@ -169,6 +177,7 @@ bool ConsolidatedEmailStore::AddTransactionToMailMessage(int customer, int trans
                 if (auto message = LockedMessageFor(transaction))
                 {
                     form->SetAttachmentNameVisitor(new AttachmentNameVisitor);
+                    NameForms(*message);
                     // The new message holds the transaction's lock now.
                     form->ReleaseLock();
                     const bool created = entry == mConsolidatedEmailMap.end();

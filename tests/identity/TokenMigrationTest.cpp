@@ -108,6 +108,16 @@ TEST_F(TokenMigration, AFailingServiceIsLoggedAndNoted)
     EXPECT_EQ(MigratedFlag(), "<unset>");
 }
 
+TEST_F(TokenMigration, AFailureToFindTheUserStaysWithTheOpeningNotice)
+{
+    ArrangeOldSignInData();
+    SignIn("iam-7", "auth-7");
+    Fail("MorvIdentityManagerCPPWrapper::GetIAMUser", Fault::Exception);
+    EXPECT_NO_THROW(OpenCompany());
+    EXPECT_THAT(LoggedErrors(), ElementsAre("Failed to Migrate Dat File"));
+    EXPECT_EQ(CallCount(kMigrate), 0u);
+}
+
 // Protects the bytes as the sign-in layer's token file is protected: the store's fixed text, then the caller's.
 std::string Protect(const std::string& plain, const std::string& callerText)
 {

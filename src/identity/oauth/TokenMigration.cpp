@@ -32,15 +32,18 @@ std::string ReadCompanyRecord()
 
 class DatFileTokenMigration : public CNotify<CNotifyOpenSystemFinish>
 {
+    // Asking who is signed in can fail as well; nothing of it may reach the host's notice.
     void OnNotify(const CNotifyOpenSystemFinish&) override
     {
-        UtilityForOAuth* utility = GetUtilityForOAuth();
-        Util::TString iamUserId;
-        utility->GetCurrentIamUserId(iamUserId);
-        if (iamUserId.IsEmpty())
-            return;
-        std::string userId(iamUserId.c_str());
-        utility->MigrateDatFileForOAuth2Tokens(userId.data(), false);
+        Guarded(Complaint("Failed to Migrate Dat File"), [] {
+            UtilityForOAuth* utility = GetUtilityForOAuth();
+            Util::TString iamUserId;
+            utility->GetCurrentIamUserId(iamUserId);
+            if (iamUserId.IsEmpty())
+                return;
+            std::string userId(iamUserId.c_str());
+            utility->MigrateDatFileForOAuth2Tokens(userId.data(), false);
+        });
     }
 };
 

@@ -54,6 +54,13 @@ TEST_F(EmailPreferences, TheChoiceToCombineIsKeptApartForReminders)
     SetCombineMultipleMailsFlagPreference(false);
     EXPECT_EQ(UserPreference("COMBINE_MULTIPLE_MAILS"), "false");
     SetCombineMultipleMailsFlagPreference(true);
+    // A caller that hands over a byte of 2 does not turn combining on.
+    const auto byByte =
+        reinterpret_cast<void (*)(unsigned char)>(reinterpret_cast<void (*)()>(&SetCombineMultipleMailsFlagPreference));
+    byByte(2);
+    EXPECT_EQ(UserPreference("COMBINE_MULTIPLE_MAILS"), "false");
+    byByte(1);
+    EXPECT_EQ(UserPreference("COMBINE_MULTIPLE_MAILS"), "true");
 
     The<Outbox>().reminderFlow = true;
     EXPECT_FALSE(GetCombineMultipleMailsFlagPreference());

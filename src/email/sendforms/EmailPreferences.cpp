@@ -81,6 +81,12 @@ class MorvEmailing : public CNotify<CNotifyOpenSystemFinish>
 
 MorvEmailing gMorvEmailing;
 
+// The host's callers may hand over any byte for the flag; only 1 turns combining on. The byte is read as it came.
+bool ExactlyOne(const bool& flag)
+{
+    return *reinterpret_cast<const volatile unsigned char*>(&flag) == 1;
+}
+
 std::unique_ptr<CMailMessage> NewMailMessage()
 {
     return std::unique_ptr<CMailMessage>(CMailMessage::Create());
@@ -96,7 +102,7 @@ TESSARA_EXPORT bool GetCombineMultipleMailsFlagPreference()
 TESSARA_EXPORT void SetCombineMultipleMailsFlagPreference(bool on)
 {
     Guarded("Unable to store the combine-mails choice", [&] {
-        const char* value = on ? "true" : "false";
+        const char* value = ExactlyOne(on) ? "true" : "false";
         const char* key = CombineKey();
         if (!ReminderEmailStateHandler::IsReminderEmailFlowEnabled() &&
             OneTimeMessageAsked(kCombineUsedMessage, nullptr) != 1)

@@ -90,13 +90,19 @@ void Gather(const std::map<int, std::vector<ULONG>>& invoices, ULONG inUse)
     BRIDGE(InitConsolidatedEmail)();
     std::vector<Texts> results;
     std::vector<Texts> messages;
+    bool onlyTheOneInUseLeftOut = true;
     for (const auto& [customer, ids] : invoices)
     {
         Selection selection(customer, ids);
         BRIDGE(AffectTransactions)(&selection.record, 1);
         for (LONG i = 0; i < selection.record.count; ++i)
-            results.push_back({NameOf(customer), FindTransaction(ids[static_cast<std::size_t>(i)])->number,
-                               selection.Result(i) == 1 ? "in the batch" : "left out: in use"});
+        {
+            const ULONG id = ids[static_cast<std::size_t>(i)];
+            const bool inBatch = selection.Result(i) == 1;
+            onlyTheOneInUseLeftOut = onlyTheOneInUseLeftOut && inBatch == (id != inUse);
+            results.push_back(
+                {NameOf(customer), FindTransaction(id)->number, inBatch ? "in the batch" : "left out: in use"});
+        }
         const ConsolidatedEmailStore::MailMessageList* held = BRIDGE(GetMailMessage)(customer);
         if (!held)
             continue;
@@ -110,6 +116,7 @@ void Gather(const std::map<int, std::vector<ULONG>>& invoices, ULONG inUse)
             messages.push_back({NameOf(customer), Text(message->GetTOAddress()), forms});
         }
     }
+    Require(onlyTheOneInUseLeftOut, "every invoice in the batch but the one in use");
     Say("The batch asks for each invoice:");
     PrintTable({"Customer", "Invoice", "Result"}, results);
     Say("and holds one message per customer:");

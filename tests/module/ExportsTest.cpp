@@ -1,4 +1,5 @@
 #include "platform/host/DomainLib/MorvWPFForm.h"
+#include "platform/host/PermissionsEngine/DLPEngine.h"
 #include "standin/control/Commands.h"
 #include "standin/control/Company.h"
 #include "standin/control/Configuration.h"
@@ -93,6 +94,28 @@ TEST_F(Exports, TheDataHelpersMadeByTheHostCanBeBuiltAndDestroyed)
           "_ZN27ComplianceInteropDataHelperC1ERKS_", "_ZN27ComplianceInteropDataHelperaSERKS_",
           "_ZN27ComplianceInteropDataHelperD1Ev"})
         EXPECT_NO_THROW(library.Export<void()>(name)) << name;
+}
+
+// The expense tracker's data manager holds nothing, but the host builds and copies it; the permissions engine's
+// destructor, which the host calls on its engine, frees the engine's cache.
+TEST_F(Exports, TheExpenseTrackersClassMembersAreInTheLibrary)
+{
+    const LoadedLibrary library(TESSARA_LIBRARY);
+    for (const char* name :
+         {"_ZN21ExpenseTrackerDataMgrC1Ev", "_ZN21ExpenseTrackerDataMgrD1Ev", "_ZN21ExpenseTrackerDataMgraSERKS_"})
+        EXPECT_NO_THROW(library.Export<void()>(name)) << name;
+
+    auto* const destroy = library.Export<void(DLPEngine*)>("_ZN9DLPEngineD1Ev");
+    // Without a cache, and with one made by a question: the sanitiser's leak check sees a cache left behind.
+    for (const bool asked : {false, true})
+    {
+        void* const place = ::operator new(sizeof(DLPEngine));
+        auto* const engine = new (place) DLPEngine();
+        if (asked)
+            engine->IsAccessAllowed(2, 7, 1);
+        destroy(engine);
+        ::operator delete(place);
+    }
 }
 
 TEST_F(Exports, TheLoadedLibraryDoesTheWork)

@@ -156,6 +156,10 @@ ListenerSlot<BillTrackerDataChangedHandler> g_listener;
 
 } // namespace
 
+ExpenseTrackerDataMgr::ExpenseTrackerDataMgr() = default;
+ExpenseTrackerDataMgr::~ExpenseTrackerDataMgr() = default;
+ExpenseTrackerDataMgr& ExpenseTrackerDataMgr::operator=(const ExpenseTrackerDataMgr&) = default;
+
 void ExpenseTrackerDataMgr::InitDataChangeListener()
 {
     g_listener.Start();

@@ -23,12 +23,19 @@ bool DLPEngine::ISDLPApplicableForType(int listType, int recordType, LONG* reaso
 
 DLPEngine* DLPEngine::getInstance()
 {
-    static DLPEngine engine;
-    return The<DataPermissions>().engine && !standin::Fails("DLPEngine::getInstance") ? &engine : nullptr;
+    // Never destroyed, as the host's: the bridge holds the destructor.
+    static DLPEngine* const engine = new DLPEngine();
+    return The<DataPermissions>().engine && !standin::Fails("DLPEngine::getInstance") ? engine : nullptr;
 }
 
 bool DLPEngine::IsAccessAllowed(int listType, int recNum, LONG action) const
 {
     const bool seen = action == 1 && !The<DataPermissions>().hidden.contains({listType, recNum});
-    return !standin::Fails("DLPEngine::IsAccessAllowed", listType, recNum, action) && seen;
+    const bool allowed = !standin::Fails("DLPEngine::IsAccessAllowed", listType, recNum, action) && seen;
+    // The stand-in answers afresh each time, since a test may change the rules; the cache keeps the last answer.
+    if (!m_cache)
+        m_cache = new Cache();
+    (*m_cache)[static_cast<std::uint64_t>(static_cast<std::uint32_t>(listType)) << 32 |
+               static_cast<std::uint32_t>(recNum)] = allowed;
+    return allowed;
 }

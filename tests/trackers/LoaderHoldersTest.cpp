@@ -199,12 +199,20 @@ std::vector<int> PurchaseOrderFetches(const char* switchText, int requests)
 
 TEST_F(LoaderHolders, PurchaseOrdersFromTheTransactionListComeOnceInOnePiece)
 {
+    // Bills that take three pages of 11 keep the holder's loaders, purchase orders among them, between requests.
     OpenCompany();
+    const int vendor = AddVendor({.name = "Ada"});
+    for (int bill = 0; bill < 25; ++bill)
+        AddTransaction({.type = TViewType::Bill, .date = {2024, 3, 1}, .name = vendor});
     EXPECT_THAT(PurchaseOrderFetches("true", 3), ElementsAre(-1));
     const auto& pages = The<MoneyBar>().expenseTrackerData;
     ASSERT_THAT(pages, SizeIs(3));
-    EXPECT_EQ(pages[0], "<AllTxnList><Row/></AllTxnList>\n");
-    EXPECT_EQ(pages[1], "<AllTxnList></AllTxnList>\n");
+    EXPECT_THAT(pages[0], StartsWith("<AllTxnList><Row/>"));
+    for (const std::string& later : {pages[1], pages[2]})
+    {
+        EXPECT_THAT(later, Not(HasSubstr("<Row/>")));
+        EXPECT_THAT(IdsOf(later), Not(IsEmpty()));
+    }
 }
 
 TEST_F(LoaderHolders, PurchaseOrdersPageUnlessTheSwitchSaysExactlyTrue)

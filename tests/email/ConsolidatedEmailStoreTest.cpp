@@ -160,6 +160,32 @@ TEST_F(EmailStore, ABatchAddsWhatItCanAndReportsTheRefusalsOnce)
     EXPECT_THAT(HeldLocks(), IsEmpty());
 }
 
+TEST_F(EmailStore, ARemovalBatchRemovesTheRestPastATransactionThatIsNotThere)
+{
+    for (const auto technique : {EMailingTechnique::Mapi, EMailingTechnique::HostService})
+    {
+        Use(technique);
+        Batch batch(kAda, {101, 102, 103});
+        Store().AddNTransactionsToMailMessage(batch.record);
+        ASSERT_THAT(batch.Results(), ElementsAre(1, 1, 1));
+
+        Batch removal(kAda, {101, 104, 102, 105, 103});
+        try
+        {
+            Store().RemoveNTransactionsFromMailMessage(removal.record);
+            ADD_FAILURE() << "no range error";
+        }
+        catch (const std::range_error& error)
+        {
+            // The first transaction that was missing is the one reported.
+            EXPECT_STREQ(error.what(),
+                         "recNum 1 is not present in ConsolidatedEmailStore::RemoveTransactionFromMailMessage");
+        }
+        EXPECT_THAT(StoredMessages(kAda), IsEmpty());
+        EXPECT_THAT(HeldLocks(), IsEmpty());
+    }
+}
+
 TEST_F(EmailStore, ABatchWithABadArrayIsRefused)
 {
     Batch batch(kAda, {101});
@@ -215,6 +241,15 @@ TEST_F(EmailStore, InsertKeepsACustomersMessagesAndGivesUpTheNewOnes)
     EXPECT_THAT(offered, IsEmpty());
     EXPECT_THAT(StoredMessages(kAda), ElementsAre(ElementsAre("Invoice 1001.pdf")));
     EXPECT_THAT(HeldLocks(), ElementsAre(InvoiceLock(101)));
+}
+
+TEST_F(EmailStore, ACustomerInsertedWithoutMessagesGetsANewMessage)
+{
+    ConsolidatedEmailStore::MailMessageList none;
+    Store().Insert(EmailCompany::kBo, none);
+    EXPECT_TRUE(Add(EmailCompany::kBo, 201));
+    EXPECT_THAT(StoredMessages(EmailCompany::kBo), ElementsAre(SizeIs(1)));
+    EXPECT_EQ(LockCount(InvoiceLock(201)), 1);
 }
 
 TEST_F(EmailStore, AskingForACustomerWithoutMessagesMakesNoEntry)

@@ -13,6 +13,7 @@
 #include "src/foundation/Transactions.h"
 #include "src/foundation/TxnTypeNames.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -172,7 +173,9 @@ bool ConsolidatedEmailStore::AddTransactionToMailMessage(int customer, int trans
         OwnedTransactionMessage form(opened ? CTransactionMessage::Create(opened.Get()) : nullptr);
         if (form && ConsolidatedEmailHelper::LockTransactionMessage(*form, *opened, lock, onLockError))
         {
-            if (technique == EMailingTechnique::HostService || entry == mConsolidatedEmailMap.end())
+            // An entry inserted without messages has no first message to carry the form.
+            const bool noMessage = entry == mConsolidatedEmailMap.end() || entry->second.empty();
+            if (technique == EMailingTechnique::HostService || noMessage)
             {
                 if (auto message = LockedMessageFor(transaction))
                 {
@@ -180,7 +183,7 @@ bool ConsolidatedEmailStore::AddTransactionToMailMessage(int customer, int trans
                     NameForms(*message);
                     // The new message holds the transaction's lock now.
                     form->ReleaseLock();
-                    const bool created = entry == mConsolidatedEmailMap.end();
+                    const bool created = noMessage;
                     mConsolidatedEmailMap[customer].emplace_back(message.release());
                     LogInfo(created ? "Adding and Appending %s entry for customer %d with transaction id %d"
                                     : "Appending %s entry for customer %d with transaction id %d",
@@ -269,8 +272,23 @@ void ConsolidatedEmailStore::RemoveNTransactionsFromMailMessage(UEmailCNativeTra
     const BatchArray kinds(batch.kinds, VT_BSTR);
     // Checked as the others are, though nothing is written back.
     const BatchArray results(batch.results, VT_I4);
+    // A transaction that is not in the store does not keep the rest of the selection attached and locked; the
+    // first such error still reaches the caller once the others are removed.
+    std::optional<std::range_error> missing;
     for (int i = 0; i < batch.count; ++i)
-        RemoveTransactionFromMailMessage(batch.customer, ids.Number(i), kinds.Text(i).Get());
+    {
+        try
+        {
+            RemoveTransactionFromMailMessage(batch.customer, ids.Number(i), kinds.Text(i).Get());
+        }
+        catch (const std::range_error& error)
+        {
+            if (!missing)
+                missing = error;
+        }
+    }
+    if (missing)
+        throw *missing;
 }
 
 CAttachmentMessage* ConsolidatedEmailStore::GetAttachmentMessagePtr(int customer, int transaction)

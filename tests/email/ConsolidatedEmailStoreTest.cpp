@@ -186,6 +186,18 @@ TEST_F(EmailStore, ARemovalBatchRemovesTheRestPastATransactionThatIsNotThere)
     }
 }
 
+TEST_F(EmailStore, AnAddBatchGoesOnPastATransactionThatIsThereAlready)
+{
+    Batch first(kAda, {101});
+    Store().AddNTransactionsToMailMessage(first.record);
+    Batch batch(kAda, {102, 101, 103});
+    EXPECT_THROW(Store().AddNTransactionsToMailMessage(batch.record), std::range_error);
+    // The window is told what was added, and the transaction after the one already there is added too.
+    EXPECT_THAT(batch.Results(), ElementsAre(1, 0, 1));
+    Store().Conclude();
+    EXPECT_THAT(HeldLocks(), IsEmpty());
+}
+
 TEST_F(EmailStore, ABatchWithABadArrayIsRefused)
 {
     Batch batch(kAda, {101});

@@ -213,15 +213,28 @@ void ConsolidatedEmailStore::AddNTransactionsToMailMessage(UEmailCNativeTransact
     const BatchArray kinds(batch.kinds, VT_BSTR);
     BatchArray results(batch.results, VT_I4);
     std::vector<LockRecord> locks(std::max(batch.count, 0), LockRecord(kNoLock, kLockNotTried));
+    // A transaction that is in the store already is not added again and does not keep the rest out; the window still
+    // learns what was added, and the first such error reaches the caller afterwards.
+    std::optional<std::range_error> present;
     for (int i = 0; i < batch.count; ++i)
     {
-        const bool added =
-            AddTransactionToMailMessage(batch.customer, ids.Number(i), kinds.Text(i).Get(), locks[i], nullptr);
+        bool added = false;
+        try
+        {
+            added = AddTransactionToMailMessage(batch.customer, ids.Number(i), kinds.Text(i).Get(), locks[i], nullptr);
+        }
+        catch (const std::range_error& error)
+        {
+            if (!present)
+                present = error;
+        }
         results.PutNumber(i, added ? 1 : 0);
     }
     if (std::any_of(locks.begin(), locks.end(), [](const LockRecord& lock) { return lock.second != 0; }))
         OnSendLockErrorMany(false, false, true, false);
     results.ReplaceInto(batch.results);
+    if (present)
+        throw *present;
 }
 
 bool ConsolidatedEmailStore::RemoveTransactionFromMailMessage(int customer, int transaction, wchar_t*)

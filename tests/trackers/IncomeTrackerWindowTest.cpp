@@ -1,9 +1,11 @@
+#include "src/trackers/loaders/TimeAndCostsDataLoader.h"
 #include "src/trackers/moneybar/MoneyBarDataMgr.h"
 #include "standin/control/Company.h"
 #include "standin/control/Lists.h"
 #include "standin/control/MoneyBar.h"
 #include "standin/control/Tracking.h"
 #include "standin/control/Transactions.h"
+#include "standin/control/UnbilledCharges.h"
 #include "tessara/trackers.h"
 #include "tests/support/FaultSweep.h"
 #include "tests/trackers/TrackerRows.h"
@@ -113,8 +115,14 @@ TEST_F(IncomeTrackerWindow, ClosingDropsTheLoadersTheListenerAndTheUnbilledView)
     EXPECT_TRUE(MoneyBarDataMgr::IsListening());
     CallBack(kClose);
     EXPECT_FALSE(MoneyBarDataMgr::IsListening());
-    // With no holder left, closing again is harmless.
+    // With no holder left, closing still drops the listener and the unbilled view.
+    MoneyBarDataMgr::InitDataChangeListener();
+    TimeAndCostsDataLoader().FetchTransaction(1);
+    ASSERT_EQ(The<UnbilledCharges>().views, 1);
     CallBack(kClose);
+    EXPECT_FALSE(MoneyBarDataMgr::IsListening());
+    EXPECT_EQ(The<UnbilledCharges>().views, 0);
+    EXPECT_THAT(The<UnbilledCharges>().advised, IsEmpty());
 }
 
 struct CommandCase

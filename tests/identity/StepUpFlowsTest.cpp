@@ -108,6 +108,10 @@ TEST_F(StepUpFlows, ASuccessfulStepUpHandsBackTheTicketAndEndsTheFlow)
 
     const RanCommand& command = CommandsRun().back();
     EXPECT_EQ(command.name, kPluginCommand);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : command.arguments)
+        names.push_back(name);
+    EXPECT_THAT(names, ElementsAre("url", "pluginid", "title", "plugincontext", "UseCEF", "isWPFModal", "authType"));
     EXPECT_EQ(command.Argument("pluginid"), "TovraMFAPlugin");
     EXPECT_EQ(command.Argument("title"), "Phone Verification");
     EXPECT_EQ(command.Argument("UseCEF") + command.Argument("isWPFModal") + command.Argument("authType"), "111");
@@ -115,8 +119,9 @@ TEST_F(StepUpFlows, ASuccessfulStepUpHandsBackTheTicketAndEndsTheFlow)
     EXPECT_EQ(PluginContext().get<std::string>("MFAURL"), command.Argument("url"));
     EXPECT_FALSE(PluginContext().get_child_optional("PreMFAURL")) << "the user is signed in";
 
-    EXPECT_THAT(StepUpMessages(), testing::IsSupersetOf({"Attempting Step Up With Core Realm", "Step Up Succeeded",
-                                                         "OT Provided", "StepUp complete", "User completed Step Up"}));
+    EXPECT_THAT(StepUpMessages(),
+                testing::IsSupersetOf({"Attempting Step Up With Core Realm", "TovraMFAPlugin", "Step Up Succeeded",
+                                       "OT Provided", "StepUp complete", "User completed Step Up"}));
     EXPECT_THAT(StepUpMessages(), Not(Contains(HasSubstr("Aborted"))));
     ASSERT_TRUE(currentFlow);
     EXPECT_TRUE(currentFlow->finished);
@@ -126,9 +131,20 @@ TEST_F(StepUpFlows, ASuccessfulStepUpHandsBackTheTicketAndEndsTheFlow)
 
 TEST_F(StepUpFlows, AReportedFailureCountsAsAnAbandonment)
 {
-    for (const Window window : {Window::ReportsFailure, Window::ClosesSilently})
+    struct Case
     {
-        ArrangeStepUp(window);
+        Window window;
+        bool signedIn;
+        const char* abandonment;
+    };
+    const Case cases[] = {{Window::ReportsFailure, true, "Tovra StepUp Logged In User Aborted Step Up."},
+                          {Window::ClosesSilently, true, "Tovra StepUp Logged In User Aborted Step Up."},
+                          {Window::ClosesSilently, false, "Tovra StepUp UnSigned User Aborted Step Up."}};
+    for (const Case& abandoned : cases)
+    {
+        ArrangeStepUp(abandoned.window);
+        if (!abandoned.signedIn)
+            SignOut();
         ClearJournal();
         The<Tracking>().events.clear();
         Outcome outcome;
@@ -139,11 +155,63 @@ TEST_F(StepUpFlows, AReportedFailureCountsAsAnAbandonment)
         EXPECT_EQ(outcome.ticket, "<null>") << "left as the caller gave it";
         EXPECT_FALSE(outcome.oneTimeTicket);
         EXPECT_EQ(outcome.code, -1);
-        EXPECT_THAT(StepUpMessages(),
-                    testing::IsSupersetOf({"StepUp Did not complete", "Tovra StepUp Logged In User Aborted Step Up.",
-                                           "User failed to complete Step Up"}));
+        EXPECT_THAT(StepUpMessages(), testing::IsSupersetOf({"StepUp Did not complete", abandoned.abandonment,
+                                                             "User failed to complete Step Up"}))
+            << abandoned.abandonment;
         EXPECT_THAT(StepUpMessages(), Not(Contains("Step Up Failed")));
     }
+}
+
+TEST_F(StepUpFlows, NoPageAddressOrAFailureOnTheWayEndsTheFlowWithCodeFive)
+{
+    struct Case
+    {
+        const char* call; // fails by exception
+        const wchar_t* context;
+        const char* reported;
+        std::size_t windows;
+    };
+    // The one-window mode makes the return address go through the host's encoder.
+    const Case cases[] = {{"URLEncode", LR"({"ICO":"1"})", "Failed to get Modal StepUp URL.", 0},
+                          {"ExecuteCommand", nullptr, "User failed to complete Step Up", 1}};
+    for (const Case& failing : cases)
+    {
+        ArrangeStepUp();
+        ClearJournal();
+        The<Tracking>().events.clear();
+        Fail(failing.call, Fault::Exception);
+        const Outcome outcome = StepUp(nullptr, failing.context);
+        ClearFaults();
+
+        EXPECT_FALSE(outcome.result) << failing.call;
+        EXPECT_EQ(outcome.code, 5) << failing.call;
+        EXPECT_EQ(CallCount("ExecuteCommand"), failing.windows) << failing.call;
+        EXPECT_THAT(StepUpMessages(), Contains(failing.reported)) << failing.call;
+    }
+    EXPECT_THAT(LoggedErrors(), Contains("Step Up Exception occured in IntrinsicMFAFlow::performFlow"));
+}
+
+TEST_F(StepUpFlows, TheCurrentFlowIsKeptOnlyWhileItIsAnUnfinishedIntrinsicOne)
+{
+    FlowHolder holder = std::make_shared<ExtrinsicMFAFlow>(false);
+    const FlowHolder extrinsic = holder;
+    FlowHolder flow;
+    getFlow(holder, flow, true);
+    EXPECT_NE(flow, extrinsic);
+    EXPECT_EQ(holder, flow);
+    EXPECT_EQ(flow->getFlowType(), 1);
+    EXPECT_TRUE(flow->ticketExpected);
+
+    FlowHolder again;
+    getFlow(holder, again, true);
+    EXPECT_EQ(again, flow) << "not finished yet";
+
+    // A flow that never started has nothing to end, and stays reusable.
+    EXPECT_FALSE(flow->resetFlow());
+    EXPECT_FALSE(flow->finished);
+    EXPECT_EQ(flow->errorCode, -1);
+    getFlow(holder, again, true);
+    EXPECT_EQ(again, flow);
 }
 
 TEST_F(StepUpFlows, WithoutAMatchingRealmTheStepUpStillRunsForEveryUser)
@@ -307,6 +375,12 @@ TEST_F(StepUpFlows, AFailedWindowIsNoAbandonment)
     EXPECT_FALSE(StepUp().result);
     EXPECT_THAT(StepUpMessages(), Contains("StepUp Did not complete"));
     EXPECT_THAT(StepUpMessages(), Not(Contains(HasSubstr("Aborted"))));
+
+    // Only the host's generic failure says that no window was shown.
+    The<Tracking>().events.clear();
+    OnCommand(kPluginCommand, [](const CArguments&) -> LONG { return E_INVALIDARG; });
+    EXPECT_FALSE(StepUp().result);
+    EXPECT_THAT(StepUpMessages(), Contains("Tovra StepUp Logged In User Aborted Step Up."));
 }
 
 TEST_F(StepUpFlows, TheEligibilityQueryReportsThroughItsPointers)
@@ -369,7 +443,16 @@ void AdminsOnly()
     The<Identity>().roles["core-1"] = RealmRole::MasterAdmin;
 }
 
+void SignedOutStepUp()
+{
+    ArrangeStepUp();
+    SignOut();
+}
+
 FAULT_SWEEP(StepUp, {.name = "Succeeds", .arrange = [] { ArrangeStepUp(); }, .act = [] { StepUp(); }},
+            {.name = "SignedOut",
+             .arrange = SignedOutStepUp,
+             .act = [] { StepUp(nullptr, LR"({"URLQPARAMS":"q=1","AUTHREQD":"1"})"); }},
             {.name = "Abandoned", .arrange = [] { ArrangeStepUp(Window::ClosesSilently); }, .act = [] { StepUp(); }},
             {.name = "AdminsOnly", .arrange = AdminsOnly, .act = [] { StepUp(nullptr, LR"({"ICO":"1"})"); }},
             {.name = "RedirectWithFlow", .arrange = [] { ArrangeStepUp(); }, .act = RedirectWithFlow},

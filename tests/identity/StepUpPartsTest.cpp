@@ -86,6 +86,28 @@ TEST_F(StepUpParts, TheWindowsContextNamesThePagesInOrder)
     EXPECT_FALSE(Context(ui, true).get_child_optional("PreMFAURL"));
 }
 
+TEST_F(StepUpParts, ABlankPluginIdIsTheConfiguredOneOfEachKindOfWindow)
+{
+    TovraMFAAndCloseUI closing(true, true, nullptr);
+    TovraMFARedirectUI redirecting(false, true, nullptr);
+    Util::TString id;
+    closing.pluginId = " \t ";
+    EXPECT_TRUE(closing.getPluginId(id));
+    EXPECT_EQ(id, "TovraMFAPlugin");
+    EXPECT_TRUE(redirecting.getPluginId(id));
+    EXPECT_EQ(id, "TovraMFAAndRedirectPlugin");
+
+    SetRemoteValue("StepUp", "TovraMFAPluginID", "closing-7");
+    SetRemoteValue("StepUp", "TovraMFAAndRedirectPluginID", "redirecting-7");
+    EXPECT_TRUE(closing.getPluginId(id));
+    EXPECT_EQ(id, "closing-7");
+    EXPECT_TRUE(redirecting.getPluginId(id));
+    EXPECT_EQ(id, "redirecting-7");
+    redirecting.pluginId = "  mine ";
+    EXPECT_TRUE(redirecting.getPluginId(id));
+    EXPECT_EQ(id, "mine");
+}
+
 TEST_F(StepUpParts, OnlyAZeroTurnsThePreSignInCheckOff)
 {
     const std::pair<const char*, bool> cases[] = {

@@ -87,6 +87,7 @@ TEST_F(StepUpRedirect, WithTheFlowTheResultIsTheReportedOutcome)
         const Redirect outcome = RunRedirect(&address, true);
         EXPECT_EQ(outcome.result, reports);
         EXPECT_EQ(outcome.code, -1) << "the flow left the page to the caller";
+        EXPECT_THAT(UsageTexts(242), Not(Contains(HasSubstr("Aborted")))) << "the caller's page, not the flow's";
         ASSERT_TRUE(currentFlow);
         EXPECT_TRUE(currentFlow->finished);
         EXPECT_EQ(CommandsRun().back().Argument("isWPFModal"), "1");

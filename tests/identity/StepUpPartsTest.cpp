@@ -13,6 +13,7 @@
 
 #include <boost/property_tree/json_parser.hpp>
 
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -165,6 +166,70 @@ TEST_F(StepUpParts, AnIdentityWithoutAHeaderLoadsAsNotSignedIn)
     EXPECT_THAT(UsageTexts(242).back(), testing::EndsWith("User Failed User Eligibility criteria. Error Code = 6"));
 }
 
+TEST_F(StepUpParts, AUserIsSignedInWithAnIdAndAHeaderAndLoadsWithAnAuthId)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> arrange;
+        bool loaded;
+        bool signedIn;
+        const char* authId;
+    };
+    const Case cases[] = {
+        {"nobody", [] {}, true, false, ""},
+        {"signed in", [] { SignIn("iam-7", "auth-7"); }, true, true, "auth-7"},
+        {"without an auth id", [] { SignIn("iam-7", ""); }, false, true, ""},
+    };
+    for (const Case& expected : cases)
+    {
+        SignOut();
+        expected.arrange();
+        TovraUser user;
+        // What an earlier question left behind does not survive a load.
+        user.eligibilityCode = 0;
+        user.registeredPhoneCount = 3;
+        user.hasUnverifiedPhone = true;
+        EXPECT_EQ(user.loadUserDetails(true), expected.loaded) << expected.name;
+        EXPECT_EQ(user.signedIn, expected.signedIn) << expected.name;
+        EXPECT_EQ(user.authId, expected.authId) << expected.name;
+        EXPECT_TRUE(user.oauthHeaderFlag) << expected.name;
+        EXPECT_EQ(user.eligibilityCode, -1) << expected.name;
+        EXPECT_EQ(user.registeredPhoneCount, -1) << expected.name;
+        EXPECT_FALSE(user.hasUnverifiedPhone) << expected.name;
+    }
+
+    SignIn("iam-7", "auth-7");
+    Fail("MorvIdentityManagerCPPWrapper::GetUserAuthID", Fault::Exception);
+    TovraUser user;
+    EXPECT_FALSE(user.loadUserDetails(false));
+    EXPECT_FALSE(user.signedIn);
+    EXPECT_EQ(user.iamUserId, "");
+    EXPECT_EQ(user.eligibilityCode, 10);
+    EXPECT_THAT(LoggedErrors(), ElementsAre("StepUp TovraUser Exception in loadUserDetails"));
+}
+
+TEST_F(StepUpParts, TheSteppedUpQuestionCarriesTheConfiguredLevelAndTheRealmKind)
+{
+    OpenCompanyWithRealms("payments-2", "core-1", "payments-2");
+    SignIn("iam-7", "auth-7");
+    SetRemoteValue("StepUp", "DefaultStepUpLevel", "40");
+    The<Identity>().steppedUp = true;
+    The<Identity>().steppedUpLevel = 40;
+    TovraUser user;
+    ASSERT_TRUE(user.loadUserDetails(false));
+
+    EXPECT_TRUE(user.isSteppedUp());
+    EXPECT_THAT(LastCallTo("CStepUpInteropHelper::isSteppedUp"), ElementsAre("iam-7", "", "true", "40"));
+    The<Identity>().steppedUpLevel = 30;
+    EXPECT_FALSE(user.isSteppedUp()) << "stepped up below the level asked for";
+
+    Fail("CStepUpInteropHelper::isSteppedUp", Fault::Exception);
+    The<Identity>().steppedUpLevel = 40;
+    EXPECT_FALSE(user.isSteppedUp());
+    EXPECT_THAT(LoggedErrors(), ElementsAre("StepUp TovraUser isSteppedUp Failed "));
+}
+
 TEST_F(StepUpParts, TheEligibleUserTypeChoosesTheRealmTest)
 {
     OpenCompanyWithRealms("core-1", "core-1", "");
@@ -233,10 +298,16 @@ TEST_F(StepUpParts, TheRealmIsTheCoreOneThenThePaymentsOne)
 TEST_F(StepUpParts, AFailedRealmReadCountsAsNoRealm)
 {
     OpenCompanyWithRealms("c", "c", "p");
-    Fail("IDBFileMgr::GetRealmId");
-    const CurrentRealm realm;
-    EXPECT_FALSE(realm.available());
-    EXPECT_FALSE(realm.isCoreRealm);
+    for (const Fault fault : {Fault::Status, Fault::Exception})
+    {
+        Fail("IDBFileMgr::GetRealmId", fault);
+        const CurrentRealm realm;
+        EXPECT_FALSE(realm.available());
+        EXPECT_FALSE(realm.isCoreRealm);
+        EXPECT_EQ(realm.assetId, "");
+    }
+    EXPECT_THAT(LoggedErrors(), ElementsAre("Tovra StepUp No Realm available on file. Cannot proceed",
+                                            "Failed in CurrentRealm constructor. No Realm information available"));
 }
 
 TEST_F(StepUpParts, ARevokedTicketIsForgottenAndARefusedOneKept)

@@ -159,6 +159,20 @@ TEST_F(IncomeTrackerLoader, ARowCarriesItsQueryFieldsInTheWindowsOrder)
                                                                    {"ItemsAmount", ""}}));
 }
 
+TEST_F(IncomeTrackerLoader, RowsAgeByTheMachinesOwnDateNotTheHosts)
+{
+    OpenCompany();
+    AddCustomer({.name = "Ada"});
+    AddTransaction({.type = TViewType::Invoice, .date = {2024, 3, 1}, .name = 1});
+    const std::size_t hostDates = CallCount("GetSystemDate");
+    const std::size_t realDates = CallCount("GetMorvRealSystemTime");
+    AllDataLoader loader;
+    loader.FetchTransaction(10);
+    ASSERT_THAT(RowsOf(loader.GetRowsXml(), L"MorvAllTxnData"), SizeIs(1));
+    EXPECT_EQ(CallCount("GetSystemDate"), hostDates);
+    EXPECT_EQ(CallCount("GetMorvRealSystemTime"), realDates + 1);
+}
+
 TEST_F(IncomeTrackerLoader, ASendThatWaitsIsPendingUntilOneIsMade)
 {
     OpenCompany();

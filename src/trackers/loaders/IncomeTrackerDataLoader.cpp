@@ -111,6 +111,14 @@ bool MaySee(const CName& customer)
     return engine && engine->IsAccessAllowed(2, customer.GetRecNum(), 1);
 }
 
+// Rows age against the machine's own date, as the change listener's rows do, not against the date the host works at.
+DateType32 RealToday()
+{
+    DateType32 today;
+    today.Set(GetMorvRealSystemTime());
+    return today;
+}
+
 } // namespace
 
 IncomeTrackerDataLoader::~IncomeTrackerDataLoader() = default;
@@ -136,7 +144,7 @@ void IncomeTrackerDataLoader::PushTransactionToList(MoneyBarIncomeTrackerTargetT
     if (targ->IsExcluded() || !MaySee(*customer))
         return;
 
-    const DateType32 today = GetSystemDate();
+    const DateType32 today = RealToday();
     const auto type = static_cast<TViewType>(targ->GetTxnType());
     const bool paidFlag = targ->IsPaid();
     std::array<std::string_view, Row::kTexts> texts{};

@@ -159,6 +159,27 @@ TEST_F(IncomeTrackerLoader, ARowCarriesItsQueryFieldsInTheWindowsOrder)
                                                                    {"ItemsAmount", ""}}));
 }
 
+TEST_F(IncomeTrackerLoader, TextsLongerThanTheWindowsFieldsAreCut)
+{
+    OpenCompany();
+    const int customer =
+        AddCustomer({.name = std::string(300, 'n'), .phone = std::string(40, '5'), .email = std::string(150, 'e')});
+    AddTransaction({.type = TViewType::Invoice,
+                    .date = kToday,
+                    .number = std::string(30, '9'),
+                    .name = customer,
+                    .memo = std::string(5000, 'm')});
+    AllDataLoader loader;
+    loader.FetchTransaction(10);
+    const auto rows = RowsOf(loader.GetRowsXml(), L"MorvAllTxnData");
+    ASSERT_THAT(rows, SizeIs(1));
+    EXPECT_EQ(rows[0].at("MorvCustName"), std::string(209, 'n'));
+    EXPECT_EQ(rows[0].at("PhoneNumber"), std::string(21, '5'));
+    EXPECT_EQ(rows[0].at("EmailId"), std::string(100, 'e'));
+    EXPECT_EQ(rows[0].at("DocNum"), std::string(20, '9'));
+    EXPECT_EQ(rows[0].at("Memo"), std::string(4095, 'm'));
+}
+
 TEST_F(IncomeTrackerLoader, RowsAgeByTheMachinesOwnDateNotTheHosts)
 {
     OpenCompany();

@@ -9,7 +9,7 @@
 #include "standin/control/Configuration.h"
 #include "standin/control/Identity.h"
 #include "standin/control/Tracking.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/FaultSweep.h"
 
 #include <boost/property_tree/json_parser.hpp>
 
@@ -362,5 +362,26 @@ TEST_F(StepUpParts, SettingsFallBackOnlyWhenEmptyAndDiscoveryNeedsItsSwitch)
     EXPECT_FALSE(StepUpConfig::isStepUpEnabled());
     EXPECT_THAT(LoggedErrors(), Contains("StepUp Failed to read StepUp Config KillSwitch"));
 }
+
+// A member of a company whose file is in its payments realm, judged as an administrator of that realm.
+void JudgeAPaymentsRealmAdmin()
+{
+    TovraUser user;
+    user.loadUserDetails(false);
+    user.isSteppedUp();
+    TrackerSupport tracker("api");
+    user.isStepUpAllowedForLoggedInTovraUser(tracker, true);
+}
+
+FAULT_SWEEP(StepUpUser, {.name = "PaymentsRealmAdmin",
+                         .arrange =
+                             [] {
+                                 OpenCompanyWithRealms("payments-2", "core-1", "payments-2");
+                                 SignIn("iam-7", "auth-7");
+                                 SetRemoteValue("StepUp", "StepUpEligibleUserType", "2");
+                                 SetRemoteValue("StepUp", "IsPhoneMandatory", "1");
+                                 The<Identity>().roles["payments-2"] = RealmRole::Admin;
+                             },
+                         .act = JudgeAPaymentsRealmAdmin});
 
 } // namespace

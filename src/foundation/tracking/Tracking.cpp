@@ -14,23 +14,22 @@ void FreeUuidText(char* text)
     RpcStringFreeA(&text);
 }
 
-// Empty when the system cannot make one.
-std::string NewSessionId()
+const std::string& SessionId()
+{
+    static std::string id;
+    if (id.empty())
+        id = NewGuidText();
+    return id;
+}
+
+} // namespace
+
+std::string NewGuidText()
 {
     UUID id{};
     Owner<char*, FreeUuidText> text;
     return UuidCreate(&id) == 0 && UuidToStringA(&id, text.Put()) == 0 ? text.Get() : "";
 }
-
-const std::string& SessionId()
-{
-    static std::string id;
-    if (id.empty())
-        id = NewSessionId();
-    return id;
-}
-
-} // namespace
 
 UsageTracker* GetTracker()
 {

@@ -9,6 +9,10 @@
 // The id of plain messages and of the standard event text. A feature with an id of its own names it.
 inline constexpr ULONG kGeneralUsageEvent = 242;
 
+// The text of a new GUID, 36 lower-case characters without braces, as sessions and transactions are named in the
+// events; empty when the system cannot make one.
+std::string NewGuidText();
+
 // Null when tracking is off.
 UsageTracker* GetTracker();
 

@@ -1,6 +1,5 @@
 #include "src/identity/stepup/TrackerSupport.h"
 
-#include "platform/windows/Guid.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Text.h"
 #include "src/foundation/tracking/Tracking.h"
@@ -8,19 +7,6 @@
 namespace {
 
 constexpr const char* kFunction = "MorvDT Step Up";
-
-Util::TString NewTransactionId()
-{
-    UUID id{};
-    char* text = nullptr;
-    Util::TString result;
-    if (UuidCreate(&id) == 0 && UuidToStringA(&id, &text) == 0)
-    {
-        result = text;
-        RpcStringFreeA(&text);
-    }
-    return result;
-}
 
 const char* YesNo(bool value)
 {
@@ -42,7 +28,7 @@ Util::LogKind LogKindOf(TrackerSupport::TrackerMessageType type)
 
 } // namespace
 
-TrackerSupport::TrackerSupport(const Util::TString& apiName) : TrackerSupport(apiName, NewTransactionId()) {}
+TrackerSupport::TrackerSupport(const Util::TString& apiName) : TrackerSupport(apiName, NewGuidText()) {}
 
 TrackerSupport::TrackerSupport(const Util::TString& apiName, const Util::TString& tid) : apiName(apiName), tid(tid) {}
 

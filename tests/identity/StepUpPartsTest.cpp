@@ -33,6 +33,7 @@ TEST_F(StepUpParts, TheTrackerWritesOneFormForEachKindOfMessage)
     tracker.pluginContext = true;
     tracker.elevatedTicket = kTicketPlaceholder;
     tracker.trackEvent(TrackerSupport::Info, "plugin", true);
+    tracker.trackEvent(TrackerSupport::Leaving, "out", false);
     tracker.trackEvent(TrackerSupport::Info, "", true);
 
     const std::string head = "Function = MorvDT Step Up, RequestingSource = src, MessageType = ";
@@ -44,8 +45,10 @@ TEST_F(StepUpParts, TheTrackerWritesOneFormForEachKindOfMessage)
                                 "IsStepUpEnabled = NO, SignedIn = YES, AuthId = auth-7, IsElevatedBeforeStepUp = NO, "
                                 "Result = r,  Message = long",
                             head + "0, APIName = api, TID = t-1, Context = PLUGIN, AuthID = auth-7, "
-                                   "ElevatedTicket = ET Placeholder, Message = plugin"));
-    EXPECT_THAT(Logged(Util::kLogInformation), Contains(StartsWith("StepUp Entering Function = MorvDT Step Up")));
+                                   "ElevatedTicket = ET Placeholder, Message = plugin",
+                            head + "4, APIName = api, TID = t-1, Message = out"));
+    EXPECT_THAT(Logged(Util::kLogInformation), ElementsAre("StepUp Entering " + UsageTexts(242)[0], UsageTexts(242)[3],
+                                                           "StepUp Leaving " + UsageTexts(242)[4]));
     EXPECT_THAT(LoggedErrors(), ElementsAre(UsageTexts(242)[1]));
     EXPECT_THAT(Logged(Util::kLogWarning), ElementsAre(UsageTexts(242)[2]));
 }
@@ -327,9 +330,50 @@ TEST_F(StepUpParts, ARevokedTicketIsForgottenAndARefusedOneKept)
     EXPECT_FALSE(session.oneTimeTicket);
     // The empty ticket is still asked about.
     EXPECT_FALSE(session.isTicketSteppedUpForUser(true));
-    EXPECT_EQ(LastCallTo("CStepUpInteropHelper::isTicketSteppedUpForUser").at(2), "true");
+    EXPECT_THAT(LastCallTo("CStepUpInteropHelper::isTicketSteppedUpForUser"),
+                ElementsAre("iam-7", "<null>", "true", "", "auth-7"));
     for (const auto& text : Logged())
         EXPECT_THAT(text, Not(HasSubstr("t-1")));
+}
+
+TEST_F(StepUpParts, TheTicketCallsLogTheServicesStatusAndCatchTheirFailures)
+{
+    SignIn("iam-7", "auth-7");
+    struct Case
+    {
+        bool revoke;
+        const char* ticket;
+        const char* fault; // fails every call of that name
+        bool answer;
+        Util::LogKind kind;
+        const char* line;
+    };
+    const Case cases[] = {
+        {false, "t-1", nullptr, true, Util::kLogInformation,
+         "isTicketSteppedUpForUser returned true. Ticket is stepped up"},
+        {false, "gone", nullptr, false, Util::kLogInformation,
+         "isTicketSteppedUpForUser returned false. Detail Status Code = 401"},
+        {false, "t-1", "SysAllocStringLen", false, Util::kLogError, "StepUp: isTicketSteppedUpForUser Failed "},
+        {true, "gone", nullptr, false, Util::kLogError, "StepUp: revokeTicketForUser Failed.  Status Code = 404"},
+        {true, "t-1", "SysAllocStringLen", false, Util::kLogError, "StepUp: revokeTicketForUser Failed "},
+        {true, "t-1", nullptr, true, Util::kLogInformation, "StepUp: revokeTicketForUser Returned.  Status Code = 0"},
+    };
+    for (const Case& each : cases)
+    {
+        The<Identity>().liveTickets["t-1"] = "auth-7";
+        ElevatedSession session(each.ticket, "iam-7", "auth-7", true);
+        if (each.fault)
+            Fail(each.fault);
+        const bool answer = each.revoke ? session.revokeTicketForUser(false) : session.isTicketSteppedUpForUser(false);
+        ClearFaults();
+        EXPECT_EQ(answer, each.answer) << each.line;
+        EXPECT_EQ(Logged().back(), each.line);
+        EXPECT_EQ(Logged(each.kind).back(), each.line);
+        EXPECT_EQ(session.elevatedTicket, each.revoke && each.answer ? "" : each.ticket) << each.line;
+        EXPECT_EQ(session.oneTimeTicket, !(each.revoke && each.answer)) << each.line;
+    }
+    EXPECT_THAT(Logged(), Contains("StepUp: Entered isTicketSteppedUpForUser"));
+    EXPECT_THAT(Logged(), Contains("StepUp: Entered revokeTicketForUser"));
 }
 
 TEST_F(StepUpParts, SettingsFallBackOnlyWhenEmptyAndDiscoveryNeedsItsSwitch)

@@ -57,6 +57,16 @@ TEST_F(StepUpAddresses, TheCallersRedirectIsEscapedOnlyWithTheWholeReturnAddress
                                   "%26redirect_url%3dhttps://example.test/done%3fx%3d1%26y%3d%41"));
 }
 
+TEST_F(StepUpAddresses, TheReturnAddressIsEscapedByTheCanonicalisersRules)
+{
+    // The scheme is lower-cased, a backslash after it turns into "/", and "%", ":", "/" and "~" stay as they are.
+    SetRemoteValue("StepUp", "TargetMFAURLForRedirection", "HTTPS://r.test/back");
+    EXPECT_THAT(
+        Address("x y\"#$+,;<>@[\\]^`{|}~%:/\xE9\x7F"),
+        testing::EndsWith("&redirect_url=https://r.test/back%3fuserId%3dauth-7%26PID%3dPlugin%26tid%3dt-1"
+                          "%26redirect_url%3dx%20y%22%23%24%2b%2c%3b%3c%3e%40%5b/%5d%5e%60%7b%7c%7d~%:/%e9%7f"));
+}
+
 TEST_F(StepUpAddresses, AnOverlongReturnAddressIsCut)
 {
     const std::string redirect(5000, 'r');
@@ -72,6 +82,16 @@ TEST_F(StepUpAddresses, AReaderThatThrowsGivesItsDefault)
     Util::TString out;
     EXPECT_TRUE(StepUpConfig::getTargetMFAURL("auth-7", "", "Plugin", "", false, false, tracker, out));
     EXPECT_THAT(LoggedErrors(), Contains(HasSubstr("An exception occured while getting configuration string")));
+}
+
+TEST_F(StepUpAddresses, AFailureWhileBuildingGivesNoAddress)
+{
+    const TrackerSupport tracker("test", "t-1");
+    Fail("URLEncode", Fault::Exception);
+    Util::TString out = "stale";
+    EXPECT_FALSE(StepUpConfig::getTargetMFAURL("auth-7", "", "Plugin", "", false, true, tracker, out));
+    EXPECT_EQ(out, "");
+    EXPECT_THAT(LoggedErrors(), ElementsAre("StepUpConfig: getTargetMFAURL threw an exception."));
 }
 
 TEST_F(StepUpAddresses, TheSeparatorFollowsTheAddressesQuery)

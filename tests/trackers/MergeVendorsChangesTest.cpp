@@ -112,12 +112,13 @@ TEST_F(MergeVendorsChanges, TheVendorTextCarriesEveryFieldAndNoForeignTaxForms)
                      "<HiddenVendorType>Trades:Plumbing</HiddenVendorType></AllVendorTypes>");
 }
 
-TEST_F(MergeVendorsChanges, ACustomerSendsOnlyTheVendorTypesAndOtherListsNothing)
+TEST_F(MergeVendorsChanges, ACustomerSendsOnlyTheVendorTypesAndOtherListsOrAVanishedNameNothing)
 {
     const int customer = AddCustomer({.name = "Ada"});
     Notify(EdListMessage::Changed, EdListTypeType::Names, {0, 1, 0, 0}, customer);
     EXPECT_THAT(Operations(), ElementsAre("SetAllVendorTypes"));
     The<MergeVendorsView>().given.clear();
+    Notify(EdListMessage::Deleted, EdListTypeType::Names, {0, 1, 0, 0}, other + 100);
     Notify(EdListMessage::Changed, EdListTypeType::Items, {0, 1, 0, 0}, acme);
     Notify(EdListMessage::Merged, EdListTypeType::VendorTypes, {0, 1, 0, 0}, acme);
     The<MergeVendorsView>().running = false;
@@ -138,10 +139,13 @@ std::wstring Selected(std::initializer_list<std::pair<int, const char*>> vendors
 
 TEST_F(MergeVendorsChanges, AVendorsTransactionMovesItsBalanceAndRefreshesItWherePicked)
 {
-    The<MergeVendorsView>().Select(Selected({{other, "Birch"}, {acme, "Acme &amp; &lt;Sons&gt;"}}));
+    // Picked twice in the first list, and once in the second: one refresh for each list.
+    const char* name = "Acme &amp; &lt;Sons&gt;";
+    The<MergeVendorsView>().Select(Selected({{acme, name}, {other, "Birch"}, {acme, name}}));
     SaveTransaction({.type = TViewType::Bill, .date = {2024, 3, 1}, .name = acme, .amount = BalType::FromCents(500)});
 
-    ASSERT_THAT(Operations(), ElementsAre("UpdateBalance", "SetSelectedVendorTransactionDetails"));
+    ASSERT_THAT(Operations(), ElementsAre("UpdateBalance", "SetSelectedVendorTransactionDetails",
+                                          "SetSelectedVendorTransactionDetails"));
     const XmlRow balance = RowsOf(Xml(0), L"AllName").at(0);
     EXPECT_EQ(balance.at("Name"), "Acme & <Sons>");
     EXPECT_EQ(balance.at("RecNum"), std::to_string(acme));
@@ -160,6 +164,18 @@ TEST_F(MergeVendorsChanges, AVendorNotPickedGetsOnlyItsBalanceAndCustomersNothin
     SaveTransaction({.type = TViewType::Bill, .date = {2024, 3, 1}, .name = acme, .amount = BalType::FromCents(500)});
     SaveTransaction({.type = TViewType::Invoice, .date = {2024, 3, 1}, .name = AddCustomer({.name = "Ada"})});
     EXPECT_THAT(Operations(), ElementsAre("UpdateBalance"));
+}
+
+TEST_F(MergeVendorsChanges, EveryKindOfChangeButARefreshMovesTheBalance)
+{
+    const ULONG bill = AddTransaction({.type = TViewType::Bill, .date = {2024, 3, 1}, .name = acme});
+    using enum TransChangedNotifyMsg;
+    for (const TransChangedNotifyMsg kind : {Added, Modified, ModifiedIndirectly, AboutToDelete, Refreshed})
+    {
+        The<MergeVendorsView>().given.clear();
+        AnnounceTransaction(kind, bill, TViewType::Bill);
+        EXPECT_EQ(Operations().size(), kind == Refreshed ? 0u : 1u) << static_cast<int>(kind);
+    }
 }
 
 TEST_F(MergeVendorsChanges, ADeletedTransactionRefreshesEveryPickedVendor)

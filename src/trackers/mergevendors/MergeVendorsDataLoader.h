@@ -34,7 +34,7 @@ public:
     // "AllVendorData" with an "AllName" for each row; the rows are forgotten.
     Util::TString GetRowsXml() override;
     Util::TString GetQueryName() override { return "MergeVendorsDataLoadQuery"; }
-    void ClearRows();
+    virtual void ClearRows();
 
     // True for every vendor until a fetch with collect 0 has listed it.
     bool IsVendorNotListed(int recNum) const;

@@ -43,7 +43,7 @@ Util::TString VendorChangeXml(const CName& vendor)
     xml.AddStringElement("SelectedVendorType", std::string_view(VendorTypePath(vendor)));
     xml.AddStringElement("NameOnCheck", vendor.GetNameOnCheck());
     xml.AddStringElement("Is1099Vendor", TrueOrFalse(vendor.GetIs1099Vendor()));
-    // The window asks; this company never has such vendors.
+    // A change never marks a vendor for these two forms; only the full list reads them.
     xml.AddStringElement("IsT4AVendor", "false");
     xml.AddStringElement("IsT5018Vendor", "false");
     xml.EndAggregate("AllName");
@@ -75,13 +75,17 @@ int VendorAction(const CNotifyDataEdListElementForUI& notice)
     return 0;
 }
 
-void SendVendorChange(const CNotifyDataEdListElementForUI& notice)
+// False when the element names no record any more: then the vendor types are not refreshed either.
+bool SendVendorChange(const CNotifyDataEdListElementForUI& notice)
 {
-    const CName vendor(*notice.element);
-    if (!vendor.IsValid() || vendor.GetType() != NameType::Vendor)
-        return;
+    const CName name(*notice.element);
+    if (!name.IsValid())
+        return false;
+    if (name.GetType() != NameType::Vendor)
+        return true;
     if (const int action = VendorAction(notice))
-        MergeVendorsViewModel().AddUpdateDeleteVendor(ToBstr(VendorChangeXml(vendor)).Get(), action);
+        MergeVendorsViewModel().AddUpdateDeleteVendor(ToBstr(VendorChangeXml(name)).Get(), action);
+    return true;
 }
 
 void SendVendorTypes()
@@ -170,7 +174,12 @@ class MergeVendorsDataChangedHandler : CNotify<CNotifyDataTransChanged>,
             !notice.list)
             return;
         if (notice.list->type == EdListTypeType::Names)
-            Guarded([] { LogError(kVendorFailure); }, [&] { SendVendorChange(notice); });
+        {
+            bool named = true;
+            Guarded([] { LogError(kVendorFailure); }, [&] { named = SendVendorChange(notice); });
+            if (!named)
+                return;
+        }
         else if (notice.list->type != EdListTypeType::VendorTypes)
             return;
         Guarded([] { LogError(kVendorTypesFailure); }, SendVendorTypes);

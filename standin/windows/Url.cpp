@@ -13,6 +13,20 @@ bool IsUnsafe(unsigned char character)
            kUnsafe.find(static_cast<char>(character)) != std::string_view::npos;
 }
 
+// Where the scheme ends: at the first ":", when what stands before it is a scheme's name (a letter, then letters,
+// digits, "+", "-" or "."); otherwise the address has no scheme.
+std::size_t SchemeEnd(std::string_view text)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == 0 || colon == std::string_view::npos || !std::isalpha(static_cast<unsigned char>(text[0])))
+        return std::string_view::npos;
+    for (const char character : text.substr(0, colon))
+        if (!std::isalnum(static_cast<unsigned char>(character)) && character != '+' && character != '-' &&
+            character != '.')
+            return std::string_view::npos;
+    return colon;
+}
+
 } // namespace
 
 bool AtlCanonicalizeUrl(const char* url, char* out, DWORD* length, DWORD flags)
@@ -20,7 +34,7 @@ bool AtlCanonicalizeUrl(const char* url, char* out, DWORD* length, DWORD flags)
     if (!url || !out || !length || *length == 0)
         return false;
     const std::string_view text(url);
-    const std::size_t colon = text.find(':');
+    const std::size_t colon = SchemeEnd(text);
     std::string result;
     for (std::size_t index = 0; index < text.size(); ++index)
     {

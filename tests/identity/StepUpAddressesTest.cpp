@@ -67,6 +67,14 @@ TEST_F(StepUpAddresses, TheReturnAddressIsEscapedByTheCanonicalisersRules)
                           "%26redirect_url%3dx%20y%22%23%24%2b%2c%3b%3c%3e%40%5b/%5d%5e%60%7b%7c%7d~%:/%e9%7f"));
 }
 
+TEST_F(StepUpAddresses, AReturnPageWithoutASchemeIsEscapedWholeUpToTheCallersScheme)
+{
+    SetRemoteValue("StepUp", "TargetMFAURLForRedirection", "//r.test/Back?a=1");
+    EXPECT_THAT(Address("https://c.test/x?b=2"),
+                testing::EndsWith("&redirect_url=//r.test/Back%3fa%3d1%26userId%3dauth-7%26PID%3dPlugin%26tid%3dt-1"
+                                  "%26redirect_url%3dhttps://c.test/x%3fb%3d2"));
+}
+
 TEST_F(StepUpAddresses, AnOverlongReturnAddressIsCut)
 {
     const std::string redirect(5000, 'r');

@@ -176,6 +176,14 @@ TEST_F(MergeVendorsChanges, EveryKindOfChangeButARefreshMovesTheBalance)
         AnnounceTransaction(kind, bill, TViewType::Bill);
         EXPECT_EQ(Operations().size(), kind == Refreshed ? 0u : 1u) << static_cast<int>(kind);
     }
+
+    // A window that no longer runs hears nothing, though the listener is still there.
+    The<MergeVendorsView>().given.clear();
+    The<MergeVendorsView>().Select(Selected({{acme, "Acme &amp; &lt;Sons&gt;"}}));
+    The<MergeVendorsView>().running = false;
+    AnnounceTransaction(Modified, bill, TViewType::Bill);
+    Send(CNotifyDataTransChanged{DeleteCompleted});
+    EXPECT_THAT(Operations(), IsEmpty());
 }
 
 TEST_F(MergeVendorsChanges, ADeletedTransactionRefreshesEveryPickedVendor)

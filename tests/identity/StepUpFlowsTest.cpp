@@ -350,6 +350,30 @@ TEST_F(StepUpFlows, TwoStepUpsInARowGetAFlowEach)
     EXPECT_THAT(StepUpMessages(), Contains("CBT Provided"));
 }
 
+TEST_F(StepUpFlows, AFlowThatWasNeverEndedStartsAfreshAndForgetsItsTicket)
+{
+    // The page reports before the host says the window failed: the outcome stands, but the flow stays open.
+    ArrangeStepUp();
+    OnCommand(kPluginCommand, [](const CArguments&) -> LONG {
+        setMFAComplete(true, nullptr, kTicket, true, 1, true, nullptr);
+        return E_FAIL;
+    });
+    EXPECT_EQ(StepUp().ticket, kTicket);
+    const auto first = currentFlow;
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->finished);
+
+    OnCommand(kPluginCommand, [](const CArguments&) -> LONG { return 0; });
+    Outcome second;
+    second.ticket = "<null>";
+    second = StepUp();
+    EXPECT_EQ(currentFlow, first) << "an unfinished flow is reused";
+    EXPECT_FALSE(second.result);
+    EXPECT_EQ(second.ticket, "<null>");
+    EXPECT_TRUE(first->elevatedTicket.IsEmpty());
+    EXPECT_THAT(StepUpMessages(), Contains("Tovra StepUp Logged In User Aborted Step Up."));
+}
+
 TEST_F(StepUpFlows, APluginsOwnStepUpLeavesTheCurrentFlowAndKeepsNoTicket)
 {
     ArrangeStepUp();

@@ -407,6 +407,31 @@ TEST_F(StepUpFlows, AFailedWindowIsNoAbandonment)
     EXPECT_THAT(StepUpMessages(), Contains("Tovra StepUp Logged In User Aborted Step Up."));
 }
 
+TEST_F(StepUpFlows, ATicketThatCannotBeHandedBackIsNoSuccess)
+{
+    ArrangeStepUp();
+    OnCommand(kPluginCommand, [](const CArguments&) -> LONG {
+        setMFAComplete(true, nullptr, kTicket, true, 1, true, "tid-from-page");
+        Fail("SysAllocStringLen"); // from here on no BSTR can be made
+        return 0;
+    });
+    BSTR ticket = nullptr;
+    BSTR authId = nullptr;
+    bool oneTimeTicket = true;
+    int code = 99;
+    const bool result = doMFAFlow(nullptr, nullptr, ticket, authId, oneTimeTicket, code);
+    ClearFaults();
+
+    EXPECT_FALSE(result);
+    EXPECT_EQ(ticket, nullptr);
+    EXPECT_EQ(authId, nullptr);
+    EXPECT_FALSE(oneTimeTicket);
+    EXPECT_THAT(StepUpMessages(), testing::IsSupersetOf({"Step Up Succeeded", "Exception in doMFAFlow",
+                                                         "User failed to complete Step Up"}));
+    ASSERT_TRUE(currentFlow);
+    EXPECT_TRUE(currentFlow->finished) << "the flow is ended after the failure too";
+}
+
 TEST_F(StepUpFlows, TheEligibilityQueryReportsThroughItsPointers)
 {
     ArrangeStepUp();
@@ -445,6 +470,20 @@ TEST_F(StepUpFlows, TheEligibilityQueryMarksTheCurrentFlowOnly)
     EXPECT_EQ(flow->errorCode, 6);
 }
 
+// Whatever fails on the way, the caller gets the ticket and the auth id together with success, or neither.
+void StepUpHandsBackBothOrNeither()
+{
+    BSTR ticket = nullptr;
+    BSTR authId = nullptr;
+    bool oneTimeTicket = false;
+    int code = 0;
+    const bool result = doMFAFlow(nullptr, nullptr, ticket, authId, oneTimeTicket, code);
+    EXPECT_EQ(ticket != nullptr, result);
+    EXPECT_EQ(authId != nullptr, result);
+    SysFreeString(ticket);
+    SysFreeString(authId);
+}
+
 void RedirectWithFlow()
 {
     Bstr redirect(SysAllocString(L"https://caller.test/back?a=1"));
@@ -473,7 +512,7 @@ void SignedOutStepUp()
     SignOut();
 }
 
-FAULT_SWEEP(StepUp, {.name = "Succeeds", .arrange = [] { ArrangeStepUp(); }, .act = [] { StepUp(); }},
+FAULT_SWEEP(StepUp, {.name = "Succeeds", .arrange = [] { ArrangeStepUp(); }, .act = StepUpHandsBackBothOrNeither},
             {.name = "SignedOut",
              .arrange = SignedOutStepUp,
              .act = [] { StepUp(nullptr, LR"({"URLQPARAMS":"q=1","AUTHREQD":"1"})"); }},

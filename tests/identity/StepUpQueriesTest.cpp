@@ -198,7 +198,8 @@ TEST_F(StepUpQueries, AFailedRoleCountGivesNoNudge)
 void AskEverything()
 {
     BSTR authId = nullptr;
-    getAuthId(authId);
+    const bool given = getAuthId(authId);
+    EXPECT_EQ(given, authId != nullptr) << "the auth id comes with success, or not at all";
     TakeBstr(authId);
     bool unverified = false;
     getPhoneStatus(&unverified);

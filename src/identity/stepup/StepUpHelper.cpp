@@ -5,6 +5,7 @@
 #include "src/identity/stepup/ElevatedSession.h"
 #include "src/identity/stepup/StepUpConfig.h"
 #include "src/identity/stepup/StepUpFlow.h"
+#include "src/identity/stepup/StepUpText.h"
 #include "src/identity/stepup/StepUpWindow.h"
 #include "src/identity/stepup/TovraUser.h"
 #include "src/identity/stepup/TrackerSupport.h"
@@ -20,18 +21,6 @@ enum EntryCode : int
 
 // The redirect address holds 1 to 1024 characters.
 constexpr UINT kLongestRedirect = 1024;
-
-Util::TString FromBstr(const wchar_t* text)
-{
-    Util::TString narrow;
-    AssignTStringFromBstr(narrow, const_cast<BSTR>(text));
-    return narrow;
-}
-
-BSTR NewBstr(const Util::TString& text)
-{
-    return Util::AllocBSTRFromString(text.c_str());
-}
 
 void TrackRealm(TrackerSupport& tracker, const CurrentRealm& realm, bool detailed)
 {
@@ -120,14 +109,17 @@ bool doMFAFlow(wchar_t* pluginId, wchar_t* customPluginContext, wchar_t*& elevat
         TovraMFAAndCloseUI ui(true, true, nullptr);
         ui.pluginId = FromBstr(pluginId);
         ui.customPluginContext = FromBstr(customPluginContext);
-        result = flow->start(user, realm, tracker, ui, code);
-        if (result)
-        {
-            const ElevatedSession session(flow->elevatedTicket, flow->iamUserId, flow->authId, flow->oneTimeTicket);
-            elevatedTicket = NewBstr(session.elevatedTicket);
-            authId = NewBstr(session.authId);
-            oneTimeTicket = session.oneTimeTicket;
-        }
+        if (!flow->start(user, realm, tracker, ui, code))
+            return;
+        // The ticket and the auth id are handed back together or not at all, and only then is the step-up a success
+        // for the caller.
+        const ElevatedSession session(flow->elevatedTicket, flow->iamUserId, flow->authId, flow->oneTimeTicket);
+        Bstr ticket = NewBstr(session.elevatedTicket);
+        Bstr owner = NewBstr(session.authId);
+        elevatedTicket = ticket.Detach();
+        authId = owner.Detach();
+        oneTimeTicket = session.oneTimeTicket;
+        result = true;
     });
     if (result)
         tracker.trackEvent(TrackerSupport::Info, "User completed Step Up", true);

@@ -6,18 +6,12 @@
 #include "src/identity/oauth/UtilityForOAuth.h"
 #include "src/identity/stepup/ElevatedSession.h"
 #include "src/identity/stepup/StepUpConfig.h"
+#include "src/identity/stepup/StepUpText.h"
 #include "src/identity/stepup/TovraUser.h"
 #include "src/identity/stepup/TrackerSupport.h"
 #include "tessara/identity.h"
 
 namespace {
-
-Util::TString FromBstr(wchar_t* text)
-{
-    Util::TString narrow;
-    AssignTStringFromBstr(narrow, text);
-    return narrow;
-}
 
 TovraUser LoadedUser()
 {
@@ -78,7 +72,7 @@ bool getAuthId(wchar_t*& authId)
             LogError("Failed to return Auth ID. User is not logged in.");
             return false;
         }
-        authId = Util::AllocBSTRFromString(user.authId.c_str());
+        authId = NewBstr(user.authId).Detach();
         return true;
     });
 }
@@ -211,7 +205,7 @@ bool getDiscoveryNameForFlow(wchar_t* section, wchar_t* defaultDiscovery, wchar_
                 LogError("Failed to get Discovery for flow = <%s>", nudge);
             tracker.trackEvent(TrackerSupport::Info, Formatted("Received <%s> Nudge for Flow <%s>", name, nudge),
                                false);
-            discovery = Util::AllocBSTRFromString(name.c_str());
+            discovery = NewBstr(name).Detach();
         }
         else
         {

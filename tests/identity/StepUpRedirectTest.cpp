@@ -104,6 +104,10 @@ TEST_F(StepUpRedirect, AnIneligibleSignedInUserIsRefusedButASignedOutOneGoesOn)
     EXPECT_FALSE(refused.result);
     EXPECT_EQ(refused.code, 1);
     EXPECT_TRUE(CommandsRun().empty());
+    EXPECT_THAT(UsageTexts(242),
+                Contains(testing::AllOf(HasSubstr("SignedIn = YES"),
+                                        HasSubstr("User Failed User Eligibility criteria. Error Code = 1"))))
+        << "the refused user is known to be signed in";
 
     SignOut();
     EXPECT_TRUE(RunRedirect(&address, false).result);

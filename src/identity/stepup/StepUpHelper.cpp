@@ -41,7 +41,6 @@ FlowHolder FlowForReport(int flowType)
 // What the tracker is told of the user before the step-up. `detailed` is for the user who is not signed in.
 void NoteSignedInUser(TovraUser& user, TrackerSupport& tracker, bool detailed)
 {
-    tracker.signedIn = user.signedIn;
     if (user.signedIn)
     {
         LogInfo("StepUp: User is already signed in.");
@@ -103,6 +102,7 @@ bool doMFAFlow(wchar_t* pluginId, wchar_t* customPluginContext, wchar_t*& elevat
         tracker.stepUpEnabled = true;
         TovraUser user;
         user.loadUserDetails(false);
+        tracker.signedIn = user.signedIn;
         getFlow(currentFlow, flow, true);
         NoteSignedInUser(user, tracker, false);
         // The flow tests the user's eligibility itself.
@@ -167,6 +167,7 @@ bool doMFAFlowAndRedirect(wchar_t* redirectUrl, wchar_t* title, wchar_t* pluginI
         LogInfo("Step Up: Step Up is enabled.");
         TovraUser user;
         user.loadUserDetails(false);
+        tracker.signedIn = user.signedIn;
         if (user.signedIn)
         {
             tracker.authId = user.authId;

@@ -484,6 +484,22 @@ void StepUpHandsBackBothOrNeither()
     SysFreeString(authId);
 }
 
+void PluginTester()
+{
+    Bstr url(SysAllocString(L"https://tester.test/page?x=1"));
+    Bstr context(SysAllocString(LR"({"URLQPARAMS":"q=2"})"));
+    performPluginStepUp(url.Get(), nullptr, context.Get(), true, nullptr);
+}
+
+void ThePluginReportsItself()
+{
+    ArrangeStepUp();
+    OnCommand(kPluginCommand, [](const CArguments&) -> LONG {
+        setMFAComplete(true, nullptr, "plugin-ticket", true, 2, false, "tid-plugin");
+        return 0;
+    });
+}
+
 void RedirectWithFlow()
 {
     Bstr redirect(SysAllocString(L"https://caller.test/back?a=1"));
@@ -519,6 +535,8 @@ FAULT_SWEEP(StepUp, {.name = "Succeeds", .arrange = [] { ArrangeStepUp(); }, .ac
             {.name = "Abandoned", .arrange = [] { ArrangeStepUp(Window::ClosesSilently); }, .act = [] { StepUp(); }},
             {.name = "AdminsOnly", .arrange = AdminsOnly, .act = [] { StepUp(nullptr, LR"({"ICO":"1"})"); }},
             {.name = "RedirectWithFlow", .arrange = [] { ArrangeStepUp(); }, .act = RedirectWithFlow},
-            {.name = "AskEligibility", .arrange = AdminsOnly, .act = AskEligibility});
+            {.name = "AskEligibility", .arrange = AdminsOnly, .act = AskEligibility},
+            {.name = "PluginTester", .arrange = [] { ArrangeStepUp(); }, .act = PluginTester},
+            {.name = "PluginReportsItself", .arrange = ThePluginReportsItself, .act = [] { StepUp(); }});
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "tests/support/FaultSweep.h"
 #include "tests/trackers/TrackerRows.h"
 
+#include <functional>
+
 namespace {
 
 using Given = MergeVendorsView::Given;
@@ -220,6 +222,52 @@ TEST_F(MergeVendorsChanges, AFailureIsLoggedAndTheVendorTypesStillGo)
     EXPECT_THAT(Operations(), ElementsAre("SetAllVendorTypes"));
     EXPECT_THAT(Logged(), Contains(HasSubstr("MERGEVENDORS:  MergeVendorsDataChangedHandler::OnNotify - Unable to get "
                                              "vendor details on add/update/delete of vendor")));
+}
+
+TEST_F(MergeVendorsChanges, EachRefusedHandOverIsLoggedAsAnErrorInItsOwnWords)
+{
+    The<MergeVendorsView>().Select(Selected({{acme, "Acme &amp; &lt;Sons&gt;"}}));
+    const auto bill = [&] { SaveTransaction({.type = TViewType::Bill, .date = {2024, 3, 1}, .name = acme}); };
+    struct Case
+    {
+        const char* operation;
+        std::function<void()> notice;
+        const char* logged;
+        std::vector<std::string> given; // what the window still got
+    };
+    const Case cases[] = {
+        {"SetAllVendorTypes",
+         [&] {
+             Notify(EdListMessage::Changed, EdListTypeType::VendorTypes, {0, 1, 0, 0}, acme);
+         },
+         "MERGEVENDORS: MergeVendorsDataChangedHandler::OnNotify - Unable to get vendor types on add/update/delele of "
+         "vendor types",
+         {}},
+        // The balance goes first; without it the picked vendor is not refreshed.
+        {"UpdateBalance",
+         bill,
+         "MERGEVENDORS:  MergeVendorsDataChangedHandler::OnNotify - Unable to get vendor details on add/update/delete "
+         "of vendor",
+         {}},
+        {"SetSelectedVendorTransactionDetails",
+         bill,
+         "MERGEVENDORS: MergeVendorMgr::OnTransactionChangedAddedUpdated - Unable to fetch vendor transaction "
+         "details",
+         {"UpdateBalance"}},
+        {"SetSelectedVendorReadOnlyDetails",
+         [] { Send(CNotifyDataTransChanged{TransChangedNotifyMsg::DeleteCompleted}); },
+         "MERGEVENDORS: MergeVendorMgr::OnDeletedTransactionUpdate - Unable to fetch vendor transaction details",
+         {}},
+    };
+    for (const Case& item : cases)
+    {
+        ClearFaults();
+        The<MergeVendorsView>().given.clear();
+        Fail(std::string("MergeVendorsViewModel::") + item.operation, Fault::Exception);
+        item.notice();
+        EXPECT_THAT(LoggedErrors(), Contains(HasSubstr(item.logged))) << item.operation;
+        EXPECT_EQ(Operations(), item.given) << item.operation;
+    }
 }
 
 ULONG g_bill = 0;

@@ -123,22 +123,29 @@ TEST_F(StepUpQueries, ATicketIsCheckedAndRevokedForTheCurrentUser)
         EXPECT_THAT(text, Not(HasSubstr("tk-1")));
 }
 
-// The nudge's discovery name for the "Payroll" section, whose discovery is on; "" stands for null.
+// The nudge's discovery name for the "Payroll" section, whose discovery is on: "<null>" when the export hands back
+// null, "<untouched>" when it leaves the caller's text in place.
 std::pair<bool, std::string> AskDiscovery(const wchar_t* roles = L"Accountant")
 {
     Bstr section(SysAllocString(L"Payroll"));
     Bstr fallback(SysAllocString(L"DefaultNudge"));
     std::wstring roleText = roles;
-    BSTR discovery = nullptr;
+    Bstr callers(SysAllocString(L"callers"));
+    BSTR discovery = callers.Get();
     const bool found = getDiscoveryNameForFlow(section.Get(), fallback.Get(), roleText.data(), discovery);
-    return {found, discovery ? TakeBstr(discovery) : ""};
+    if (discovery == callers.Get())
+        return {found, "<untouched>"};
+    return {found, discovery ? TakeBstr(discovery) : "<null>"};
 }
 
+// "" when there is no nudge, which must come back as null.
 std::string DiscoveryName(const wchar_t* roles = L"Accountant")
 {
     const auto [found, name] = AskDiscovery(roles);
-    EXPECT_EQ(found, !name.empty());
-    return name;
+    if (found)
+        return name;
+    EXPECT_EQ(name, "<null>");
+    return "";
 }
 
 TEST_F(StepUpQueries, TheDiscoveryNudgeNamesWhatTheUserLacksFirst)

@@ -137,4 +137,26 @@ TEST_F(StepUpRedirect, ThePluginTesterAppendsTheUserAndTheCallersQuery)
     EXPECT_EQ(CommandsRun().back().Argument("url"), "https://tester.test/page?x=1&userId=auth-7");
 }
 
+TEST_F(StepUpRedirect, AWindowThatThrowsFailsTheCallAndStillEndsTheFlow)
+{
+    ArrangeRedirect();
+    OnCommand(kPluginCommand, [](const CArguments&) -> LONG {
+        setMFAComplete(true, nullptr, "ticket-1", true, 1, false, nullptr);
+        throw std::runtime_error("the window broke");
+    });
+    const std::wstring address = L"https://caller.test/back";
+    EXPECT_FALSE(RunRedirect(&address, true).result) << "the reported success was not read";
+    EXPECT_THAT(UsageTexts(242), Contains(testing::EndsWith("Message = Exception in doMFAFlowAndRedirect")));
+    EXPECT_THAT(UsageTexts(242), Contains(testing::EndsWith("Message = User failed doMFAFlowAndRedirect")));
+    ASSERT_TRUE(currentFlow);
+    EXPECT_TRUE(currentFlow->finished);
+
+    currentFlow.reset();
+    Bstr url(SysAllocString(L"https://tester.test/page?x=1"));
+    EXPECT_FALSE(performPluginStepUp(url.Get(), nullptr, nullptr, true, nullptr));
+    EXPECT_THAT(LoggedErrors(), Contains("StepUp API call performPluginStepUp test function threw exception"));
+    ASSERT_TRUE(currentFlow);
+    EXPECT_TRUE(currentFlow->finished);
+}
+
 } // namespace

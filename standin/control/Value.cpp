@@ -63,4 +63,9 @@ std::string Value::Text() const
     return std::visit(AsText(), m_value);
 }
 
+std::string Narrowed(const wchar_t* text)
+{
+    return text ? AnsiFromWide(text) : std::string();
+}
+
 } // namespace standin

@@ -61,4 +61,7 @@ private:
     std::variant<std::monostate, bool, std::int64_t, double, std::string, const void*> m_value;
 };
 
+// Wide text from the bridge in the system code page; a null text gives the empty one.
+std::string Narrowed(const wchar_t* text);
+
 } // namespace standin

@@ -1,32 +1,27 @@
 #include "platform/interop/DocCenterCommonState.h"
 
-#include "platform/windows/CodePage.h"
 #include "standin/control/DocumentWindows.h"
 
 using namespace standin;
 
 namespace {
 
-std::string Narrow(BSTR text)
-{
-    return text ? AnsiFromWide(text) : std::string();
-}
-
 // Records the call and keeps the value under the setter's name, without "Set".
-void Keep(std::map<std::string, std::string>& state, std::string_view setter, const std::string& value)
+void Keep(std::map<std::string, std::string>& state, std::string_view type, std::string_view setter,
+          const std::string& value)
 {
-    Record(setter, value);
-    state[std::string(setter.substr(setter.rfind("::Set") + 5))] = value;
+    Record(std::string(type) + "::" + std::string(setter), value);
+    state[std::string(setter.substr(3))] = value;
 }
 
 void KeepCommon(std::string_view setter, const std::string& value)
 {
-    Keep(The<DocumentWindows>().common, setter, value);
+    Keep(The<DocumentWindows>().common, "DocCenterCommonState", setter, value);
 }
 
 void KeepAdvice(std::string_view setter, BSTR text)
 {
-    Keep(The<DocumentWindows>().recommendation, setter, Narrow(text));
+    Keep(The<DocumentWindows>().recommendation, "DocRecommendation", setter, Narrowed(text));
 }
 
 std::string Flag(bool value)
@@ -39,7 +34,7 @@ std::string Flag(bool value)
 #define ADVICE_TEXT(name)                                                                                              \
     void DocRecommendation::name(BSTR text)                                                                            \
     {                                                                                                                  \
-        KeepAdvice("DocRecommendation::" #name, text);                                                                 \
+        KeepAdvice(#name, text);                                                                                       \
     }
 
 ADVICE_TEXT(SetHeaderTitle)
@@ -68,7 +63,7 @@ ADVICE_TEXT(SetRUsageInterpretation_Height)
 
 void DocCenterCommonState::SetMigrationStatusBarText(BSTR text)
 {
-    KeepCommon("DocCenterCommonState::SetMigrationStatusBarText", Narrow(text));
+    KeepCommon(__func__, Narrowed(text));
 }
 
 BSTR DocCenterCommonState::GetMigrationStatusBarText() const
@@ -81,52 +76,52 @@ BSTR DocCenterCommonState::GetMigrationStatusBarText() const
 
 void DocCenterCommonState::SetShowWindow(BSTR windowId)
 {
-    KeepCommon("DocCenterCommonState::SetShowWindow", Narrow(windowId));
+    KeepCommon(__func__, Narrowed(windowId));
 }
 
 void DocCenterCommonState::SetIsSignInVisible(BSTR visibility)
 {
-    KeepCommon("DocCenterCommonState::SetIsSignInVisible", Narrow(visibility));
+    KeepCommon(__func__, Narrowed(visibility));
 }
 
 void DocCenterCommonState::SetIsDocManActive(bool active)
 {
-    KeepCommon("DocCenterCommonState::SetIsDocManActive", Flag(active));
+    KeepCommon(__func__, Flag(active));
 }
 
 void DocCenterCommonState::SetShowOnlineAddAndScan(bool show)
 {
-    KeepCommon("DocCenterCommonState::SetShowOnlineAddAndScan", Flag(show));
+    KeepCommon(__func__, Flag(show));
 }
 
 void DocCenterCommonState::SetShowSyncAttachments(bool show)
 {
-    KeepCommon("DocCenterCommonState::SetShowSyncAttachments", Flag(show));
+    KeepCommon(__func__, Flag(show));
 }
 
 void DocCenterCommonState::SetIsFilesMissingEnabled(bool enabled)
 {
-    KeepCommon("DocCenterCommonState::SetIsFilesMissingEnabled", Flag(enabled));
+    KeepCommon(__func__, Flag(enabled));
 }
 
 void DocCenterCommonState::SetMigrationProgressProcessedFileCount(BSTR count)
 {
-    KeepCommon("DocCenterCommonState::SetMigrationProgressProcessedFileCount", Narrow(count));
+    KeepCommon(__func__, Narrowed(count));
 }
 
 void DocCenterCommonState::SetMigrationProgressTotalFileCount(BSTR count)
 {
-    KeepCommon("DocCenterCommonState::SetMigrationProgressTotalFileCount", Narrow(count));
+    KeepCommon(__func__, Narrowed(count));
 }
 
 void DocCenterCommonState::SetMigrationProgressPercentageBytes(BSTR percentage)
 {
-    KeepCommon("DocCenterCommonState::SetMigrationProgressPercentageBytes", Narrow(percentage));
+    KeepCommon(__func__, Narrowed(percentage));
 }
 
 void DocCenterCommonState::SetMigrationFilesFailedCount(BSTR count)
 {
-    KeepCommon("DocCenterCommonState::SetMigrationFilesFailedCount", Narrow(count));
+    KeepCommon(__func__, Narrowed(count));
 }
 
 DocRecommendation DocCenterCommonState::GetDocRecommendation()

@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::string_view kWrappers = "DocItem";
 
-std::string Narrow(BSTR text)
-{
-    return text ? AnsiFromWide(text) : std::string();
-}
-
 BSTR Wide(const std::string& text)
 {
     return SysAllocString(WideFromAnsi(text).c_str());
@@ -55,7 +50,7 @@ DocItem::~DocItem()
     }                                                                                                                  \
     void DocItem::Set##field(BSTR text)                                                                                \
     {                                                                                                                  \
-        m_item->texts[#field] = Narrow(text);                                                                          \
+        m_item->texts[#field] = Narrowed(text);                                                                        \
     }
 
 #define DOC_ITEM_VALUE(field, type, member)                                                                            \
@@ -137,7 +132,7 @@ DocItemCollection DocCenterViewModel::GetDocItemCollection()
 void DocCenterViewModel::SetFTUBarTipsState(BSTR state)
 {
     Record("DocCenterViewModel::SetFTUBarTipsState", state);
-    Windows().tipsState = Narrow(state);
+    Windows().tipsState = Narrowed(state);
 }
 
 BSTR DocCenterViewModel::GetFTUBarTipsState() const
@@ -148,7 +143,7 @@ BSTR DocCenterViewModel::GetFTUBarTipsState() const
 void DocCenterViewModel::SetSyncAttachmentUpdateMessage(BSTR message)
 {
     Record("DocCenterViewModel::SetSyncAttachmentUpdateMessage", message);
-    Windows().syncMessage = Narrow(message);
+    Windows().syncMessage = Narrowed(message);
 }
 
 DocItemCollection MiniDocCenterViewModel::GetDocItemCollection()

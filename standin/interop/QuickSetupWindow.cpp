@@ -1,7 +1,5 @@
 #include "platform/interop/QuickSetupWindow.h"
 
-#include "platform/windows/CodePage.h"
-
 #include "standin/control/Calls.h"
 #include "standin/control/Clock.h"
 #include "standin/control/Identity.h"
@@ -24,11 +22,6 @@ std::optional<DateType32> ParseUsDate(const std::string& text)
         return std::nullopt;
     const DateType32 date(year, month, day);
     return date.ValidDate() ? std::optional(date) : std::nullopt;
-}
-
-std::string Narrow(const wchar_t* text)
-{
-    return text ? AnsiFromWide(text) : "";
 }
 
 } // namespace
@@ -76,7 +69,7 @@ bool QuickSetupWindow::checkForExpiry(wchar_t* date, int days)
 {
     const Reply reply = Record("QuickSetupWindow::checkForExpiry", date, days);
     // A date that cannot be read has expired.
-    const auto since = ParseUsDate(Narrow(date));
+    const auto since = ParseUsDate(Narrowed(date));
     const DateType32 today = GetSystemDate();
     return reply.Or(!since || DateMinusDate(today, *since) > days);
 }

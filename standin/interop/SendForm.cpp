@@ -65,5 +65,5 @@ bool MorvSendFormInterop::canShowFTUforCMEFeature()
 void MorvSendFormInterop::ShowL3MerchantConsentMessage(BSTR helpUrl)
 {
     Record("MorvSendFormInterop::ShowL3MerchantConsentMessage");
-    The<Outbox>().consentShown.push_back(helpUrl ? AnsiFromWide(helpUrl) : std::string());
+    The<Outbox>().consentShown.push_back(Narrowed(helpUrl));
 }

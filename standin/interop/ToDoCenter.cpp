@@ -15,11 +15,6 @@ std::optional<std::string> Optional(const wchar_t* text)
     return text ? std::optional(AnsiFromWide(text)) : std::nullopt;
 }
 
-std::string Plain(const wchar_t* text)
-{
-    return text ? AnsiFromWide(text) : "";
-}
-
 ToDoCenter& Centre()
 {
     return The<ToDoCenter>();
@@ -121,7 +116,7 @@ void ToDoModel::SetId(int id)
 
 void ToDoModel::SetDesc(wchar_t* description)
 {
-    m_wrapper->item.description = Plain(description);
+    m_wrapper->item.description = Narrowed(description);
 }
 
 void ToDoModel::SetStatusId(bool done, bool inactive)
@@ -132,7 +127,7 @@ void ToDoModel::SetStatusId(bool done, bool inactive)
 
 void ToDoModel::SetReminderDate(wchar_t* date)
 {
-    m_wrapper->item.reminderDate = Plain(date);
+    m_wrapper->item.reminderDate = Narrowed(date);
 }
 
 void ToDoModel::SetNewToDoFields(int type, int priority, wchar_t* contact, wchar_t* time)
@@ -140,8 +135,8 @@ void ToDoModel::SetNewToDoFields(int type, int priority, wchar_t* contact, wchar
     ToDoItem& item = m_wrapper->item;
     item.type = type;
     item.priority = priority;
-    item.contact = Plain(contact);
-    item.time = Plain(time);
+    item.contact = Narrowed(contact);
+    item.time = Narrowed(time);
 }
 
 ToDoModelWrapper* ToDoModel::GetWrapper() const
@@ -242,7 +237,7 @@ bool ToDoCenterWindow::AddDynamicToDo(int type, int priority, wchar_t* summary, 
 {
     if (!Ask("ToDoCenterWindow::AddDynamicToDo", type, priority, summary, date, description).Or(true))
         return false;
-    Centre().dynamic.push_back({type, priority, Plain(summary), Plain(date), Plain(description)});
+    Centre().dynamic.push_back({type, priority, Narrowed(summary), Narrowed(date), Narrowed(description)});
     return true;
 }
 

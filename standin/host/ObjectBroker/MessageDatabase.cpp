@@ -9,11 +9,6 @@ namespace {
 
 using Rows = std::vector<MessageRow>;
 
-std::string Narrow(BSTR text)
-{
-    return text ? AnsiFromWide(text) : "";
-}
-
 Rows RowsOf(const std::string& context, const std::string& type, const std::string& filter)
 {
     Rows rows;
@@ -87,14 +82,14 @@ class Database : public ComObject<IMessageDatabase>
         *records = nullptr;
         const HRESULT result = Ask("IMessageDatabase::Query", context, type, filter, limit).Or(S_OK, E_FAIL);
         if (result == S_OK)
-            *records = new MessageSet(RowsOf(Narrow(context), Narrow(type), Narrow(filter)));
+            *records = new MessageSet(RowsOf(Narrowed(context), Narrowed(type), Narrowed(filter)));
         return result;
     }
 
     HRESULT Lookup(BSTR context, BSTR type, LONG limit, IMessageRecord** record) override
     {
         *record = nullptr;
-        const Rows rows = RowsOf(Narrow(context), Narrow(type), "");
+        const Rows rows = RowsOf(Narrowed(context), Narrowed(type), "");
         const HRESULT result =
             Ask("IMessageDatabase::Lookup", context, type, limit).Or(rows.empty() ? S_FALSE : S_OK, E_FAIL);
         if (result == S_OK)

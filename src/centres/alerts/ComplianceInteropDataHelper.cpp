@@ -6,14 +6,7 @@ ComplianceInteropDataHelper::ComplianceInteropDataHelper() : m_wpfMaxWidth(0), m
 
 ComplianceInteropDataHelper::ComplianceInteropDataHelper(const ComplianceInteropDataHelper& other) = default;
 
-ComplianceInteropDataHelper& ComplianceInteropDataHelper::operator=(const ComplianceInteropDataHelper& other)
-{
-    m_wpfMaxWidth = other.m_wpfMaxWidth;
-    m_wpfMaxHeight = other.m_wpfMaxHeight;
-    if (this != &other)
-        m_errors = other.m_errors;
-    return *this;
-}
+ComplianceInteropDataHelper& ComplianceInteropDataHelper::operator=(const ComplianceInteropDataHelper& other) = default;
 
 void ComplianceInteropDataHelper::CreateAlertModelData(std::vector<sEnforcementRuleErrorCategory>&& errors)
 {

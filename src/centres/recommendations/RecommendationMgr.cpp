@@ -85,16 +85,6 @@ TESSARA_EXPORT IRecommendationLibNative* CreateRecLibrary(const std::string& nam
 
 // The managed classes' copying members, which native code compiles.
 
-RecommendationInterop::RecommendationInterop(const RecommendationInterop& other)
-    : m_recommendation(other.m_recommendation)
-{
-}
-
-RecommendationLibInterop::RecommendationLibInterop(const RecommendationLibInterop& other) : m_name(other.m_name) {}
-
-RecommendationLibInterop& RecommendationLibInterop::operator=(const RecommendationLibInterop& other)
-{
-    if (this != &other)
-        m_name = other.m_name;
-    return *this;
-}
+RecommendationInterop::RecommendationInterop(const RecommendationInterop&) = default;
+RecommendationLibInterop::RecommendationLibInterop(const RecommendationLibInterop&) = default;
+RecommendationLibInterop& RecommendationLibInterop::operator=(const RecommendationLibInterop&) = default;

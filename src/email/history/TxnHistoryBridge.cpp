@@ -8,38 +8,17 @@
 
 #include <cstring>
 
-TxnHistory::TxnHistory(const TxnHistory& other)
-    : m_events(other.m_events), m_journeyPoints(other.m_journeyPoints), m_status(other.m_status)
-{
-}
-
-TxnHistory& TxnHistory::operator=(const TxnHistory& other)
-{
-    m_events = other.m_events;
-    m_journeyPoints = other.m_journeyPoints;
-    m_status = other.m_status;
-    return *this;
-}
+// The engine's classes whose copies the bridge compiles and exports.
+TxnHistory::TxnHistory(const TxnHistory&) = default;
+TxnHistory& TxnHistory::operator=(const TxnHistory&) = default;
 
 TxnHistoryStatus::TxnHistoryStatus()
     : TxnHistoryStatus(static_cast<TxnHistoryStatusType>(-1), static_cast<TxnHistoryStatusCodeType>(-1), std::string())
 {
 }
 
-TxnHistoryStatus::TxnHistoryStatus(const TxnHistoryStatus& other)
-    : m_type(other.m_type), m_code(other.m_code), m_text(other.m_text), m_tree(other.m_tree)
-{
-}
-
-TxnHistoryStatus& TxnHistoryStatus::operator=(const TxnHistoryStatus& other)
-{
-    m_type = other.m_type;
-    m_code = other.m_code;
-    m_text = other.m_text;
-    boost::property_tree::ptree copy(other.m_tree);
-    m_tree.swap(copy);
-    return *this;
-}
+TxnHistoryStatus::TxnHistoryStatus(const TxnHistoryStatus&) = default;
+TxnHistoryStatus& TxnHistoryStatus::operator=(const TxnHistoryStatus&) = default;
 
 namespace {
 

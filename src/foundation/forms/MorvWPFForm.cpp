@@ -1,17 +1,8 @@
 #include "platform/host/DomainLib/MorvWPFForm.h"
 
-MorvWPFForm::MorvWPFForm(const MorvWPFForm& other)
-    : m_formWin(other.m_formWin), m_reserved(other.m_reserved), m_hWnd(other.m_hWnd)
-{
-}
-
-MorvWPFForm& MorvWPFForm::operator=(const MorvWPFForm& other)
-{
-    m_formWin = other.m_formWin;
-    m_reserved = other.m_reserved;
-    m_hWnd = other.m_hWnd;
-    return *this;
-}
+// Out of line, so that the bridge exports them.
+MorvWPFForm::MorvWPFForm(const MorvWPFForm&) = default;
+MorvWPFForm& MorvWPFForm::operator=(const MorvWPFForm&) = default;
 
 HWND MorvWPFForm::GetHWnd() const
 {

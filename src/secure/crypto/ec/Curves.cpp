@@ -33,6 +33,71 @@ constexpr std::uint32_t kFormat = 1;
 constexpr std::uint32_t kHybrid = 1;
 constexpr std::uint32_t kUncompressed = 0;
 
+// The prime curves that the table holds twice: as they are, and with another point in place of the generator.
+// clang-format off
+// prime192v1
+constexpr EcCurveDescriptor kPrime192v1{kFormat, kPrimeField,
+    "fffffffffffffffffffffffffffffffeffffffffffffffff"_hex,
+    "fffffffffffffffffffffffffffffffefffffffffffffffc"_hex,
+    "64210519e59c80e70fa7e9ab72243049feb8deecc146b9b1"_hex,
+    "07188da80eb03090f67cbf20eb43a18800f4ff0afd82ff101207192b95ffc8da78631011ed6b24cdd573f977a11e794811"_hex,
+    "ffffffffffffffffffffffff99def836146bc9b1b4d22831"_hex,
+    "01"_hex, kHybrid, 192};
+
+// prime256v1
+constexpr EcCurveDescriptor kPrime256v1{kFormat, kPrimeField,
+    "ffffffff00000001000000000000000000000000ffffffffffffffffffffffff"_hex,
+    "ffffffff00000001000000000000000000000000fffffffffffffffffffffffc"_hex,
+    "5ac635d8aa3a93e7b3ebbd55769886bc651d06b0cc53b0f63bce3c3e27d2604b"_hex,
+    "076b17d1f2e12c4247f8bce6e563a440f277037d812deb33a0f4a13945d898c2964fe342e2fe1a7f9b8ee7eb4a7c0f9e162bce33576b"
+    "315ececbb6406837bf51f5"_hex,
+    "ffffffff00000000ffffffffffffffffbce6faada7179e84f3b9cac2fc632551"_hex,
+    "01"_hex, kHybrid, 256};
+
+// P-224
+constexpr EcCurveDescriptor kP224{kFormat, kPrimeField,
+    "ffffffffffffffffffffffffffffffff000000000000000000000001"_hex,
+    "fffffffffffffffffffffffffffffffefffffffffffffffffffffffe"_hex,
+    "b4050a850c04b3abf54132565044b0b7d7bfd8ba270b39432355ffb4"_hex,
+    "04b70e0cbd6bb4bf7f321390b94a03c1d356c21122343280d6115c1d21bd376388b5f723fb4c22dfe6cd4375a05a07476444d5819985"
+    "007e34"_hex,
+    "ffffffffffffffffffffffffffff16a2e0b8f03e13dd29455c5c2a3d"_hex,
+    "01"_hex, kUncompressed, 224};
+
+// P-384
+constexpr EcCurveDescriptor kP384{kFormat, kPrimeField,
+    "fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffeffffffff0000000000000000ffffffff"_hex,
+    "fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffeffffffff0000000000000000fffffffc"_hex,
+    "b3312fa7e23ee7e4988e056be3f82d19181d9c6efe8141120314088f5013875ac656398d8a2ed19d2a85c8edd3ec2aef"_hex,
+    "04aa87ca22be8b05378eb1c71ef320ad746e1d3b628ba79b9859f741e082542a385502f25dbf55296c3a545e3872760ab73617de4a96"
+    "262c6f5d9e98bf9292dc29f8f41dbd289a147ce9da3113b5f0b8c00a60b1ce1d7e819d7a431d7c90ea0e5f"_hex,
+    "ffffffffffffffffffffffffffffffffffffffffffffffffc7634d81f4372ddf581a0db248b0a77aecec196accc52973"_hex,
+    "01"_hex, kUncompressed, 384};
+
+// P-521
+constexpr EcCurveDescriptor kP521{kFormat, kPrimeField,
+    "01ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+    "ffffffffffffffffffffffff"_hex,
+    "01ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
+    "fffffffffffffffffffffffc"_hex,
+    "0051953eb9618e1c9a1f929a21a0b68540eea2da725b99b315f3b8b489918ef109e156193951ec7e937b1652c0bd3bb1bf073573df88"
+    "3d2c34f1ef451fd46b503f00"_hex,
+    "0400c6858e06b70404e9cd9e3ecb662395b4429c648139053fb521f828af606b4d3dbaa14b5e77efe75928fe1dc127a2ffa8de3348b3"
+    "c1856a429bf97e7e31c2e5bd66011839296a789a3bc0045c8a5fb42c7d1bd998f54449579b446817afbd17273e662c97ee72995ef426"
+    "40c550b9013fad0761353c7086a272c24088be94769fd16650"_hex,
+    "01fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffa51868783bf2f966b7fcc0148f709a5d03bb5c9b8"
+    "899c47aebb6fb71e91386409"_hex,
+    "01"_hex, kUncompressed, 521};
+// clang-format on
+
+// The curve with another base point, which is sent uncompressed.
+constexpr EcCurveDescriptor WithBasePoint(EcCurveDescriptor curve, ByteItem basePoint)
+{
+    curve.basePoint = basePoint;
+    curve.basePointHybrid = kUncompressed;
+    return curve;
+}
+
 // The curves of ANSI X9.62 and FIPS 186-2, each as field, a, b, base point, order and cofactor.
 // 4110 (c2onb239v5) is missing for want of parameters that can be trusted.
 // clang-format off
@@ -200,13 +265,7 @@ constexpr NamedCurve EcCurveTable[] = {
         "0340340340340340340340340340340340340340340340340340340323c313fab50589703b5ec68d3587fec60d161cc149c1ad4a91"_hex,
         "2760"_hex, kHybrid, 431}},
     // prime192v1
-    {4116, {kFormat, kPrimeField,
-        "fffffffffffffffffffffffffffffffeffffffffffffffff"_hex,
-        "fffffffffffffffffffffffffffffffefffffffffffffffc"_hex,
-        "64210519e59c80e70fa7e9ab72243049feb8deecc146b9b1"_hex,
-        "07188da80eb03090f67cbf20eb43a18800f4ff0afd82ff101207192b95ffc8da78631011ed6b24cdd573f977a11e794811"_hex,
-        "ffffffffffffffffffffffff99def836146bc9b1b4d22831"_hex,
-        "01"_hex, kHybrid, 192}},
+    {4116, kPrime192v1},
     // prime192v2
     {4117, {kFormat, kPrimeField,
         "fffffffffffffffffffffffffffffffeffffffffffffffff"_hex,
@@ -251,46 +310,13 @@ constexpr NamedCurve EcCurveTable[] = {
         "7fffffffffffffffffffffff7fffff975deb41b3a6057c3c432146526551"_hex,
         "01"_hex, kHybrid, 239}},
     // prime256v1
-    {4122, {kFormat, kPrimeField,
-        "ffffffff00000001000000000000000000000000ffffffffffffffffffffffff"_hex,
-        "ffffffff00000001000000000000000000000000fffffffffffffffffffffffc"_hex,
-        "5ac635d8aa3a93e7b3ebbd55769886bc651d06b0cc53b0f63bce3c3e27d2604b"_hex,
-        "076b17d1f2e12c4247f8bce6e563a440f277037d812deb33a0f4a13945d898c2964fe342e2fe1a7f9b8ee7eb4a7c0f9e162bce33576b"
-        "315ececbb6406837bf51f5"_hex,
-        "ffffffff00000000ffffffffffffffffbce6faada7179e84f3b9cac2fc632551"_hex,
-        "01"_hex, kHybrid, 256}},
+    {4122, kPrime256v1},
     // P-224
-    {4123, {kFormat, kPrimeField,
-        "ffffffffffffffffffffffffffffffff000000000000000000000001"_hex,
-        "fffffffffffffffffffffffffffffffefffffffffffffffffffffffe"_hex,
-        "b4050a850c04b3abf54132565044b0b7d7bfd8ba270b39432355ffb4"_hex,
-        "04b70e0cbd6bb4bf7f321390b94a03c1d356c21122343280d6115c1d21bd376388b5f723fb4c22dfe6cd4375a05a07476444d5819985"
-        "007e34"_hex,
-        "ffffffffffffffffffffffffffff16a2e0b8f03e13dd29455c5c2a3d"_hex,
-        "01"_hex, kUncompressed, 224}},
+    {4123, kP224},
     // P-384
-    {4124, {kFormat, kPrimeField,
-        "fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffeffffffff0000000000000000ffffffff"_hex,
-        "fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffeffffffff0000000000000000fffffffc"_hex,
-        "b3312fa7e23ee7e4988e056be3f82d19181d9c6efe8141120314088f5013875ac656398d8a2ed19d2a85c8edd3ec2aef"_hex,
-        "04aa87ca22be8b05378eb1c71ef320ad746e1d3b628ba79b9859f741e082542a385502f25dbf55296c3a545e3872760ab73617de4a96"
-        "262c6f5d9e98bf9292dc29f8f41dbd289a147ce9da3113b5f0b8c00a60b1ce1d7e819d7a431d7c90ea0e5f"_hex,
-        "ffffffffffffffffffffffffffffffffffffffffffffffffc7634d81f4372ddf581a0db248b0a77aecec196accc52973"_hex,
-        "01"_hex, kUncompressed, 384}},
+    {4124, kP384},
     // P-521
-    {4125, {kFormat, kPrimeField,
-        "01ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
-        "ffffffffffffffffffffffff"_hex,
-        "01ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
-        "fffffffffffffffffffffffc"_hex,
-        "0051953eb9618e1c9a1f929a21a0b68540eea2da725b99b315f3b8b489918ef109e156193951ec7e937b1652c0bd3bb1bf073573df88"
-        "3d2c34f1ef451fd46b503f00"_hex,
-        "0400c6858e06b70404e9cd9e3ecb662395b4429c648139053fb521f828af606b4d3dbaa14b5e77efe75928fe1dc127a2ffa8de3348b3"
-        "c1856a429bf97e7e31c2e5bd66011839296a789a3bc0045c8a5fb42c7d1bd998f54449579b446817afbd17273e662c97ee72995ef426"
-        "40c550b9013fad0761353c7086a272c24088be94769fd16650"_hex,
-        "01fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffa51868783bf2f966b7fcc0148f709a5d03bb5c9b8"
-        "899c47aebb6fb71e91386409"_hex,
-        "01"_hex, kUncompressed, 521}},
+    {4125, kP521},
     // K-163
     {4126, {kFormat, kPolynomialBasisField,
         "0800000000000000000000000000000000000000c9"_hex,
@@ -486,54 +512,25 @@ constexpr NamedCurve EcCurveTable[] = {
         "9ca1161de93d5174d66e8382e9bb2fe84e47"_hex,
         "02"_hex, kUncompressed, 571}},
     // P-192, with a derived point in place of the generator
-    {4146, {kFormat, kPrimeField,
-        "fffffffffffffffffffffffffffffffeffffffffffffffff"_hex,
-        "fffffffffffffffffffffffffffffffefffffffffffffffc"_hex,
-        "64210519e59c80e70fa7e9ab72243049feb8deecc146b9b1"_hex,
-        "0484ba5d8975ff742df58b5f8969334d670f1ca094bff2039336426d97e590eb8f9c47e8ff31a26c2b0a210510b89a3f06"_hex,
-        "ffffffffffffffffffffffff99def836146bc9b1b4d22831"_hex,
-        "01"_hex, kUncompressed, 192}},
+    {4146, WithBasePoint(kPrime192v1,
+        "0484ba5d8975ff742df58b5f8969334d670f1ca094bff2039336426d97e590eb8f9c47e8ff31a26c2b0a210510b89a3f06"_hex)},
     // P-224, with a derived point in place of the generator
-    {4147, {kFormat, kPrimeField,
-        "ffffffffffffffffffffffffffffffff000000000000000000000001"_hex,
-        "fffffffffffffffffffffffffffffffefffffffffffffffffffffffe"_hex,
-        "b4050a850c04b3abf54132565044b0b7d7bfd8ba270b39432355ffb4"_hex,
+    {4147, WithBasePoint(kP224,
         "046448f880b1d231baa9b37fceb4ca186a67a0d155ebf457e01c828031846b3ab68f0dd9f24f74ccd0691b47b9c71bbb73215e3659c7"
-        "15cbe4"_hex,
-        "ffffffffffffffffffffffffffff16a2e0b8f03e13dd29455c5c2a3d"_hex,
-        "01"_hex, kUncompressed, 224}},
+        "15cbe4"_hex)},
     // P-256, with the point Q of NIST SP 800-90 in place of the generator
-    {4148, {kFormat, kPrimeField,
-        "ffffffff00000001000000000000000000000000ffffffffffffffffffffffff"_hex,
-        "ffffffff00000001000000000000000000000000fffffffffffffffffffffffc"_hex,
-        "5ac635d8aa3a93e7b3ebbd55769886bc651d06b0cc53b0f63bce3c3e27d2604b"_hex,
+    {4148, WithBasePoint(kPrime256v1,
         "04c97445f45cdef9f0d3e05e1e585fc297235b82b5be8ff3efca67c59852018192b28ef557ba31dfcbdd21ac46e2a91e3c304f44cb87"
-        "058ada2cb815151e610046"_hex,
-        "ffffffff00000000ffffffffffffffffbce6faada7179e84f3b9cac2fc632551"_hex,
-        "01"_hex, kUncompressed, 256}},
+        "058ada2cb815151e610046"_hex)},
     // P-384, with the point Q of NIST SP 800-90 in place of the generator
-    {4149, {kFormat, kPrimeField,
-        "fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffeffffffff0000000000000000ffffffff"_hex,
-        "fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffeffffffff0000000000000000fffffffc"_hex,
-        "b3312fa7e23ee7e4988e056be3f82d19181d9c6efe8141120314088f5013875ac656398d8a2ed19d2a85c8edd3ec2aef"_hex,
+    {4149, WithBasePoint(kP384,
         "048e722de3125bddb05580164bfe20b8b432216a62926c57502ceede31c47816edd1e89769124179d0b695106428815065023b1660dd"
-        "701d0839fd45eec36f9ee7b32e13b315dc02610aa1b636e346df671f790f84c5e09b05674dbb7e45c803dd"_hex,
-        "ffffffffffffffffffffffffffffffffffffffffffffffffc7634d81f4372ddf581a0db248b0a77aecec196accc52973"_hex,
-        "01"_hex, kUncompressed, 384}},
+        "701d0839fd45eec36f9ee7b32e13b315dc02610aa1b636e346df671f790f84c5e09b05674dbb7e45c803dd"_hex)},
     // P-521, with the point Q of NIST SP 800-90 in place of the generator
-    {4150, {kFormat, kPrimeField,
-        "01ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
-        "ffffffffffffffffffffffff"_hex,
-        "01ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"
-        "fffffffffffffffffffffffc"_hex,
-        "0051953eb9618e1c9a1f929a21a0b68540eea2da725b99b315f3b8b489918ef109e156193951ec7e937b1652c0bd3bb1bf073573df88"
-        "3d2c34f1ef451fd46b503f00"_hex,
+    {4150, WithBasePoint(kP521,
         "0401b9fa3e518d683c6b65763694ac8efbaec6fab44f2276171a42726507dd08add4c3b3f4c1ebc5b1222ddba077f722943b24c3edfa"
         "0f85fe24d0c8c01591f0be6f6301f3bdba585295d9a1110d1df1f9430ef8442c5018976ff3437ef91b81dc0b8132c8d5c39c32d0e004"
-        "a3092b7d327c0e7a4d26d2c7b69b58f9066652911e457779de"_hex,
-        "01fffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffa51868783bf2f966b7fcc0148f709a5d03bb5c9b8"
-        "899c47aebb6fb71e91386409"_hex,
-        "01"_hex, kUncompressed, 521}},
+        "a3092b7d327c0e7a4d26d2c7b69b58f9066652911e457779de"_hex)},
 };
 // clang-format on
 

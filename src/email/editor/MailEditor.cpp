@@ -22,23 +22,18 @@ constexpr int kFormTypeKeepingFiles = 18;
 CMailMessage* gMailMessage = nullptr;
 CMessageView* gMessageView = nullptr;
 
-std::string Narrow(const Util::TString& text)
-{
-    return std::string(text.c_str(), text.Length());
-}
-
 SMailMessage EditorRecord(CMailMessage& message, std::vector<std::string>& texts, bool flag, double number,
                           bool secondFlag)
 {
     SMailMessage record;
-    record.from = Narrow(message.GetFromAddress());
-    record.to = Narrow(message.GetTOAddress());
-    record.cc = Narrow(message.GetCCAddresses());
-    record.bcc = Narrow(message.GetBccAddresses());
-    record.subject = Narrow(message.GetSubjectLine());
-    record.body = Narrow(message.GetCoverLetter());
+    record.from = message.GetFromAddress();
+    record.to = message.GetTOAddress();
+    record.cc = message.GetCCAddresses();
+    record.bcc = message.GetBccAddresses();
+    record.subject = message.GetSubjectLine();
+    record.body = message.GetCoverLetter();
     ConvertHtmlBodyToPlainText(record.body);
-    record.alternateAddress = Narrow(message.GetAlternateAddress());
+    record.alternateAddress = message.GetAlternateAddress();
 
     const auto attachments = message.GetAttachmentList();
     CAttachmentMessage* const first = attachments.empty() ? nullptr : attachments.front();
@@ -49,9 +44,9 @@ SMailMessage EditorRecord(CMailMessage& message, std::vector<std::string>& texts
             message.AddEInvoiceLinkToCoverletter(form, record.body, message.m_eInvoiceLink);
         char amount[kMoneyTextSize];
         record.amount = Money2Str(amount, form->GetAmount(), 0);
-        record.reference = Narrow(form->GetReferenceText());
+        record.reference = form->GetReferenceText();
         if (const PrefsTag* preferences = PrefGetPrefHandle())
-            record.companyName = Narrow(preferences->GetCompanyName());
+            record.companyName = preferences->GetCompanyName();
     }
     if (first)
         record.attachmentFlag = first->IsSentAsPDF();

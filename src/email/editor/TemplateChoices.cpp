@@ -7,11 +7,6 @@
 
 namespace {
 
-std::string Narrow(const Util::TString& text)
-{
-    return std::string(text.c_str(), text.Length());
-}
-
 Util::TString CurrentTemplateName(const CMailMessage& message)
 {
     Util::TString name = message.GetMessageTemplateName();
@@ -38,15 +33,15 @@ std::vector<SMessageTemplate> TemplateChoices(const CMailMessage& message, void 
 {
     const bool hadName = message.GetMessageTemplateName().Length() != 0;
     const Util::TString current = CurrentTemplateName(message);
-    const std::string subject = Narrow(message.GetSubjectLine());
-    const std::string coverLetter = Narrow(message.GetCoverLetter());
+    const std::string subject(message.GetSubjectLine());
+    const std::string coverLetter(message.GetCoverLetter());
 
     std::vector<SMessageTemplate> choices;
     bool found = false;
     bool modified = false;
     for (const MailTemplateRecord& record : message.m_templates)
     {
-        SMessageTemplate entry{Narrow(record.name), Narrow(record.subject), Narrow(record.body)};
+        SMessageTemplate entry{std::string(record.name), std::string(record.subject), std::string(record.body)};
         convert(entry.body);
         if (record.name != current)
         {
@@ -62,7 +57,7 @@ std::vector<SMessageTemplate> TemplateChoices(const CMailMessage& message, void 
     if (!found || modified)
     {
         const Util::TString marked = Formatted(found ? "%s [Modified]" : "%s [Deleted]", current.c_str());
-        choices.insert(choices.begin(), {Narrow(marked), subject, coverLetter});
+        choices.insert(choices.begin(), {std::string(marked), subject, coverLetter});
     }
     return choices;
 }

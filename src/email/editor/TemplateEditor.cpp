@@ -15,11 +15,6 @@ constexpr LONG kReminderTemplates = 2;
 CMessageTemplateData* gTemplate = nullptr;
 CMessageTemplateList gTemplates;
 
-std::string Narrow(const Util::TString& text)
-{
-    return std::string(text.c_str(), text.Length());
-}
-
 void OnSendFormTemplateCommand(int command)
 {
     Guarded(Complaint("Unable to carry out the template editor's command"), [&] {
@@ -51,9 +46,9 @@ TESSARA_EXPORT void SetTemplateData(CMessageTemplateData* data, CMessageTemplate
     if (data)
     {
         shown.isDefault = data->IsDefault();
-        shown.name = Narrow(data->GetTemplateName());
-        shown.subject = Narrow(data->GetSubjectLine());
-        shown.body = Narrow(data->GetBodyText());
+        shown.name = data->GetTemplateName();
+        shown.subject = data->GetSubjectLine();
+        shown.body = data->GetBodyText();
     }
     shown.caller = caller;
     shown.removable = !(list && list->GetNumberOfTemplates() == 1 && list->GetKind() == kReminderTemplates);

@@ -130,11 +130,6 @@ public:
     static BSTR GetOauthBasedWebResponse(BSTR request);
 };
 
-struct MorvDiagnosticsDashboardViewModel
-{
-    static void SetConflictResolutionToolInfo(BSTR first, BSTR second, BSTR third, int fourth, int fifth);
-};
-
 struct LeftNavPaneWindow
 {
     static HWND LaunchLeftNavForm(HWND parent, int x, int y, int width, int height);

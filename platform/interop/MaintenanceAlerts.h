@@ -33,6 +33,8 @@ struct MorvDiagnosticsDashboardViewModel
     static void InitMorvDashBoardViewModelEvents();
     static bool GetOnlineBackupError();
     static void RefreshAlertsListAfterMorvProactiveProcess();
+    // What the left pane's template upload tells the conflict-resolution tool.
+    static void SetConflictResolutionToolInfo(BSTR first, BSTR second, BSTR third, int fourth, int fifth);
 };
 
 // Each stores the callback of one of the alert's buttons, which takes the alert's name and the window's word on

@@ -326,12 +326,6 @@ BSTR LeftNavPaneViewModel::GetOauthBasedWebResponse(BSTR request)
     return Record("LeftNavPaneViewModel::GetOauthBasedWebResponse", request).Bstr("");
 }
 
-void MorvDiagnosticsDashboardViewModel::SetConflictResolutionToolInfo(BSTR first, BSTR second, BSTR third, int fourth,
-                                                                      int fifth)
-{
-    Record("MorvDiagnosticsDashboardViewModel::SetConflictResolutionToolInfo", first, second, third, fourth, fifth);
-}
-
 HWND LeftNavPaneWindow::LaunchLeftNavForm(HWND parent, int x, int y, int width, int height)
 {
     return LaunchWindow("LeftNavPaneWindow::LaunchLeftNavForm", parent, x, y, width, height);

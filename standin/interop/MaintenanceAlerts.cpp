@@ -75,6 +75,12 @@ void MorvDiagnosticsDashboardViewModel::RefreshAlertsListAfterMorvProactiveProce
     ++Alerts().dashboardRefreshes;
 }
 
+void MorvDiagnosticsDashboardViewModel::SetConflictResolutionToolInfo(BSTR first, BSTR second, BSTR third, int fourth,
+                                                                      int fifth)
+{
+    Record("MorvDiagnosticsDashboardViewModel::SetConflictResolutionToolInfo", first, second, third, fourth, fifth);
+}
+
 void RegisterForDismissMaintenanceAlertsCommand(void (*callback)(wchar_t* alertName, wchar_t* needWindowClose))
 {
     RegisterCallback(__func__, callback);

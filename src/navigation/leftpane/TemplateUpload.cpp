@@ -4,6 +4,7 @@
 #include "platform/host/AppServicesLib/System.h"
 #include "platform/host/SettingsLib/CUser.h"
 #include "platform/interop/IdentityManager.h"
+#include "platform/interop/MaintenanceAlerts.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/ReturnedText.h"
 #include "src/foundation/Text.h"

@@ -9,6 +9,3 @@ using ImageLocator = std::string (*)(const std::string& iconSource);
 
 // Empty when the context has no records. Without a locator the icon source is the path. Failures are thrown.
 Util::TString DescribeButtons(TextView context, ImageLocator locateImage = nullptr);
-
-// The same with a guard: a failure is logged and empties the description.
-void GetIPDMessageData(Util::TString context, Util::TString& description);

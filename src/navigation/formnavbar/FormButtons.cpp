@@ -7,9 +7,9 @@
 #include "platform/host/ToolsLib/StartupDir.h"
 #include "platform/windows/Com.h"
 #include "platform/windows/Files.h"
-#include "src/centres/buttons/ButtonDescription.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/ReturnedText.h"
+#include "src/foundation/messages/ButtonDescription.h"
 #include "tessara/navigation.h"
 
 #include <algorithm>

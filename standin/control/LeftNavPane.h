@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/control/ReportFavorites.h"
 #include "standin/control/Rows.h"
 
 namespace standin {
@@ -37,14 +38,8 @@ struct LeftNavPane
         bool operator==(const AccountRow&) const = default;
     };
 
-    struct Report
-    {
-        std::string id;
-        int type = 0;
-        std::string title;
-
-        bool operator==(const Report&) const = default;
-    };
+    // A favourite report: the pane is given what the host keeps.
+    using Report = ReportFavorites::Report;
 
     struct Icon
     {

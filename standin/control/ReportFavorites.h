@@ -14,6 +14,8 @@ struct ReportFavorites
         std::string id;
         int type = 0;
         std::string title;
+
+        bool operator==(const Report&) const = default;
     };
 
     std::vector<std::optional<Report>> favorites;

@@ -40,7 +40,6 @@ public:
     operator const wchar_t*() const { return m_text; }
 
     UINT length() const { return SysStringLen(m_text); }
-    BSTR GetBSTR() const { return m_text; }
 
 private:
     std::wstring Wide() const { return m_text ? std::wstring(m_text, SysStringLen(m_text)) : std::wstring(); }

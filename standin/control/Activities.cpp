@@ -31,13 +31,6 @@ LONG SaveTimeActivity(const FTimeActivity& activity, LONG recNum)
     return recNum;
 }
 
-void DeleteTimeActivity(LONG recNum)
-{
-    const FTimeActivity activity = The<Activities>().times.at(recNum);
-    The<Activities>().times.erase(recNum);
-    Send(CNotifyDataTAct{TActNotifyMsg::Deleted, &activity, recNum});
-}
-
 LONG AddTrip(FTrip trip)
 {
     auto& trips = The<Activities>().trips;

@@ -18,7 +18,6 @@ struct Activities
 
 LONG AddTimeActivity(const FTimeActivity& activity, LONG recNum = 0);
 LONG SaveTimeActivity(const FTimeActivity& activity, LONG recNum = 0);
-void DeleteTimeActivity(LONG recNum);
 
 LONG AddTrip(FTrip trip);
 LONG SaveTrip(const FTrip& trip);

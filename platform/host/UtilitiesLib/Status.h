@@ -25,8 +25,6 @@ public:
 
     bool Succeeded() const { return m_code == kSuccess; }
     bool Failed() const { return m_code < 0; }
-    bool IsNotFound() const { return m_code == kNotFound; }
-    bool IsNotSet() const { return m_code == kNotSet; }
     LONG Code() const { return m_code; }
     const char* Message() const { return m_message.c_str(); }
 

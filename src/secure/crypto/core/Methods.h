@@ -67,12 +67,6 @@ public:
     virtual MethodStatus Update(const Output& out, Bytes in, const CancelHook* cancel) = 0;
     virtual MethodStatus Final(const Output& out) = 0;
     virtual std::uint32_t BlockSize() const = 0;
-
-    std::uint64_t OutputSize(std::uint32_t inputLength) const
-    {
-        const std::uint64_t block = BlockSize();
-        return (inputLength + block - 1) / block * block;
-    }
 };
 
 // How to make a method's context; its other slots are the virtual functions above.

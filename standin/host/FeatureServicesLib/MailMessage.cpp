@@ -27,46 +27,28 @@ struct CTransactionMessage::State
 
 namespace {
 
-const char* KindWord(TViewType type)
+// The forms that a message can carry, by their transaction's type; any other type is a statement.
+struct FormKind
 {
-    switch (type)
-    {
-    case TViewType::Invoice:
-        return "Invoice";
-    case TViewType::SalesReceipt:
-        return "Sales Receipt";
-    case TViewType::CreditMemo:
-        return "Credit Memo";
-    case TViewType::ReceivePayment:
-        return "Payment";
-    case TViewType::Estimate:
-        return "Estimate";
-    case TViewType::SalesOrder:
-        return "Sales Order";
-    default:
-        return "Statement";
-    }
-}
+    TViewType type;
+    const char* word;
+    int formType;
+};
 
-int FormTypeOf(TViewType type)
+constexpr FormKind kFormKinds[] = {
+    {TViewType::Invoice, "Invoice", CAttachmentMessage::kFormType_Invoice},
+    {TViewType::SalesReceipt, "Sales Receipt", CAttachmentMessage::kFormType_CashReceipt},
+    {TViewType::CreditMemo, "Credit Memo", CAttachmentMessage::kFormType_CreditMemo},
+    {TViewType::ReceivePayment, "Payment", CAttachmentMessage::kFormType_PayReceipt},
+    {TViewType::Estimate, "Estimate", CAttachmentMessage::kFormType_Estimate},
+    {TViewType::SalesOrder, "Sales Order", CAttachmentMessage::kFormType_SalesOrder},
+};
+constexpr FormKind kStatement{TViewType::None, "Statement", CAttachmentMessage::kFormType_Statement};
+
+const FormKind& KindOf(TViewType type)
 {
-    switch (type)
-    {
-    case TViewType::Invoice:
-        return CAttachmentMessage::kFormType_Invoice;
-    case TViewType::Estimate:
-        return CAttachmentMessage::kFormType_Estimate;
-    case TViewType::SalesOrder:
-        return CAttachmentMessage::kFormType_SalesOrder;
-    case TViewType::SalesReceipt:
-        return CAttachmentMessage::kFormType_CashReceipt;
-    case TViewType::CreditMemo:
-        return CAttachmentMessage::kFormType_CreditMemo;
-    case TViewType::ReceivePayment:
-        return CAttachmentMessage::kFormType_PayReceipt;
-    default:
-        return CAttachmentMessage::kFormType_Statement;
-    }
+    const auto found = std::ranges::find(kFormKinds, type, &FormKind::type);
+    return found != std::end(kFormKinds) ? *found : kStatement;
 }
 
 std::string LockOf(const TransactionRecord& record)
@@ -114,7 +96,7 @@ EMailingTechnique GetEMailingTechnique(bool ask)
 std::string AttachmentNameVisitor::GetAttachmentName(const CTransactionMessage& message) const
 {
     const auto stored = FindTransaction(message.GetMasterRecordNumber(), message.GetTransactionType());
-    return std::string(KindWord(message.GetTransactionType())) + " " + (stored ? stored->number : "") + ".pdf";
+    return std::string(KindOf(message.GetTransactionType()).word) + " " + (stored ? stored->number : "") + ".pdf";
 }
 
 CAttachmentMessage::CAttachmentMessage(Util::TString name) : m_name(std::move(name)) {}
@@ -190,7 +172,7 @@ Util::TString CTransactionMessage::GetAttachmentName() const
 
 int CTransactionMessage::GetFormType() const
 {
-    return FormTypeOf(m_state->record.type);
+    return KindOf(m_state->record.type).formType;
 }
 
 Util::TString CTransactionMessage::GetReferenceText() const

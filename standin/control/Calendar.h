@@ -7,6 +7,7 @@ namespace standin {
 // What the calendar window has been given.
 struct Calendar
 {
+    // A row's fields: the left pane's, without the name's id.
     enum Field
     {
         Type,

@@ -8,6 +8,7 @@ namespace standin {
 // What the left navigation pane's view model holds.
 struct LeftNavPane
 {
+    // A row's fields: the calendar's, with the name's id after the name.
     enum Field
     {
         Type,

@@ -25,7 +25,7 @@ void Play(const std::string& scenario, const std::string& libraryPath);
 const standin::LoadedLibrary& Library();
 
 // An export by its name, with the type that include/ declares: BRIDGE(DeleteString)(text).
-#define BRIDGE(name) runner::Library().Export<decltype(name)>(#name)
+#define BRIDGE(name) EXPORTED(runner::Library(), name)
 
 // Ends the scenario as failed unless it got what it `expected`.
 void Require(bool condition, const std::string& expected);

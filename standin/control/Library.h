@@ -31,6 +31,10 @@ private:
     std::unique_ptr<void, int (*)(void*)> m_handle;
 };
 
+// An export of the loaded library by its name, with the type that the library's header declares:
+// EXPORTED(library, DeleteString)(text).
+#define EXPORTED(library, name) (library).Export<decltype(name)>(#name)
+
 struct Framework
 {
     std::vector<std::unique_ptr<CDynLinkLibrary>> resourceChain;

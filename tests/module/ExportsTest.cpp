@@ -17,8 +17,6 @@ namespace {
 
 using Exports = HostTest;
 
-#define EXPORTED(library, name) (library).Export<decltype(name)>(#name)
-
 TEST_F(Exports, TheFoundationsPlainExportsAreInTheLibraryUnderTheirNames)
 {
     const LoadedLibrary library(TESSARA_LIBRARY);

@@ -26,8 +26,6 @@ namespace {
 
 using LifeCycle = HostTest;
 
-#define EXPORTED(library, name) (library).Export<decltype(name)>(#name)
-
 // The windows that open with a parent and a rectangle alone, as the host opens them.
 constexpr const char* kPlainWindows[] = {
     "LaunchMorvCalendar",

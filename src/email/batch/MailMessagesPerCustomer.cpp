@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr LockReturnInfoType kNoLock{0, -1, 0};
 constexpr int kNotLocked = 0;
 
 // The message's lock statuses, one for each of its transactions; the host may report none.

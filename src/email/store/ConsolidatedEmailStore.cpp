@@ -19,10 +19,6 @@
 
 namespace {
 
-// A transaction's lock as the host asks for it: nothing granted yet.
-constexpr LockReturnInfoType kNoLock{0, -1, 0};
-constexpr LONG kLockNotTried = static_cast<LONG>(0x8004102E);
-
 const char* TechniqueWord(EMailingTechnique technique)
 {
     return technique == EMailingTechnique::HostService ? "MorvEmail" : "Non-MorvEmail";

@@ -7,7 +7,7 @@
 #include "src/foundation/FrontForm.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Listener.h"
-#include "src/navigation/leftpane/InvoiceItem.h"
+#include "src/navigation/transactionpane/InvoiceItem.h"
 #include "tessara/navigation.h"
 
 namespace {

@@ -1,9 +1,12 @@
+// The invoices that the transaction left pane lists: read through the host's list engine or taken from a notice,
+// each made into the pane's row and handed over as its managed item.
+
 #include "platform/host/TxnModelLib/TargType.h"
 #include "src/foundation/Dates.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Transactions.h"
 #include "src/foundation/rows/RowSources.h"
-#include "src/navigation/leftpane/InvoiceItem.h"
+#include "src/navigation/transactionpane/InvoiceItem.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 //     constexpr Named<int> kMenus[] = {{"Void", 329}, {"Pending", 507}};
 //     if (const int* id = FindNamed(kMenus, name)) ...
 
-#include "platform/host/UtilitiesLib/StringFunctions.h"
+#include "src/foundation/Text.h"
 
 #include <span>
 
@@ -22,7 +22,7 @@ const Value* FindNamed(std::span<const Named<Value>> table, const char* name)
 {
     for (const Named<Value>& entry : table)
     {
-        if (Util::CompareStrings(name, entry.name, Util::CaseSensitive) == 0)
+        if (EqualsExactly(name, entry.name))
             return &entry.value;
     }
     return nullptr;

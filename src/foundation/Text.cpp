@@ -66,6 +66,11 @@ int TokenizeTString(const Util::TString& source, const char* delimiters, std::ve
     return static_cast<int>(tokens.size());
 }
 
+bool EqualsExactly(const char* left, const char* right)
+{
+    return Util::CompareStrings(left, right, Util::CaseSensitive) == 0;
+}
+
 bool EqualsNoCase(TextView left, TextView right)
 {
     return left.size() == right.size() &&

@@ -52,5 +52,12 @@ Util::TString Formatted(const char* format, const Arguments&... arguments)
     return text;
 }
 
+// Util::CompareStrings in its exact mode, in which the host compares its words. Null is the empty text.
+bool EqualsExactly(const char* left, const char* right);
+inline bool EqualsExactly(const Util::TString& left, const char* right)
+{
+    return EqualsExactly(left.c_str(), right);
+}
+
 // Util::CompareStrings in its case-blind mode.
 bool EqualsNoCase(TextView left, TextView right);

@@ -1,5 +1,7 @@
 #include "src/foundation/TxnTypeNames.h"
 
+#include "src/foundation/Text.h"
+
 namespace {
 
 constexpr std::pair<const char*, TViewType> kTypeNames[] = {
@@ -17,7 +19,7 @@ constexpr std::pair<const char*, TViewType> kTypeNames[] = {
 TViewType TxnTypeNameToViewType(const Util::TString& word)
 {
     for (const auto& [name, type] : kTypeNames)
-        if (Util::CompareStrings(word.c_str(), name, Util::CaseSensitive) == 0)
+        if (EqualsExactly(word, name))
             return type;
     return TViewType::None;
 }

@@ -6,7 +6,7 @@ using namespace standin;
 
 namespace {
 
-// Records the call and keeps the value under the setter's name, without "Set".
+// Records the call as "Type::Setter" and keeps the value under the setter's name without its "Set".
 void Keep(std::map<std::string, std::string>& state, std::string_view type, std::string_view setter,
           const std::string& value)
 {

@@ -32,7 +32,7 @@ void RunVerb(std::span<const VerbAction> table, DocItem* item, const wchar_t* ve
     const Util::TString verb(verbText);
     for (const VerbAction& entry : table)
     {
-        if (IsWord(verb, entry.verb))
+        if (EqualsExactly(verb, entry.verb))
             return entry.action(*record);
     }
 }
@@ -100,7 +100,7 @@ void Dispatch(std::span<const WordAction> table, const wchar_t* wordText)
     const Util::TString word(wordText);
     for (const WordAction& entry : table)
     {
-        if (IsWord(word, entry.word))
+        if (EqualsExactly(word, entry.word))
             return entry.action();
     }
 }
@@ -148,7 +148,7 @@ void OnDocTrackCommand(wchar_t* eventIdText, wchar_t* actionText)
         return;
     // The host's tracking takes 16-bit ids.
     const auto eventId = static_cast<short>(std::atoi(Util::TString(eventIdText).c_str()));
-    if (!IsWord(Util::TString(actionText), "TrackDocUI"))
+    if (!EqualsExactly(Util::TString(actionText), "TrackDocUI"))
         return;
     CArguments arguments;
     arguments.PutInt("eventType", kDocumentUsageEventType);

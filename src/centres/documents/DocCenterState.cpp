@@ -33,7 +33,7 @@ constexpr const char* kTransientBanners[] = {
 bool IsTransient(const Util::TString& banner)
 {
     return std::any_of(std::begin(kTransientBanners), std::end(kTransientBanners),
-                       [&](const char* transient) { return IsWord(banner, transient); });
+                       [&](const char* transient) { return EqualsExactly(banner, transient); });
 }
 
 void SetSignInVisibility(DocCenterCommonState& state, const char* visibility)
@@ -121,7 +121,7 @@ void LoadBannerState()
 bool IsTipsSectionShown()
 {
     Util::TString state;
-    return DBPreferences::GetCompanyDBPreference(kTipsStateKey, state).Succeeded() && IsWord(state, "ShowTips");
+    return DBPreferences::GetCompanyDBPreference(kTipsStateKey, state).Succeeded() && EqualsExactly(state, "ShowTips");
 }
 
 void LoadDocCenterUIState()

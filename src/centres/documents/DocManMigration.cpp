@@ -33,9 +33,9 @@ void ShowStoredMigrationOutcome()
     Util::TString state;
     if (!DBPreferences::GetCompanyDBPreference(kMigrationStateKey, state).Succeeded())
         return;
-    if (IsWord(state, "Finished"))
+    if (EqualsExactly(state, "Finished"))
         SetBannerText("MorvADDocsDownloadDoneCancelationPending");
-    else if (IsWord(state, "Error"))
+    else if (EqualsExactly(state, "Error"))
         SetBannerText("MorvADDocsLocalStorageMigrationInError");
     else if (DocManBulkDownload::GetInstance()->IsMigrationPaused())
         SetBannerText("MorvADLocalStorageMigrationPaused");
@@ -43,7 +43,7 @@ void ShowStoredMigrationOutcome()
 
 bool IsOneOf(const Util::TString& plan, std::span<const char* const> plans)
 {
-    return std::any_of(plans.begin(), plans.end(), [&](const char* name) { return IsWord(plan, name); });
+    return std::any_of(plans.begin(), plans.end(), [&](const char* name) { return EqualsExactly(plan, name); });
 }
 
 } // namespace
@@ -73,7 +73,7 @@ bool SignInToDocMan()
 bool ShowBillingPlanMessage()
 {
     const Util::TString plan = DocManUtil::GetBillingPlanName();
-    if (IsWord(plan, DocManBillingPlans::kConnectBundle))
+    if (EqualsExactly(plan, DocManBillingPlans::kConnectBundle))
     {
         SelectKeepOnlinePlan();
         OpenAttachedDocsPage(AttachedDocsPage::ConnectBundle);
@@ -104,12 +104,12 @@ bool OnKeepOnlineSelected()
         return false;
     }
     const Util::TString action = DocManController::KeepOnlineActionHelper();
-    if (IsWord(action, "MorvAD_Marketing_Page"))
+    if (EqualsExactly(action, "MorvAD_Marketing_Page"))
     {
         OpenAttachedDocsPage(AttachedDocsPage::UpgradeForVersion);
         return false;
     }
-    if (IsWord(action, "MorvAD_Same_Fees_Apply"))
+    if (EqualsExactly(action, "MorvAD_Same_Fees_Apply"))
     {
         SelectKeepOnlinePlan();
         ShowMessageWindow("KeepOnlineDoneMessageWindow");

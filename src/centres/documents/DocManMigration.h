@@ -12,12 +12,6 @@ inline constexpr const char* kBannerStateKey = "MorvADYellowBannerState";
 inline constexpr const char* kTipsStateKey = "TipsSectionState";
 inline constexpr const char* kMigrationStateKey = "MorvADMigrationState";
 
-// The host's words are compared exactly.
-inline bool IsWord(const Util::TString& text, const char* word)
-{
-    return Util::CompareStrings(text.c_str(), word, Util::CaseSensitive) == 0;
-}
-
 inline constexpr const char* kBannerClosed = "YellowBannerClosed";
 inline constexpr const char* kAdminPermissionsNeeded = "AdminPermissionsNeededWindow";
 

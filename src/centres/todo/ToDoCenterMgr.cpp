@@ -11,6 +11,7 @@
 #include "src/foundation/ListElements.h"
 #include "src/foundation/NameTable.h"
 #include "src/foundation/ReturnedText.h"
+#include "src/foundation/Text.h"
 #include "src/foundation/tracking/Tracking.h"
 #include "tessara/centres.h"
 
@@ -91,11 +92,6 @@ void OnEmployeeEntityLoadCommand(ToDoMorvEntityCollection* collection)
     LoadEntities(collection, {kEmployeesView, {}, true, true});
 }
 
-bool Is(const Util::TString& command, const char* word)
-{
-    return Util::CompareStrings(command.c_str(), word, Util::CaseSensitive) == 0;
-}
-
 // The window asks for the host's to-do list before it shows it; the host reads that list only on demand.
 void LoadToDoList()
 {
@@ -115,9 +111,9 @@ void LoadToDoList()
 void OnToDoExecuteMorvCommand(wchar_t* text)
 {
     const Util::TString command(text);
-    if (Is(command, "LoadToDoList"))
+    if (EqualsExactly(command, "LoadToDoList"))
         LoadToDoList();
-    else if (Is(command, "RefreshToDOList"))
+    else if (EqualsExactly(command, "RefreshToDOList"))
     {
         LogInfo("OnToDoExecuteMorvCommand: RefreshToDoList Command Found.");
         EdListRefreshChanges(GetToDoListPtr());
@@ -194,8 +190,7 @@ TESSARA_EXPORT int GetFiscalBegin()
 TESSARA_EXPORT int GetLocale()
 {
     for (const Named<int>& country : kCountries)
-        if (Util::CompareStrings(ApplicationCDS::GetInstance()->GetCountry().c_str(), country.name,
-                                 Util::CaseSensitive) == 0)
+        if (EqualsExactly(ApplicationCDS::GetInstance()->GetCountry(), country.name))
             return country.value;
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "src/email/sendforms/EmailMethod.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Settings.h"
+#include "src/foundation/Text.h"
 #include "src/foundation/tracking/Tracking.h"
 #include "tessara/email.h"
 #include "tessara/identity.h"
@@ -50,8 +51,7 @@ const char* CombineKey()
 bool CombineChosen()
 {
     Util::TString value;
-    return DBPreferences::GetUserDBPreference(CombineKey(), value).Succeeded() &&
-           Util::CompareStrings(value.c_str(), "true", Util::CaseSensitive) == 0;
+    return DBPreferences::GetUserDBPreference(CombineKey(), value).Succeeded() && EqualsExactly(value, "true");
 }
 
 // A switch that cannot be read leaves the feature allowed.

@@ -248,11 +248,6 @@ constexpr Named<void (*)(const PropertyChange&)> kProperties[] = {
     {"multiEntity", ChangeMultiEntity},
 };
 
-bool Is(const char* text, const char* expected)
-{
-    return Util::CompareStrings(text, expected, Util::CaseSensitive) == 0;
-}
-
 } // namespace
 
 TESSARA_EXPORT void OnExecutePropertyChangedMorvFormNavBar(const char* value, const char* property)
@@ -262,13 +257,14 @@ TESSARA_EXPORT void OnExecutePropertyChangedMorvFormNavBar(const char* value, co
     CTransaction* transaction = form ? form->GetTransaction() : nullptr;
     if (!transaction)
         return;
-    const PropertyChange change{Is(value, "true"), front.record, form, transaction, transaction->GetViewType()};
+    const PropertyChange change{EqualsExactly(value, "true"), front.record, form, transaction,
+                                transaction->GetViewType()};
 
     constexpr bool kAskTheUser = true;
     if (!transaction->IsWriteLocked() && !form->OpenTransactionForChange(&kAskTheUser))
         return;
 
-    if (Is(property, "processpayment") && (change.type == ReceivePayment || change.type == SalesReceipt))
+    if (EqualsExactly(property, "processpayment") && (change.type == ReceivePayment || change.type == SalesReceipt))
         return ChangeProcessPayment(change);
     if (const auto* apply = FindNamed(kProperties, property))
         (*apply)(change);

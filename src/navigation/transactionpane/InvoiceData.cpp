@@ -4,6 +4,7 @@
 #include "platform/host/TxnModelLib/TargType.h"
 #include "src/foundation/Dates.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/Text.h"
 #include "src/foundation/Transactions.h"
 #include "src/foundation/rows/RowSources.h"
 #include "src/navigation/transactionpane/InvoiceItem.h"
@@ -22,8 +23,7 @@ Util::TString PaneDate(DateType32 date)
 // A void invoice is paid with nothing and says so in its memo.
 bool IsVoid(const TargType& target)
 {
-    return target.GetAmount() == BalType() &&
-           Util::CompareStrings(target.GetStrMemo().c_str(), kVoidMemo, Util::CaseSensitive) == 0;
+    return target.GetAmount() == BalType() && EqualsExactly(target.GetStrMemo(), kVoidMemo);
 }
 
 // Fills the row in place, so that after an exception it holds what was known by then. False without a date.

@@ -1,8 +1,8 @@
 // The expense tracker: the window pages through purchase orders, open and paid bills, prints a bill, pays one, and
 // the paid bill reaches it at once.
 
-#include "runner/RowText.h"
 #include "runner/Scenario.h"
+#include "runner/TrackerPages.h"
 #include "standin/control/Bills.h"
 #include "standin/control/ExpenseTracker.h"
 #include "standin/control/Lists.h"
@@ -13,7 +13,6 @@
 #include "tessara/trackers.h"
 
 #include <algorithm>
-#include <set>
 
 using namespace runner;
 using namespace standin;
@@ -22,20 +21,11 @@ namespace {
 
 constexpr const char* kLoad = "RegisterForMorvAllExpenseTransactionLoadCommand";
 
-const std::vector<std::string> kShown = {"TransactionId", "MorvTransactionView", "DocNum", "MorvName", "MorvAmount",
-                                         "BalanceDue",    "MorvStatus",          "Aging",  "Paid"};
-
-std::vector<Texts> RowsOf(const std::string& page)
-{
-    std::vector<Texts> rows;
-    for (const std::string_view row : AggregatesOf(page, "MorvAllTxnData"))
-    {
-        Texts& texts = rows.emplace_back();
-        for (const std::string& element : kShown)
-            texts.push_back(ElementOf(row, element));
-    }
-    return rows;
-}
+const std::vector<ShownElement> kShown = {
+    {"Id", "TransactionId"},  {"Type", "MorvTransactionView"}, {"Number", "DocNum"},
+    {"Vendor", "MorvName"},   {"Amount", "MorvAmount"},        {"Balance", "BalanceDue"},
+    {"Status", "MorvStatus"}, {"Days late", "Aging"},          {"Paid", "Paid"},
+};
 
 void PlayExpenses()
 {
@@ -70,33 +60,8 @@ void PlayExpenses()
     CallBack("RegisterForMorvAllVendorLoadCommand");
     Require(The<MoneyBar>().vendorData.size() == 1, "the vendor list");
 
-    // Pages of four: the three lists share them, two rows each and one more.
-    std::vector<Texts> pages;
-    std::set<std::string> seen;
-    std::size_t total = 0;
-    for (bool more = true; more && pages.size() < 10;)
-    {
-        more = CallBack<bool>(kLoad, "All", true, 4, "", "");
-        const auto rows = RowsOf(The<MoneyBar>().expenseTrackerData.back());
-        total += rows.size();
-        for (const Texts& row : rows)
-            seen.insert(row[1] + " " + row[0]);
-        pages.push_back({std::to_string(pages.size() + 1), std::to_string(rows.size()), more ? "yes" : "no"});
-        if (pages.size() == 1)
-        {
-            Say("The first page:");
-            PrintTable({"Id", "Type", "Number", "Vendor", "Amount", "Balance", "Status", "Days late", "Paid"}, rows);
-        }
-    }
-    Say("Paging through:");
-    PrintTable({"Page", "Rows", "More"}, pages);
-    // The same rows in one piece.
-    CallBack<bool>(kLoad, "All", false, 0, "", "");
-    std::set<std::string> whole;
-    for (const Texts& row : RowsOf(The<MoneyBar>().expenseTrackerData.back()))
-        whole.insert(row[1] + " " + row[0]);
-    Require(total == seen.size() && seen == whole, "every row exactly once");
-    Say("Every one of the " + std::to_string(total) + " transactions came exactly once, as in one unpaged load.");
+    // A row of the three lists is known by its id and its type.
+    PageThroughAll(kLoad, The<MoneyBar>().expenseTrackerData, kShown, 2);
 
     const int id = static_cast<int>(bill);
     Require(BRIDGE(ExecuteExpenseTrackerOperation)(id, "PrintBill"), "the bill to print");
@@ -113,7 +78,7 @@ void PlayExpenses()
         const char* what = change.change == ExpenseTracker::Change::Added     ? "added"
                            : change.change == ExpenseTracker::Change::Updated ? "updated"
                                                                               : "removed";
-        for (Texts row : RowsOf(change.xml))
+        for (Texts row : ShownRows(change.xml, kShown))
         {
             row.insert(row.begin(), what);
             updates.push_back(row);

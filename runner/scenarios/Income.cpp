@@ -1,7 +1,7 @@
 // The income tracker: the window pages through the company's income, then follows an invoice that the host saves.
 
-#include "runner/RowText.h"
 #include "runner/Scenario.h"
+#include "runner/TrackerPages.h"
 #include "standin/control/Commands.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Locks.h"
@@ -11,7 +11,6 @@
 #include "tessara/trackers.h"
 
 #include <algorithm>
-#include <set>
 
 using namespace runner;
 using namespace standin;
@@ -20,15 +19,10 @@ namespace {
 
 constexpr const char* kLoad = "RegisterForMorvAllIncomeTransactionLoadCommand";
 
-std::vector<Texts> RowsOf(const std::string& page)
-{
-    std::vector<Texts> rows;
-    for (const std::string_view row : AggregatesOf(page, "MorvAllTxnData"))
-        rows.push_back({ElementOf(row, "TransactionId"), ElementOf(row, "MorvTransactionView"),
-                        ElementOf(row, "DocNum"), ElementOf(row, "MorvCustName"), ElementOf(row, "MorvAmount"),
-                        ElementOf(row, "MorvStatus"), ElementOf(row, "Aging")});
-    return rows;
-}
+const std::vector<ShownElement> kShown = {
+    {"Id", "TransactionId"},  {"Type", "MorvTransactionView"}, {"Number", "DocNum"},   {"Customer", "MorvCustName"},
+    {"Amount", "MorvAmount"}, {"Status", "MorvStatus"},        {"Days late", "Aging"},
+};
 
 std::string Field(const MoneyBar::Fields& fields, const char* name)
 {
@@ -128,33 +122,7 @@ void PlayIncome()
     CallBack("RegisterForMorvAllCustomerLoadCommand");
     Require(The<MoneyBar>().customerData.size() == 1, "the customer list");
 
-    // Pages of four: three loaders share them, two rows each and one more.
-    std::vector<Texts> pages;
-    std::set<std::string> seen;
-    std::size_t total = 0;
-    for (bool more = true; more && pages.size() < 10;)
-    {
-        more = CallBack<bool>(kLoad, "All", true, 4, "", "");
-        const auto rows = RowsOf(The<MoneyBar>().moneyBarData.back());
-        total += rows.size();
-        for (const Texts& row : rows)
-            seen.insert(row[0]);
-        pages.push_back({std::to_string(pages.size() + 1), std::to_string(rows.size()), more ? "yes" : "no"});
-        if (pages.size() == 1)
-        {
-            Say("The first page:");
-            PrintTable({"Id", "Type", "Number", "Customer", "Amount", "Status", "Days late"}, rows);
-        }
-    }
-    Say("Paging through:");
-    PrintTable({"Page", "Rows", "More"}, pages);
-    // The same rows in one piece.
-    CallBack<bool>(kLoad, "All", false, 0, "", "");
-    std::set<std::string> whole;
-    for (const Texts& row : RowsOf(The<MoneyBar>().moneyBarData.back()))
-        whole.insert(row[0]);
-    Require(total == seen.size() && seen == whole, "every row exactly once");
-    Say("Every one of the " + std::to_string(total) + " transactions came exactly once, as in one unpaged load.");
+    PageThroughAll(kLoad, The<MoneyBar>().moneyBarData, kShown, 1);
 
     const ULONG invoice = SaveTransaction({.type = TViewType::Invoice,
                                            .date = {2024, 3, 15},

@@ -2,6 +2,8 @@
 
 // What the batch-delete window's view model has been given, and what its window was told.
 
+#include "standin/control/TrackerRows.h"
+
 #include <deque>
 #include <map>
 #include <string>
@@ -11,27 +13,16 @@
 class MorvWPFTransactionWrapper
 {
 public:
-    std::map<std::string, std::wstring> fields;
+    standin::TrackerRowChange::Fields fields;
 };
 
 namespace standin {
 
 struct BatchDeleteTransactions
 {
-    using Fields = std::map<std::string, std::wstring>;
-
-    enum class Change
-    {
-        Added,
-        Updated,
-        Deleted,
-    };
-
-    struct RowChange
-    {
-        Change change;
-        Fields fields; // of a deleted row, only "TransId"
-    };
+    using Fields = TrackerRowChange::Fields;
+    using Change = TrackerRowChange::Change;
+    using RowChange = TrackerRowChange;
 
     struct NameChange
     {

@@ -2,7 +2,8 @@
 
 // What the income tracker's view model has been given, and what its window was told.
 
-#include <map>
+#include "standin/control/TrackerRows.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,25 +12,14 @@ namespace standin {
 
 struct MoneyBar
 {
-    using Fields = std::map<std::string, std::wstring>; // by the setter's name without "Set"
+    using Fields = TrackerRowChange::Fields;
+    using Change = TrackerRowChange::Change;
+    using RowChange = TrackerRowChange;
 
     struct TimeAndExpenseRow
     {
         Fields fields;
         bool last = false;
-    };
-
-    enum class Change
-    {
-        Added,
-        Updated,
-        Deleted,
-    };
-
-    struct RowChange
-    {
-        Change change;
-        Fields fields; // of a deleted row, only "TransId"
     };
 
     struct CustomerChange

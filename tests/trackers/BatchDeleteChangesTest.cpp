@@ -24,7 +24,7 @@ protected:
     BatchDeleteChanges()
     {
         OpenCompany();
-        customer = AddCustomer({.name = "Zo\xEB & <Fils>", .phone = "555-0100", .email = "z@example.com"});
+        customer = AddCustomer(EscapedContact());
         The<BatchDeleteTransactions>().running = true;
         BatchDeleteTransactionDataMgr::InitDataChangeListener();
     }
@@ -37,16 +37,6 @@ protected:
 
     int customer = 0;
 };
-
-BalType Sum(int cents)
-{
-    return BalType::FromCents(cents);
-}
-
-std::string Line(const char* sentence)
-{
-    return std::string("\x95 ") + sentence;
-}
 
 struct RowCase
 {
@@ -99,7 +89,7 @@ const RowCase kRowCases[] = {
      {.type = Paycheck, .date = {2024, 3, 1}, .amount = Sum(5000)},
      {{"Type", "Pay Check"},
       {"TransactionEnabled", "false"},
-      {"GuardrailMsg", Line("You can't delete or void payroll checks.")}}},
+      {"GuardrailMsg", GuardRailLine("You can't delete or void payroll checks.")}}},
     {"a form waiting to be sent",
      {.type = Invoice, .date = {2024, 3, 1}, .amount = Sum(5000), .toBeEmailed = true},
      {{"SentStatus", "Pending"}}},
@@ -178,8 +168,9 @@ TEST_F(BatchDeleteChanges, ADepositedPaymentIsBlockedAndALinkedInvoiceNamesItsPa
     ASSERT_THAT(Changes(), SizeIs(2));
     const auto paid = NarrowFields(Changes()[0].fields);
     EXPECT_EQ(paid.at("TransactionEnabled"), "false");
-    EXPECT_EQ(paid.at("GuardrailMsg"),
-              Line("You can't delete or void this transaction, because you've already deposited this payment."));
+    EXPECT_EQ(
+        paid.at("GuardrailMsg"),
+        GuardRailLine("You can't delete or void this transaction, because you've already deposited this payment."));
     EXPECT_EQ(paid.at("LinkedTxns"), "PMT");
     const auto invoiced = NarrowFields(Changes()[1].fields);
     EXPECT_EQ(invoiced.at("LinkedTxns"), "PMT");
@@ -193,8 +184,8 @@ TEST_F(BatchDeleteChanges, TheGuardRailsOfTheBooksApplyAsTheyStandNow)
     AnnounceTransaction(TransChangedNotifyMsg::Modified, check);
     ASSERT_THAT(Changes(), SizeIs(1));
     EXPECT_EQ(NarrowFields(Changes()[0].fields).at("GuardrailMsg"),
-              Line("You can't delete or void this transaction, because it's in a closed period.") + "\r\n" +
-                  Line("You can't delete or void direct deposits."));
+              GuardRailLine("You can't delete or void this transaction, because it's in a closed period.") + "\r\n" +
+                  GuardRailLine("You can't delete or void direct deposits."));
 }
 
 TEST_F(BatchDeleteChanges, WithoutItsTransactionOnlyAnIndirectChangeOpensIt)

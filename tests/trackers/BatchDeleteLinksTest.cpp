@@ -11,11 +11,6 @@ namespace {
 using BatchDeleteLinks = HostTest;
 using enum TxnLinkType;
 
-BalType Sum(int cents)
-{
-    return BalType::FromCents(cents);
-}
-
 ULONG Add(TViewType type, const char* number = "", int cents = 0)
 {
     return AddTransaction({.type = type,

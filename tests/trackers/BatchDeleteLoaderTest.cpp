@@ -21,11 +21,6 @@ constexpr int kChecks = 12;
 constexpr int kBills = 13;
 constexpr int kSalesOrders = 14;
 
-BalType Sum(int cents)
-{
-    return BalType::FromCents(cents);
-}
-
 std::unique_ptr<AbstractMoneyBarDataLoader> LoaderOf(int kind)
 {
     return std::unique_ptr<AbstractMoneyBarDataLoader>(MoneyBarDataLoaderFactory::GetInstance()->CreateLoader(kind));
@@ -151,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BatchDeleteRows, testing::ValuesIn(kStatusCases)
 TEST_F(BatchDeleteLoader, ACheckCarriesEveryFieldInTheWindowsOrder)
 {
     OpenCompany();
-    const int vendor = AddVendor({.name = "Zo\xEB & <Fils>", .phone = "555-0100", .email = "z@example.com"});
+    const int vendor = AddVendor(EscapedContact());
     const int bank = AddAccount({.name = "Caf\xE9 & <Bank>"});
     const ULONG bill = AddTransaction({.type = TViewType::Bill, .date = {2024, 3, 1}, .amount = Sum(5000)});
     const ULONG check = AddTransaction({.type = TViewType::Check,
@@ -206,11 +201,6 @@ TEST_F(BatchDeleteLoader, ACheckCarriesEveryFieldInTheWindowsOrder)
 }
 
 // One guard rail, as the window shows it.
-std::string Line(const char* sentence)
-{
-    return std::string("\x95 ") + sentence;
-}
-
 constexpr const char* kClosed = "You can't delete or void this transaction, because it's in a closed period.";
 constexpr const char* kPayroll = "You can't delete or void payroll checks.";
 
@@ -298,7 +288,7 @@ TEST_P(BatchDeleteGuardRails, SayWhyARowMayNotGo)
     ASSERT_THAT(rows, SizeIs(1));
     std::string message;
     for (const std::string& line : item.lines)
-        message += (message.empty() ? "" : "\n") + Line(line.c_str());
+        message += (message.empty() ? "" : "\n") + GuardRailLine(line.c_str());
     // The reader gives the line ends as a single line feed.
     EXPECT_EQ(rows[0].at("GuardrailMsg"), message);
     EXPECT_EQ(rows[0].at("TransactionEnabled"), item.lines.empty() ? "true" : "false");
@@ -408,10 +398,11 @@ TEST_P(BatchDeleteLinkWords, NameWhatARowIsLinkedTo)
     ASSERT_THAT(rows, SizeIs(1));
     EXPECT_EQ(rows[0].at("LinkedTxns"), item.words);
     EXPECT_EQ(rows[0].at("TransactionEnabled"), item.deposited ? "false" : "true");
-    EXPECT_EQ(rows[0].at("GuardrailMsg"),
-              item.deposited
-                  ? Line("You can't delete or void this transaction, because you've already deposited this payment.")
-                  : "");
+    EXPECT_EQ(
+        rows[0].at("GuardrailMsg"),
+        item.deposited
+            ? GuardRailLine("You can't delete or void this transaction, because you've already deposited this payment.")
+            : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BatchDeleteLinkWords, testing::ValuesIn(kLinkCases));

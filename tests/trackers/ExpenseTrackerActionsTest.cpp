@@ -25,11 +25,6 @@ namespace {
 using enum TViewType;
 using Change = ExpenseTracker::Change;
 
-BalType Sum(int cents)
-{
-    return BalType::FromCents(cents);
-}
-
 constexpr const char* kLoad = "RegisterForMorvAllExpenseTransactionLoadCommand";
 
 class ExpenseTrackerActions : public HostTest
@@ -39,7 +34,7 @@ protected:
     {
         OpenCompany();
         bank = AddAccount({.name = "Checking"});
-        vendor = AddVendor({.name = "Zo\xEB & <Fils>", .phone = "555-0100", .email = "z@example.com"});
+        vendor = AddVendor(EscapedContact());
     }
     ~ExpenseTrackerActions() override
     {

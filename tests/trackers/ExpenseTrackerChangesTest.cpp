@@ -15,18 +15,13 @@ using enum TViewType;
 using Kind = TransChangedNotifyMsg;
 using Change = ExpenseTracker::Change;
 
-BalType Sum(int cents)
-{
-    return BalType::FromCents(cents);
-}
-
 class ExpenseTrackerChanges : public HostTest
 {
 protected:
     ExpenseTrackerChanges()
     {
         OpenCompany();
-        vendor = AddVendor({.name = "Zo\xEB & <Fils>", .phone = "555-0100", .email = "z@example.com"});
+        vendor = AddVendor(EscapedContact());
         customer = AddCustomer({.name = "Ada"});
         The<ExpenseTracker>().running = true;
         ExpenseTrackerDataMgr::InitDataChangeListener();

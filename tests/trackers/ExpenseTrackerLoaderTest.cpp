@@ -17,18 +17,13 @@ using enum TViewType;
 // The stand-in's clock stands at 15 March 2024.
 constexpr DateType32 kToday{2024, 3, 15};
 
-BalType Sum(int cents)
-{
-    return BalType::FromCents(cents);
-}
-
 class ExpenseTrackerLoader : public HostTest
 {
 protected:
     ExpenseTrackerLoader()
     {
         OpenCompany();
-        vendor = AddVendor({.name = "Zo\xEB & <Fils>", .phone = "555-0100", .email = "z@example.com"});
+        vendor = AddVendor(EscapedContact());
     }
 
     int vendor = 0;

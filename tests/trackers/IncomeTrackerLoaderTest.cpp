@@ -14,11 +14,6 @@ using IncomeTrackerLoader = HostTest;
 // The stand-in's clock stands at 15 March 2024.
 constexpr DateType32 kToday{2024, 3, 15};
 
-BalType Sum(int cents)
-{
-    return BalType::FromCents(cents);
-}
-
 struct Record
 {
     TViewType type;
@@ -116,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IncomeRows, testing::ValuesIn(kCases));
 TEST_F(IncomeTrackerLoader, ARowCarriesItsQueryFieldsInTheWindowsOrder)
 {
     OpenCompany();
-    const int customer = AddCustomer({.name = "Zo\xEB & <Fils>", .phone = "555-0100", .email = "z@example.com"});
+    const int customer = AddCustomer(EscapedContact());
     AddTransaction({.type = TViewType::Invoice,
                     .date = {2024, 3, 1},
                     .dueDate = {2024, 3, 31},

@@ -22,7 +22,7 @@ protected:
     MoneyBarChanges()
     {
         OpenCompany();
-        customer = AddCustomer({.name = "Zo\xEB & <Fils>", .phone = "555-0100", .email = "z@example.com"});
+        customer = AddCustomer(EscapedContact());
         The<MoneyBar>().running = true;
         MoneyBarDataMgr::InitDataChangeListener();
     }
@@ -30,11 +30,6 @@ protected:
 
     int customer = 0;
 };
-
-BalType Sum(int cents)
-{
-    return BalType::FromCents(cents);
-}
 
 struct RowCase
 {

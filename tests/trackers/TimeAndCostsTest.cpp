@@ -38,11 +38,6 @@ protected:
     int bob = 0;
 };
 
-BalType Sum(int cents)
-{
-    return BalType::FromCents(cents);
-}
-
 TEST_F(TimeAndCosts, EachCustomerWithUnbilledChargesIsOneRowOfItsFourAmounts)
 {
     AddUnbilledCharge({.customer = roof, .kind = UnbilledKind::Time, .amount = Sum(9000)});

@@ -52,3 +52,18 @@ void ExpectFields(const XmlRow& fields, const XmlRow& shown)
         else
             EXPECT_EQ(fields.count(name) ? fields.at(name) : "<unset>", text) << name;
 }
+
+BalType Sum(int cents)
+{
+    return BalType::FromCents(cents);
+}
+
+NameRecord EscapedContact()
+{
+    return {.name = kEscapedName, .phone = "555-0100", .email = "z@example.com"};
+}
+
+std::string GuardRailLine(const char* sentence)
+{
+    return std::string("\x95 ") + sentence;
+}

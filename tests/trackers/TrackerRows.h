@@ -1,7 +1,9 @@
 #pragma once
 
-// Reading what a loader wrote, as the window would.
+// Reading what a loader wrote, as the window would, and the few things that every tracker test sets up alike.
 
+#include "platform/host/UtilitiesLib/Money.h"
+#include "standin/control/ListRecords.h"
 #include "tests/support/HostTest.h"
 
 #include <map>
@@ -20,3 +22,14 @@ XmlRow NarrowFields(const std::map<std::string, std::wstring>& fields);
 
 // Each field of `shown` reads so in `fields`; "-" stands for a field that must not be set.
 void ExpectFields(const XmlRow& fields, const XmlRow& shown);
+
+// The amount of so many cents.
+BalType Sum(int cents);
+
+// A name whose texts every document must escape and convert: an accent, "&" and "<".
+inline constexpr const char* kEscapedName = "Zo\xEB & <Fils>";
+// That name, with a phone and an e-mail, as a customer or vendor to add.
+NameRecord EscapedContact();
+
+// A guard-rail message's line, bulleted as the window shows it.
+std::string GuardRailLine(const char* sentence);

@@ -20,7 +20,7 @@
 #include "src/foundation/FrontForm.h"
 #include "src/foundation/Transactions.h"
 #include "src/trackers/actions/FormatPositional.h"
-#include "src/trackers/actions/HostMessages.h"
+#include "src/trackers/common/HostMessages.h"
 #include "tessara/trackers.h"
 
 namespace {

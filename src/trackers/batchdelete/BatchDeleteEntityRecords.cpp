@@ -1,8 +1,6 @@
 #include "src/trackers/batchdelete/BatchDeleteEntityRecords.h"
 
-#include "platform/host/AppServicesLib/System.h"
-#include "platform/host/EditListLib/EdList.h"
-#include "platform/host/EditListLib/ViewIter.h"
+#include "src/trackers/common/NameRecords.h"
 #include "src/trackers/loaders/RowXml.h"
 
 namespace {
@@ -61,14 +59,5 @@ void WriteEntityRecord(CMorvXMLBuilder& xml, const CName& name)
 
 Util::TString BuildAllEntitiesXml()
 {
-    if (MultiUserMode())
-        EdListRefreshAllLists(TimeStampType::Lists);
-    CMorvXMLBuilder xml;
-    xml.AddAggregate("AllEntityData");
-    EdListViewIter names(EdListTypeToList(EdListTypeType::Names), kWholeList, HideType::ShowAll);
-    CName name(FeatureType::Read);
-    for (names.First(name); name.IsValid(); names.Next(name))
-        WriteEntityRecord(xml, name);
-    xml.EndAggregate("AllEntityData");
-    return BufferText(xml);
+    return NameListXml("AllEntityData", kWholeList, WriteEntityRecord);
 }

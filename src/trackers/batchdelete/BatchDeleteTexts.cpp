@@ -22,27 +22,6 @@ constexpr CheckWord kCheckWords[] = {
 
 } // namespace
 
-std::string BatchDeleteDateText(DateType32 date)
-{
-    char text[kDateTextSize];
-    return DateToString(text, date, kFourDigitYear);
-}
-
-std::string BatchDeleteMoneyText(const BalType& amount)
-{
-    char text[kMoneyTextSize];
-    return Money2Str(text, amount, kMoneyPlain);
-}
-
-std::string BalanceDueText(const BalType& openBalance, std::size_t width, const std::string& total, bool usedPayment)
-{
-    char text[kListenerBalanceWidth];
-    std::string due = Money2Str_s(text, std::min(width, sizeof text), openBalance, kMoneyPlain);
-    if (due.empty() || due == "0.00")
-        due = usedPayment ? "0" : total;
-    return due;
-}
-
 const char* BatchDeleteCheckWord(TViewType type)
 {
     const auto found = std::find_if(std::begin(kCheckWords), std::end(kCheckWords),

@@ -5,6 +5,7 @@
 #include "src/foundation/Log.h"
 #include "src/foundation/Text.h"
 #include "src/trackers/batchdelete/BatchDeleteTexts.h"
+#include "src/trackers/common/RowTexts.h"
 #include "src/trackers/loaders/QueryColumns.h"
 
 #include <algorithm>
@@ -278,12 +279,12 @@ void CBatchDeleteTransactionDataLoader::PushTransactionToList(BatchDeleteTargetT
             texts[Status] = pending ? "Pending" : "Open";
     }
 
-    const std::string date = BatchDeleteDateText(target.GetTxnDate());
-    const std::string dueDate = BatchDeleteDateText(target.GetDueDate());
-    const std::string created = BatchDeleteDateText(target.creationDate);
+    const std::string date = TrackerDateText(target.GetTxnDate());
+    const std::string dueDate = TrackerDateText(target.GetDueDate());
+    const std::string created = TrackerDateText(target.creationDate);
     DateType32 modifiedDate;
     modifiedDate.Set(target.modifiedTime, 0);
-    const std::string modified = BatchDeleteDateText(modifiedDate);
+    const std::string modified = TrackerDateText(modifiedDate);
     texts[TransactionDate] = date;
     texts[DueDate] = dueDate;
     texts[CreationDate] = created;
@@ -296,7 +297,7 @@ void CBatchDeleteTransactionDataLoader::PushTransactionToList(BatchDeleteTargetT
         texts[Email] = name->GetEmail();
     }
 
-    const std::string amount = BatchDeleteMoneyText(target.GetAmount());
+    const std::string amount = TrackerMoneyText(target.GetAmount());
     texts[Amount] = amount;
     const std::string balance =
         BalanceDueText(target.GetBalance(), kLoaderBalanceWidth, amount, type == ReceivePayment && paidFlag);

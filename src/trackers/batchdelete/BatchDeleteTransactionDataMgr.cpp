@@ -7,11 +7,11 @@
 #include "platform/interop/BatchDeleteTransaction.h"
 #include "src/foundation/Listener.h"
 #include "src/foundation/Log.h"
-#include "src/foundation/Text.h"
-#include "src/foundation/Transactions.h"
 #include "src/trackers/batchdelete/BatchDeleteEntityRecords.h"
 #include "src/trackers/batchdelete/BatchDeleteGuardRails.h"
 #include "src/trackers/batchdelete/BatchDeleteTexts.h"
+#include "src/trackers/common/ChangeNotices.h"
+#include "src/trackers/common/RowTexts.h"
 #include "src/trackers/holders/MoneyBarDataLoader.h"
 #include "src/trackers/loaders/RowXml.h"
 #include "src/trackers/moneybar/MoneyBarDataMgr.h"
@@ -51,16 +51,11 @@ bool IsListed(TViewType type)
     return std::find(std::begin(kListedTypes), std::end(kListedTypes), type) != std::end(kListedTypes);
 }
 
-void Set(Row& row, void (Row::*setter)(BSTR), TextView text)
-{
-    (row.*setter)(ToBstr(text).Get());
-}
-
 std::string DateOfTime(ULONG seconds)
 {
     DateType32 date;
     date.Set(seconds, 0);
-    return BatchDeleteDateText(date);
+    return TrackerDateText(date);
 }
 
 // The customer, vendor, employee or other name, whichever is valid first.
@@ -89,9 +84,9 @@ void SetInvoiceStatus(Row& row, const TargType& target, DateType32 today)
     }
     else
         status = paid ? "Paid" : noPost ? "Pending" : "Open";
-    Set(row, &Row::SetAging, aging);
-    Set(row, &Row::SetPaid, TrueOrFalse(paid));
-    Set(row, &Row::SetStatus, status);
+    SetText(row, &Row::SetAging, aging);
+    SetText(row, &Row::SetPaid, TrueOrFalse(paid));
+    SetText(row, &Row::SetStatus, status);
 }
 
 void SetTypeAndStatus(Row& row, const TargType& target)
@@ -101,26 +96,26 @@ void SetTypeAndStatus(Row& row, const TargType& target)
     const DateType32 today = GetSystemDate();
     if (const char* word = type == CreditMemo ? "Credit Memo" : BatchDeleteCheckWord(type))
     {
-        Set(row, &Row::SetType, word);
-        Set(row, &Row::SetAccount, target.GetAccount().GetName());
-        Set(row, &Row::SetStatus, ClearedStateWord(static_cast<int>(target.GetCleared())));
+        SetText(row, &Row::SetType, word);
+        SetText(row, &Row::SetAccount, target.GetAccount().GetName());
+        SetText(row, &Row::SetStatus, ClearedStateWord(static_cast<int>(target.GetCleared())));
         return;
     }
     switch (type)
     {
     case Invoice:
-        Set(row, &Row::SetType, "Invoice");
+        SetText(row, &Row::SetType, "Invoice");
         SetInvoiceStatus(row, target, today);
         break;
     case Bill:
     {
-        Set(row, &Row::SetType, "Bill");
+        SetText(row, &Row::SetType, "Bill");
         const bool overdue = target.GetDueDate() != NullDate && DateCompare(today, target.GetDueDate()) > 0;
-        Set(row, &Row::SetStatus, target.GetPaid() ? "Paid" : overdue ? "Overdue" : "Open");
+        SetText(row, &Row::SetStatus, target.GetPaid() ? "Paid" : overdue ? "Overdue" : "Open");
         break;
     }
     case SalesOrder:
-        Set(row, &Row::SetType, "Sales Order");
+        SetText(row, &Row::SetType, "Sales Order");
         break;
     default:
         LogError("Unhanded transaction type in BDT transaction notification handler");
@@ -134,28 +129,20 @@ bool FillRow(Row& row, TargType& target, OpenedTransaction<>& opened, const CNot
 {
     const TViewType type = target.GetViewType();
     row.SetTransId(static_cast<int>(target.GetRecNum()));
-    Set(row, &Row::SetNum, target.GetDocument());
-    const CName name = NameOf(target);
-    Set(row, &Row::SetName, name.IsValid() ? name.GetQualifiedName() : "");
-    Set(row, &Row::SetPhoneNumber, name.GetTel1());
-    Set(row, &Row::SetEmailId, name.GetEmail());
+    SetText(row, &Row::SetNum, target.GetDocument());
+    SetContact(row, NameOf(target));
 
-    Set(row, &Row::SetDate, BatchDeleteDateText(target.GetDate()));
+    SetText(row, &Row::SetDate, TrackerDateText(target.GetDate()));
     row.SetIsAccntRecievable(false);
-    Set(row, &Row::SetDueDate, BatchDeleteDateText(target.GetDueDate()));
-    Set(row, &Row::SetCreationDate, DateOfTime(target.GetMasterTimestamp()));
-    Set(row, &Row::SetModifiedDate, DateOfTime(target.GetModTime()));
+    SetText(row, &Row::SetDueDate, TrackerDateText(target.GetDueDate()));
+    SetText(row, &Row::SetCreationDate, DateOfTime(target.GetMasterTimestamp()));
+    SetText(row, &Row::SetModifiedDate, DateOfTime(target.GetModTime()));
     if (const Util::TString memo = target.GetStrMemo(); memo.Length())
-        Set(row, &Row::SetMemo, memo);
+        SetText(row, &Row::SetMemo, memo);
 
     if (notice.trans)
-    {
-        Util::TString status = target.GetOrbixState() == kOrbixQueuedForSending ? "Pending" : "";
-        if (const Util::TString sent = GetTransactionSentStatus(&target); sent.Length())
-            status = sent;
-        if (status.Length())
-            Set(row, &Row::SetSentStatus, status);
-    }
+        if (const Util::TString status = ListenerSentStatus(target); status.Length())
+            SetText(row, &Row::SetSentStatus, status);
     row.SetNoPost(static_cast<std::uint16_t>(target.GetPending()));
 
     if (!opened)
@@ -166,16 +153,16 @@ bool FillRow(Row& row, TargType& target, OpenedTransaction<>& opened, const CNot
         return false;
     }
     bool deposited = false;
-    Set(row, &Row::SetLinkedTxns, ReadTransactionLinks(*opened.Get(), LinkReading::Codes, deposited));
+    SetText(row, &Row::SetLinkedTxns, ReadTransactionLinks(*opened.Get(), LinkReading::Codes, deposited));
     UpdateGuardRails(&target, &row, opened.Get(), deposited);
     SetTypeAndStatus(row, target);
 
     const std::string total =
-        BatchDeleteMoneyText(type == TViewType::GeneralJournal ? BalType::FromCents(0) : target.GetAmount());
-    Set(row, &Row::SetTotal, total);
-    Set(row, &Row::SetAmountDue,
-        BalanceDueText(target.GetOpenBalance(), kListenerBalanceWidth, total,
-                       type == TViewType::ReceivePayment && target.GetPaid()));
+        TrackerMoneyText(type == TViewType::GeneralJournal ? BalType::FromCents(0) : target.GetAmount());
+    SetText(row, &Row::SetTotal, total);
+    SetText(row, &Row::SetAmountDue,
+            BalanceDueText(target.GetOpenBalance(), kListenerBalanceWidth, total,
+                           type == TViewType::ReceivePayment && target.GetPaid()));
     return true;
 }
 
@@ -183,21 +170,9 @@ void OnTransactionChanged(const CNotifyDataTransChanged& notice)
 {
     if (!BatchDeleteTransactionWindow::GetRunStatus())
         return;
-    TransTag* trans = notice.trans;
     OpenedTransaction<> opened;
-    if (!trans)
-    {
-        // Only a change made through another transaction comes without it; then the transaction is read afresh, and
-        // one that cannot be read gives no row.
-        if (notice.kind != Kind::ModifiedIndirectly)
-            return;
-        opened = OpenTransaction(notice.recNum, notice.type);
-        const TEditHandle handle = opened ? opened.Get()->GetTEditHandle() : nullptr;
-        if (!handle || !handle->trans)
-            return;
-        trans = handle->trans;
-    }
-    TargType* target = trans->GetTargetByIndex(0);
+    TransTag* trans = NoticedTransaction(notice, opened);
+    TargType* target = trans ? trans->GetTargetByIndex(0) : nullptr;
     if (!target || !IsListed(target->GetViewType()))
         return;
 
@@ -249,9 +224,7 @@ int NameOperation(const CNotifyDataEdListElementForUI& notice)
 
 void OnNameChanged(const CNotifyDataEdListElementForUI& notice)
 {
-    if (!BatchDeleteTransactionWindow::GetRunStatus() ||
-        (notice.message != EdListMessage::Changed && notice.message != EdListMessage::Deleted) || !notice.element ||
-        !notice.list || notice.list->type != EdListTypeType::Names)
+    if (!BatchDeleteTransactionWindow::GetRunStatus() || !IsNameListChange(notice))
         return;
     const CName name(*notice.element);
     if (!name.IsValid())
@@ -308,7 +281,7 @@ void UpdateGuardRails(TargType* target, MorvWPFTransactionInterface* row, CTrans
                     {target->GetViewType(), target->GetDate(), static_cast<std::int64_t>(target->GetModTime()),
                      transaction->IsDirectDeposit()});
     row->SetTransactionEnabled(rails.enabled);
-    Set(*row, &Row::SetGuardrailMsg, rails.message);
+    SetText(*row, &Row::SetGuardrailMsg, rails.message);
 }
 
 void EndBatchDeleteWindow()

@@ -1,7 +1,8 @@
-#include "src/trackers/actions/HostMessages.h"
+#include "src/trackers/common/HostMessages.h"
 
 #include "platform/host/AppServicesLib/System.h"
 #include "platform/host/FormsLib/MessageBoxes.h"
+#include "platform/host/TransactionsLib/CTransaction.h"
 
 void Warn(int messageId)
 {
@@ -12,4 +13,17 @@ void WarnUnavailable()
 {
     if (MultiUserMode())
         Warn(kTransactionUnavailable);
+}
+
+bool WarnIfChangedElsewhere(CTransaction& transaction)
+{
+    if (!MultiUserMode())
+        return false;
+    if (transaction.WasModifiedElsewhere())
+        Warn(kChangedByAnotherUser);
+    else if (transaction.WasDeletedElsewhere())
+        Warn(kDeletedByAnotherUser);
+    else
+        return false;
+    return true;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
-// The host messages that the income tracker's actions show, by the host's own numbers.
+// The host's warnings that the trackers' actions show, by the host's own numbers.
+
+class CTransaction;
 
 inline constexpr int kTransactionUnavailable = 1978;
+inline constexpr int kChangedByAnotherUser = 1979;
+inline constexpr int kDeletedByAnotherUser = 1980;
 
 // A warning of the host's, by its number.
 void Warn(int messageId);
@@ -10,3 +14,7 @@ void Warn(int messageId);
 // What an action says when it cannot open what it acts on: only other users can be the reason worth telling, so a
 // single user is told nothing.
 void WarnUnavailable();
+
+// In multi-user mode, whether another user has changed or deleted the transaction since it was read; the user is
+// warned of the first that holds, and the action goes no further.
+bool WarnIfChangedElsewhere(CTransaction& transaction);

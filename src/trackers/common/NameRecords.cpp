@@ -1,4 +1,15 @@
-#include "src/trackers/moneybar/CustomerRecords.h"
+#include "src/trackers/common/NameRecords.h"
+
+#include "platform/host/AppServicesLib/System.h"
+#include "platform/host/EditListLib/ViewIter.h"
+#include "platform/host/PermissionsEngine/DLPEngine.h"
+#include "src/trackers/loaders/RowXml.h"
+
+namespace {
+
+constexpr int kNamesList = 2;
+
+} // namespace
 
 void WriteNameRecord(CMorvXMLBuilder& xml, const CName& name, const NameRecordElements& elements)
 {
@@ -15,4 +26,26 @@ void WriteNameRecord(CMorvXMLBuilder& xml, const CName& name, const NameRecordEl
     xml.AddIntElement("SubLevel", name.GetSubLevel());
     xml.AddStringElement("PhoneNumber", name.GetTel1());
     xml.EndAggregate(elements.aggregate);
+}
+
+Util::TString NameListXml(const char* aggregate, EdListView view, void (*write)(CMorvXMLBuilder&, const CName&))
+{
+    if (MultiUserMode())
+        EdListRefreshAllLists(TimeStampType::Lists);
+    CMorvXMLBuilder xml;
+    xml.AddAggregate(aggregate);
+    EdListViewIter names(EdListTypeToList(EdListTypeType::Names), view, HideType::ShowAll);
+    CName name(FeatureType::Read);
+    for (names.First(name); name.IsValid(); names.Next(name))
+        write(xml, name);
+    xml.EndAggregate(aggregate);
+    return BufferText(xml);
+}
+
+bool MaySeeName(const CName& name, int recordType)
+{
+    if (!DLPEngine::ISDLPApplicableForType(kNamesList, recordType, nullptr))
+        return true;
+    const DLPEngine* engine = DLPEngine::getInstance();
+    return engine && engine->IsAccessAllowed(kNamesList, name.GetRecNum(), 1);
 }

@@ -1,4 +1,4 @@
-#include "src/trackers/actions/PaymentReceiptTemplate.h"
+#include "src/trackers/common/PaymentReceiptTemplate.h"
 
 #include "platform/host/FormsLib/TransactionForm.h"
 #include "platform/host/ListsLib/CCustomStyle.h"

@@ -21,8 +21,8 @@
 #include "src/foundation/Transactions.h"
 #include "src/foundation/WriteLock.h"
 #include "src/payments/centre/CentreCommands.h"
-#include "src/trackers/actions/HostMessages.h"
-#include "src/trackers/actions/PaymentReceiptTemplate.h"
+#include "src/trackers/common/HostMessages.h"
+#include "src/trackers/common/PaymentReceiptTemplate.h"
 #include "src/trackers/email/AttachmentReply.h"
 #include "tessara/trackers.h"
 
@@ -36,8 +36,6 @@ namespace {
 
 constexpr Util::LogKind kSevere{5, 5};
 
-constexpr int kModifiedByOtherUser = 1979;
-constexpr int kDeletedByOtherUser = 1980;
 constexpr int kCompanyEmailFeature = 30;
 constexpr int kCompanyEmailLockFailure = 34;
 constexpr int kCustomerWriteFlags = kWriteAndNotify | kWriteAndCommit;
@@ -198,13 +196,8 @@ TESSARA_EXPORT void EmailIndividualTransaction(int recNum)
     const OpenedTransaction<> transaction = OpenTransaction(static_cast<ULONG>(recNum));
     if (!transaction)
         return WarnUnavailable();
-    if (MultiUserMode())
-    {
-        if (transaction.Get()->WasModifiedElsewhere())
-            return Warn(kModifiedByOtherUser);
-        if (transaction.Get()->WasDeletedElsewhere())
-            return Warn(kDeletedByOtherUser);
-    }
+    if (WarnIfChangedElsewhere(*transaction.Get()))
+        return;
     std::optional<PaymentReceiptTemplate> receipt;
     if (transaction.Get()->GetViewType() == TViewType::ReceivePayment)
         receipt.emplace();

@@ -7,12 +7,10 @@
 #include "platform/interop/ExpenseTracker.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Listener.h"
-#include "src/foundation/Text.h"
-#include "src/foundation/Transactions.h"
+#include "src/trackers/common/ChangeNotices.h"
+#include "src/trackers/common/NameRecords.h"
 #include "src/trackers/expense/ExpenseTrackerRow.h"
 #include "src/trackers/loaders/RowXml.h"
-#include "src/trackers/moneybar/CustomerRecords.h"
-#include "tessara/trackers.h"
 
 #include <algorithm>
 
@@ -20,8 +18,6 @@ namespace {
 
 using Kind = TransChangedNotifyMsg;
 using enum TViewType;
-
-constexpr int kWindowsHapIdMessage = 1209;
 
 // The types that the window lists; card charges and credits only when their line names a vendor.
 bool IsListed(const TargType& target)
@@ -46,14 +42,8 @@ void OnTransactionChanged(const CNotifyDataTransChanged& notice)
 {
     if (!ExpenseTrackerWindow::GetRunStatus())
         return;
-    TransTag* trans = notice.trans;
     OpenedTransaction<> opened;
-    if (!trans && notice.kind == Kind::ModifiedIndirectly)
-    {
-        opened = OpenTransaction(notice.recNum, notice.type);
-        if (opened)
-            trans = opened.Get()->GetTEditHandle()->trans;
-    }
+    TransTag* trans = NoticedTransaction(notice, opened);
     TargType* target = trans ? trans->GetTargetByIndex(0) : nullptr;
     const bool listed = target && IsListed(*target);
     const bool allowed = !listed || MaySeeName(target->GetName());
@@ -111,9 +101,7 @@ int VendorOperation(const CNotifyDataEdListElementForUI& notice)
 
 void OnNameChanged(const CNotifyDataEdListElementForUI& notice)
 {
-    if (!ExpenseTrackerWindow::GetRunStatus() ||
-        (notice.message != EdListMessage::Changed && notice.message != EdListMessage::Deleted) || !notice.element ||
-        !notice.list || notice.list->type != EdListTypeType::Names)
+    if (!ExpenseTrackerWindow::GetRunStatus() || !IsNameListChange(notice))
         return;
     const CName name(*notice.element);
     if (!name.IsValid() || notice.message != EdListMessage::Changed || notice.isRestored != 0)
@@ -201,49 +189,4 @@ void PushExpenseTrackerTarget(TargType* target, CMorvXMLBuilder& xml)
         row.memo = target->GetStrMemo().c_str();
         WriteExpenseTrackerRow(xml, row);
     });
-}
-
-TESSARA_EXPORT int Get1099WindowsHapIdMsg()
-{
-    return kWindowsHapIdMessage;
-}
-
-TESSARA_EXPORT int GetBillTrackerWindowsHapIdMessage()
-{
-    return kWindowsHapIdMessage;
-}
-
-TESSARA_EXPORT int GetCalendarWindowsHapIdMessage()
-{
-    return kWindowsHapIdMessage;
-}
-
-TESSARA_EXPORT int GetDocWindowsHapIdMessage()
-{
-    return kWindowsHapIdMessage;
-}
-
-TESSARA_EXPORT int GetIncomeTrackerWindowsHapIdMessage()
-{
-    return kWindowsHapIdMessage;
-}
-
-TESSARA_EXPORT int GetLeadWindowsHapIdMessage()
-{
-    return kWindowsHapIdMessage;
-}
-
-TESSARA_EXPORT int GetPaafWindowHapIdMessage()
-{
-    return kWindowsHapIdMessage;
-}
-
-TESSARA_EXPORT int GetToDoWindowsHapIdMessage()
-{
-    return kWindowsHapIdMessage;
-}
-
-TESSARA_EXPORT int GetWindowsHapIdMessage()
-{
-    return kWindowsHapIdMessage;
 }

@@ -1,28 +1,14 @@
-// The expense tracker's exports, the callbacks that its window is given, and its actions on transactions.
+// The expense tracker's exports, and the callbacks that its window is given.
 
-#include "platform/host/AppServicesLib/System.h"
-#include "platform/host/CommandsUiLib/CCommandAndArgs.h"
-#include "platform/host/EditListLib/EdList.h"
-#include "platform/host/EditListLib/ViewIter.h"
-#include "platform/host/FeatureServicesLib/MailMessage.h"
-#include "platform/host/FormStylesLib/FormStyle.h"
-#include "platform/host/FormsLib/EditTrans.h"
-#include "platform/host/FormsLib/MessageBoxes.h"
 #include "platform/host/SettingsLib/PrefsTag.h"
-#include "platform/host/ToolsLib/HostSet.h"
-#include "platform/host/TransactionsLib/TransactionKinds.h"
-#include "platform/host/TxnFormsLib/Printing.h"
-#include "platform/host/TxnModelLib/ViewRights.h"
 #include "platform/interop/ExpenseTracker.h"
 #include "platform/interop/MoneyBar.h"
-#include "src/foundation/FrontForm.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Text.h"
-#include "src/foundation/Transactions.h"
+#include "src/trackers/common/NameRecords.h"
+#include "src/trackers/common/PendingSetting.h"
 #include "src/trackers/expense/ExpenseTrackerDataMgr.h"
 #include "src/trackers/holders/MoneyBarDataLoader.h"
-#include "src/trackers/loaders/RowXml.h"
-#include "src/trackers/moneybar/CustomerRecords.h"
 #include "src/trackers/moneybar/MoneyBarDataMgr.h"
 #include "tessara/trackers.h"
 
@@ -31,62 +17,14 @@
 
 namespace {
 
-constexpr int kTransactionUnavailable = 1978;
-constexpr int kChangedByAnotherUser = 1979;
-constexpr int kDeletedByAnotherUser = 1980;
-
-constexpr const char* kPayBills = "morvw:paybills";
-constexpr const char* kEnterBill = "morvw:bill";
-
-// What the host has set for the window's next launch or apply, with the value it returns to.
-struct Pending
-{
-    int value;
-    int start;
-
-    int Take() { return std::exchange(value, start); }
-};
-
-Pending g_defaultFilter{0, 0};
-Pending g_durationFilter{-1, -1};
-
-void Warn(int messageId)
-{
-    MorvWarnMsgO(0, Util::SourceContext(), messageId, false);
-}
-
-void WarnInMultiUserMode(int messageId)
-{
-    if (MultiUserMode())
-        Warn(messageId);
-}
-
-// The host's first answer to a lock request, before it has said anything.
-LockReturnInfoType NoAnswerYet()
-{
-    return {0, -1, 0};
-}
-
-Util::TString& BuildAllVendorsXml(Util::TString& output)
-{
-    if (MultiUserMode())
-        EdListRefreshAllLists(TimeStampType::Lists);
-    CMorvXMLBuilder xml;
-    xml.AddAggregate("AllVendorData");
-    EdListViewIter vendors(EdListTypeToList(EdListTypeType::Names), kVendorsView, HideType::ShowAll);
-    CName vendor(FeatureType::Read);
-    for (vendors.First(vendor); vendor.IsValid(); vendors.Next(vendor))
-        WriteNameRecord(xml, vendor, kVendorRecord);
-    xml.EndAggregate("AllVendorData");
-    output = BufferText(xml);
-    return output;
-}
+PendingSetting g_defaultFilter{0, 0};
+PendingSetting g_durationFilter{-1, -1};
 
 Util::TString FetchAllVendorNames()
 {
     Util::TString vendors;
     if (!Guarded("ExpenseTrackerMgr::fetchAllVendorName - Unable to fetch vendor names",
-                 [&] { BuildAllVendorsXml(vendors); }))
+                 [&] { vendors = NameListXml("AllVendorData", kVendorsView, WriteVendorRecord); }))
         vendors = "";
     return vendors;
 }
@@ -112,210 +50,7 @@ void OnMorvExpenseTrackerCloseCommand()
     ExpenseTrackerWindow::SetRunStatus(false);
 }
 
-// Opens the transaction and hands it to `act` when the user may print it; a transaction that opened but cannot be
-// printed tells the user so in multi-user mode.
-template <class Act>
-bool WithPrintRight(int recNum, Act&& act)
-{
-    const OpenedTransaction<> transaction = OpenTransaction(static_cast<ULONG>(recNum));
-    if (!transaction)
-        return false;
-    if (!FeaturePermissionAvailable(TViewToFeature(transaction->GetViewType()), UserAction::Print, true))
-    {
-        WarnInMultiUserMode(kTransactionUnavailable);
-        return false;
-    }
-    return act(*transaction);
-}
-
-bool PrintWithFormStyle(CTransaction& transaction)
-{
-    const TEditHandle handle = transaction.GetTEditHandle();
-    const auto* order = dynamic_cast<CPurchaseOrder*>(&transaction);
-    CFormStyle* style = order ? order->GetFormStyle() : nullptr;
-    if (!style)
-        return false;
-    style->Print(handle);
-    return true;
-}
-
-// The account's printing lock keeps other users from printing on it; its write lock guards the check numbers. Both,
-// and the transaction's own lock, are given back on every path.
-void PrintCheckOf(CTransaction& transaction, bool saveAfterPrint)
-{
-    transaction.printingCheck = 1;
-    const ScopeExit done([&] {
-        transaction.ReleaseWriteLock();
-        transaction.printingCheck = 0;
-    });
-    const CFeatureLock printing = FeatureLockAccountForPrinting(transaction.GetAccount(), true);
-    if (!printing.IsLocked())
-        return;
-    LockReturnInfoType answer = NoAnswerYet();
-    if (FAILED(transaction.AcquireWriteLock(&answer)))
-        return;
-    const CAccnt writable = transaction.GetAccount();
-    if (!writable.IsValid() || !WriteLockAccountForPrinting(writable, true))
-        return;
-    const ScopeExit accountLock([&] { ReleaseAccountForPrinting(writable); });
-    if (FAILED(transaction.PrepareToPrint(0, true)) ||
-        !PrintOneCheck(ObjectOf<CTransactionForm>(FrontForm()), transaction.GetTEditHandle()))
-        return;
-    const PrefsTag* preferences = PrefGetPrefHandle();
-    if (saveAfterPrint && preferences && preferences->GetSaveTransBeforePrint())
-    {
-        answer = NoAnswerYet();
-        if (SUCCEEDED(transaction.AcquireWriteLock(&answer)))
-            transaction.Save(saveAfterPrint, 0);
-    }
-}
-
-using SetOwner = Owner<SetTag*, SetDestroy>;
-
-bool ConvertOrder(int recNum)
-{
-    const SetOwner orders(SetCreate(sizeof(ULONG), 16));
-    if (!orders)
-        return false;
-    const auto order = static_cast<ULONG>(recNum);
-    SetAddElem(orders.Get(), &order);
-
-    const OpenedTransaction<CBill> bill =
-        CreateTransaction<CBill>(std::make_unique<TXNConfirmUI>(0), [](TXNConfirm* confirm, CBill** out) {
-            return CBill::Create(confirm, out, FeatureType::Read);
-        });
-    if (!bill)
-        return false;
-    const OpenedTransaction<CPurchaseOrder> purchaseOrder = OpenTransactionAs<CPurchaseOrder>(order);
-    if (!purchaseOrder)
-        return false;
-    const CName vendor = purchaseOrder->GetName();
-
-    bill->BeginReceiving(true);
-    Verify(SUCCEEDED(bill->UpdatePurchaseTargets(orders.Get(), nullptr)),
-           "SUCCEEDED(pTrans->UpdatePurchaseTargets(hMasters, NULL))");
-    bill->LinkPurchaseOrders(vendor, orders.Get());
-    Verify(SUCCEEDED(bill->SetName(vendor)), "SUCCEEDED(pTrans->SetName(vendor))");
-    if (bill->NeedsRecalculation())
-        bill->Recalculate();
-    return EditTrans(nullptr, 0, TViewType::Bill, bill->GetTEditHandle(), 0, 0, nullptr, FeatureType::Read, nullptr,
-                     0) != nullptr;
-}
-
-bool CloseOrder(int recNum)
-{
-    const OpenedTransaction<CPurchaseOrder> order = OpenTransactionAs<CPurchaseOrder>(static_cast<ULONG>(recNum));
-    if (!order)
-        return false;
-    if (order->IsManuallyClosed())
-        return true;
-    bool closed = false;
-    LockReturnInfoType answer = NoAnswerYet();
-    if (SUCCEEDED(order->AcquireWriteLock(&answer)) &&
-        FeaturePermissionAvailable(TViewToFeature(order->GetViewType()), UserAction::Modify, true))
-    {
-        closed = SUCCEEDED(order->SetManuallyClosed(true)) && SUCCEEDED(order->Save(true, 0));
-        if (closed)
-            order->AfterSave();
-    }
-    // Whether granted or not, and also after a refused right.
-    order->ReleaseWriteLock();
-    return closed;
-}
-
-void EmailTransaction(int recNum)
-{
-    const OpenedTransaction<> transaction = OpenTransaction(static_cast<ULONG>(recNum));
-    if (!transaction)
-        return;
-    if (MultiUserMode())
-    {
-        if (transaction->WasModifiedElsewhere())
-            return Warn(kChangedByAnotherUser);
-        if (transaction->WasDeletedElsewhere())
-            return Warn(kDeletedByAnotherUser);
-    }
-    const std::unique_ptr<CMailMessage> message(CMailMessage::Create(transaction.Get()));
-    if (message)
-        message->Send();
-}
-
-bool PayOneBill(int recNum)
-{
-    CArguments arguments;
-    const OpenedTransaction<CBill> bill = OpenTransactionAs<CBill>(static_cast<ULONG>(recNum));
-    // The bill is read before its vendor and account are.
-    if (!bill || bill->GetRecNum() == 0)
-        return false;
-    const CName vendor = bill->GetName();
-    const CAccnt account = bill->GetAccount();
-    arguments.PutEdListElem("RecordNumber", account);
-    arguments.PutEdListElem("VendorToGoTo", vendor);
-    arguments.PutBool("ShowAllBills", true);
-    arguments.PutBool("FilterVendor", true);
-    arguments.PutLong("RecordNum", static_cast<LONG>(bill->GetRecNum()));
-    ExecuteCommandInCurrentContext(CCommandAndArgs(kPayBills, arguments));
-    return true;
-}
-
-bool PaySelection(const std::vector<int>& recNums)
-{
-    Util::TString selection;
-    for (const int recNum : recNums)
-    {
-        const OpenedTransaction<CBill> bill = OpenTransactionAs<CBill>(static_cast<ULONG>(recNum));
-        if (!bill || bill->GetRecNum() == 0)
-            continue;
-        Util::TString piece;
-        piece.Format("%d", static_cast<int>(bill->GetRecNum()));
-        selection += piece;
-        selection += ",";
-    }
-    if (!selection.Length())
-        return false;
-    CArguments arguments;
-    arguments.PutBool("ShowAllBills", true);
-    arguments.PutBool("FilterVendor", false);
-    arguments.PutShort("SortBy", 0);
-    arguments.PutString("RecordNums", selection);
-    ExecuteCommandInCurrentContext(CCommandAndArgs(kPayBills, arguments));
-    return true;
-}
-
-bool ReceiveItemReceiptBill(int recNum)
-{
-    OpenedTransaction<> receipt =
-        CreateTransaction<CTransaction>(std::make_unique<TXNConfirm>(), [&](TXNConfirm* confirm, CTransaction** out) {
-            return CTransaction::Create(static_cast<ULONG>(recNum), confirm, out, FeatureType::Read,
-                                        TViewType::ItemReceipt, 0);
-        });
-    if (!receipt)
-        return false;
-    const TEditHandle handle = receipt->GetTEditHandle();
-    handle->trans->SetBillReceived(true);
-    handle->type = TViewType::Bill;
-    if (const TargType* target = handle->trans->GetTargetByIndex(0))
-        handle->trans->GetMaster()->SetTerms(target->GetName().GetTerms());
-
-    const OpenedTransaction<CBill> bill =
-        CreateTransaction<CBill>(std::make_unique<TXNConfirmUI>(0),
-                                 [&](TXNConfirm* confirm, CBill** out) { return CBill::Create(handle, confirm, out); });
-    // Without a bill the receipt is still ours, and its owner gives it back.
-    if (!bill)
-        return false;
-    // The bill is built on the receipt, which the host has ended.
-    static_cast<void>(receipt.Detach());
-
-    LockReturnInfoType answer = NoAnswerYet();
-    if (FAILED(bill->AcquireWriteLock(&answer)))
-        return false;
-    EditPresetPurchase(bill->GetTEditHandle());
-    ExecuteCommand(CCommandAndArgs(kEnterBill));
-    bill->Save(true, 0);
-    bill->AfterSave();
-    return true;
-}
-
+// The operations on one row, by the name that the window gives them; the window names them exactly.
 using Operation = bool (*)(int recNum);
 
 constexpr std::pair<const char*, Operation> kOperations[] = {
@@ -396,79 +131,4 @@ TESSARA_EXPORT bool ExecuteExpenseTrackerBatchOperation(int* recNums, int count,
     if (recNums && count > 0)
         selection.assign(recNums, recNums + count);
     return IsOperation(operation, "Pay Bill") && PayBillBatch(std::move(selection));
-}
-
-TESSARA_EXPORT bool PrintPO(int recNum)
-{
-    return Guarded(false, "ExpenseTrackerMgr::PrintPO - Unable to PrintPO",
-                   [&] { return WithPrintRight(recNum, PrintWithFormStyle); });
-}
-
-TESSARA_EXPORT bool PrintBill(int recNum)
-{
-    return Guarded(false, "ExpenseTrackerMgr::PrintBill - Unable to Print Bill", [&] {
-        return WithPrintRight(recNum, [](CTransaction& bill) { return PrintBillUsingTrans(&bill); });
-    });
-}
-
-TESSARA_EXPORT bool PrintItemReceipt(int recNum)
-{
-    return Guarded(false, "ExpenseTrackerMgr::PrintItemReceipt - Unable to Print Item Receipt", [&] {
-        return WithPrintRight(recNum,
-                              [](CTransaction& receipt) { return PrintBillforBillTrackerUsingTrans(&receipt); });
-    });
-}
-
-TESSARA_EXPORT bool PrintCheck(int recNum, bool saveAfterPrint)
-{
-    Guarded("ExpenseTrackerMgr::PrintCheck - Unable to Print check", [&] {
-        WithPrintRight(recNum, [&](CTransaction& check) {
-            PrintCheckOf(check, saveAfterPrint);
-            return false;
-        });
-    });
-    return false;
-}
-
-TESSARA_EXPORT bool DuplicateTransaction(int recNum)
-{
-    return Guarded(false, "ExpenseTrackerMgr::DuplicateTransaction - Unable to DuplicateTransaction", [&] {
-        const OpenedTransaction<> transaction = OpenTransaction(static_cast<ULONG>(recNum));
-        return transaction && SUCCEEDED(transaction->Duplicate());
-    });
-}
-
-TESSARA_EXPORT bool MarkPOAsClosed(int recNum)
-{
-    return Guarded(false, "ExpenseTrackerMgr::MarkPOAsClosed - Unable to Mark PO As Closed",
-                   [&] { return CloseOrder(recNum); });
-}
-
-TESSARA_EXPORT bool ConvertPurchaseOrderToBill(int recNum)
-{
-    return Guarded(false, "ExpenseTrackerMgr::ConvertPurchaseOrderToBill - Unable to Convert Purchase Order To Bill",
-                   [&] { return ConvertOrder(recNum); });
-}
-
-TESSARA_EXPORT void EmailBTIndividualTransaction(int recNum)
-{
-    Guarded("ExpenseTrackerMgr::EmailBTIndividualTransaction - Unable to EmailBTIndividualTransaction",
-            [&] { EmailTransaction(recNum); });
-}
-
-TESSARA_EXPORT bool PayBill(int recNum)
-{
-    return Guarded(false, "ExpenseTrackerMgr::PayBill - Unable to PayBill", [&] { return PayOneBill(recNum); });
-}
-
-TESSARA_EXPORT bool PayBillBatch(std::vector<int> recNums)
-{
-    return Guarded(false, "ExpenseTrackerMgr::PayBillBatch - Unable to pay batch bill",
-                   [&] { return PaySelection(recNums); });
-}
-
-TESSARA_EXPORT bool ReceiveBill(int recNum)
-{
-    return Guarded(false, "ExpenseTrackerMgr::ReceiveBill - Unable to Receive Bill",
-                   [&] { return ReceiveItemReceiptBill(recNum); });
 }

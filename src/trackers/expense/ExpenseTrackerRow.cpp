@@ -1,6 +1,7 @@
 #include "src/trackers/expense/ExpenseTrackerRow.h"
 
-#include "platform/host/PermissionsEngine/DLPEngine.h"
+#include "src/trackers/common/NameRecords.h"
+#include "src/trackers/common/RowTexts.h"
 #include "src/trackers/loaders/RowXml.h"
 
 #include <algorithm>
@@ -8,7 +9,8 @@
 
 namespace {
 
-constexpr int kNameList = 2;
+// The record type that the permissions engine is asked about for a vendor's rows.
+constexpr int kVendorRecordType = 2;
 
 using Row = ExpenseTrackerRow;
 
@@ -81,23 +83,18 @@ void SetViewAndStatus(ExpenseTrackerRow& row, TViewType type, DateType32 date, D
 
 std::string BalanceDueText(const BalType& openBalance, const ExpenseTrackerRow& row, TViewType type)
 {
-    char text[30];
-    std::string balance = Money2Str_s(text, sizeof text, openBalance, kMoneyPlain);
-    if (balance.empty() || balance == "0.00")
-        balance = (type == BillPaymentCheck || type == BillPaymentCreditCard) && row.paid ? "0" : row.amount;
-    return balance;
+    const bool paidBillPayment = (type == BillPaymentCheck || type == BillPaymentCreditCard) && row.paid;
+    return BalanceDueText(openBalance, kLoaderBalanceWidth, row.amount, paidBillPayment);
 }
 
 std::string RowDateText(DateType32 date)
 {
-    char text[kDateTextSize];
-    return DateToString(text, date, kFourDigitYear);
+    return TrackerDateText(date);
 }
 
 std::string RowMoneyText(const BalType& amount)
 {
-    char text[kMoneyTextSize];
-    return Money2Str(text, amount, kMoneyPlain);
+    return TrackerMoneyText(amount);
 }
 
 void SetName(ExpenseTrackerRow& row, const CName& name)
@@ -109,10 +106,7 @@ void SetName(ExpenseTrackerRow& row, const CName& name)
 
 bool MaySeeName(const CName& name)
 {
-    if (!DLPEngine::ISDLPApplicableForType(kNameList, kNameList, nullptr))
-        return true;
-    const DLPEngine* engine = DLPEngine::getInstance();
-    return engine && engine->IsAccessAllowed(kNameList, name.GetRecNum(), 1);
+    return MaySeeName(name, kVendorRecordType);
 }
 
 void WriteExpenseTrackerRow(CMorvXMLBuilder& xml, const ExpenseTrackerRow& row)

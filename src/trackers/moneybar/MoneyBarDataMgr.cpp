@@ -2,27 +2,28 @@
 
 #include "platform/host/AppServicesLib/SystemNotices.h"
 #include "platform/host/EditListLib/Notices.h"
-#include "platform/host/FeatureServicesLib/SendFormsMessageHelper.h"
-#include "platform/host/PermissionsEngine/DLPEngine.h"
 #include "platform/host/TxnModelLib/TransChanged.h"
 #include "platform/host/TxnModelLib/TransTag.h"
 #include "platform/interop/MoneyBar.h"
 #include "src/foundation/Listener.h"
-#include "src/foundation/Text.h"
-#include "src/foundation/Transactions.h"
+#include "src/trackers/common/ChangeNotices.h"
+#include "src/trackers/common/NameRecords.h"
+#include "src/trackers/common/RowTexts.h"
 #include "src/trackers/holders/MoneyBarDataLoader.h"
 #include "src/trackers/loaders/RowXml.h"
 #include "src/trackers/loaders/TimeAndCostsDataLoader.h"
-#include "src/trackers/moneybar/CustomerRecords.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-constexpr int kCustomerList = 2;
+using Row = MorvAllIncomeTransaction;
 
-// What the row of one type of transaction shows beyond the common fields.
+// The record type that the permissions engine is asked about for a customer's rows.
+constexpr int kCustomerRecordType = 0;
+
+// How a row is aged, if at all.
 enum class Today
 {
     None,         // never aged
@@ -31,6 +32,7 @@ enum class Today
     HostDateOrOn, // the same, and without a due date against the transaction's own date
 };
 
+// What the row of one type of transaction shows beyond the common fields.
 struct Filler
 {
     TViewType type;
@@ -58,30 +60,6 @@ const Filler* FillerOf(TViewType type)
     return found == std::end(kFillers) ? nullptr : found;
 }
 
-void Set(MorvAllIncomeTransaction& row, void (MorvAllIncomeTransaction::*setter)(BSTR), TextView text)
-{
-    (row.*setter)(ToBstr(text).Get());
-}
-
-std::string DateText(DateType32 date)
-{
-    char text[kDateTextSize];
-    return DateToString(text, date, kFourDigitYear);
-}
-
-std::string MoneyText(const BalType& amount)
-{
-    char text[kMoneyTextSize];
-    return Money2Str(text, amount, kMoneyPlain);
-}
-
-void SetContact(MorvAllIncomeTransaction& row, const CName& name)
-{
-    Set(row, &MorvAllIncomeTransaction::SetName, name.IsValid() ? name.GetQualifiedName() : "");
-    Set(row, &MorvAllIncomeTransaction::SetPhoneNumber, name.GetTel1());
-    Set(row, &MorvAllIncomeTransaction::SetEmailId, name.GetEmail());
-}
-
 DateType32 TodayBy(Today clock)
 {
     if (clock != Today::RealClock)
@@ -91,19 +69,19 @@ DateType32 TodayBy(Today clock)
     return today;
 }
 
-void SetAgeAndStatus(MorvAllIncomeTransaction& row, const TargType& target, Today clock)
+void SetAgeAndStatus(Row& row, const TargType& target, Today clock)
 {
     DateType32 reference = target.GetDueDate();
     if (reference == NullDate && clock == Today::HostDateOrOn)
         reference = target.GetDate();
     const DateType32 today = TodayBy(clock);
     const bool overdue = reference != NullDate && DateCompare(today, reference) > 0;
-    Set(row, &MorvAllIncomeTransaction::SetAging, overdue ? std::to_string(DateMinusDate(today, reference)) : "");
-    Set(row, &MorvAllIncomeTransaction::SetStatus, overdue ? "Overdue" : "Open");
+    SetText(row, &Row::SetAging, overdue ? std::to_string(DateMinusDate(today, reference)) : "");
+    SetText(row, &Row::SetStatus, overdue ? "Overdue" : "Open");
 }
 
 // The journal's first line on an accounts-receivable account names the customer and carries the amount.
-BalType FillJournal(MorvAllIncomeTransaction& row, TransTag& trans)
+BalType FillJournal(Row& row, TransTag& trans)
 {
     for (int index = 1; const TargType* line = trans.GetTargetByIndex(index); ++index)
         if (line->GetAccount().GetType() == AccntTypeType::AccountsReceivable)
@@ -117,53 +95,40 @@ BalType FillJournal(MorvAllIncomeTransaction& row, TransTag& trans)
     return BalType();
 }
 
-bool MaySee(const TargType& target)
-{
-    if (!DLPEngine::ISDLPApplicableForType(kCustomerList, 0, nullptr))
-        return true;
-    const DLPEngine* engine = DLPEngine::getInstance();
-    return engine && engine->IsAccessAllowed(kCustomerList, target.GetName().GetRecNum(), 1);
-}
-
 // Fills the row of a changed transaction; false when it must not be sent.
-bool FillRow(MorvAllIncomeTransaction& row, TransTag& trans, TargType& target, bool carriedTag)
+bool FillRow(Row& row, TransTag& trans, TargType& target, bool carriedTag)
 {
     const TViewType type = target.GetViewType();
     row.SetTransId(static_cast<int>(target.GetRecNum()));
-    Set(row, &MorvAllIncomeTransaction::SetNum, target.GetDocument());
+    SetText(row, &Row::SetNum, target.GetDocument());
     SetContact(row, target.GetCustomerName());
 
-    const std::string date = DateText(target.GetDate());
+    const std::string date = TrackerDateText(target.GetDate());
     if (date.empty())
         return false;
-    Set(row, &MorvAllIncomeTransaction::SetDate, date);
+    SetText(row, &Row::SetDate, date);
     row.SetIsAccntRecievable(false);
-    Set(row, &MorvAllIncomeTransaction::SetDueDate, DateText(target.GetDueDate()));
+    SetText(row, &Row::SetDueDate, TrackerDateText(target.GetDueDate()));
     const Util::TString memo = target.GetStrMemo();
     if (memo.Length())
-        Set(row, &MorvAllIncomeTransaction::SetMemo, memo);
+        SetText(row, &Row::SetMemo, memo);
 
     if (carriedTag)
-    {
-        Util::TString status = target.GetOrbixState() == kOrbixQueuedForSending ? "Pending" : "";
-        if (const Util::TString sent = GetTransactionSentStatus(&target); sent.Length())
-            status = sent;
-        if (status.Length())
-            Set(row, &MorvAllIncomeTransaction::SetSentStatus, status);
-    }
+        if (const Util::TString status = ListenerSentStatus(target); status.Length())
+            SetText(row, &Row::SetSentStatus, status);
     row.SetNoPost(static_cast<short>(target.GetPending()));
 
     const Filler& filler = *FillerOf(type);
-    Set(row, &MorvAllIncomeTransaction::SetType, filler.name);
+    SetText(row, &Row::SetType, filler.name);
     if (filler.aging != Today::None)
         SetAgeAndStatus(row, target, filler.aging);
     else
     {
-        Set(row, &MorvAllIncomeTransaction::SetAging, "");
-        Set(row, &MorvAllIncomeTransaction::SetStatus, filler.status);
+        SetText(row, &Row::SetAging, "");
+        SetText(row, &Row::SetStatus, filler.status);
     }
     if (filler.paid)
-        Set(row, &MorvAllIncomeTransaction::SetPaid, TrueOrFalse(target.GetPaid()));
+        SetText(row, &Row::SetPaid, TrueOrFalse(target.GetPaid()));
     if (type == TViewType::Estimate)
         row.SetIsActive(!target.GetIsInactive());
     if (type == TViewType::SalesOrder)
@@ -179,13 +144,11 @@ bool FillRow(MorvAllIncomeTransaction& row, TransTag& trans, TargType& target, b
         return false;
     }
 
-    const std::string totalText = MoneyText(total);
-    Set(row, &MorvAllIncomeTransaction::SetTotal, totalText);
-    char balance[128];
-    std::string due = Money2Str_s(balance, sizeof balance, target.GetOpenBalance(), kMoneyPlain);
-    if (due.empty() || due == "0.00")
-        due = type == TViewType::ReceivePayment && target.GetPaid() ? "0" : totalText;
-    Set(row, &MorvAllIncomeTransaction::SetAmountDue, due);
+    const std::string totalText = TrackerMoneyText(total);
+    SetText(row, &Row::SetTotal, totalText);
+    SetText(row, &Row::SetAmountDue,
+            BalanceDueText(target.GetOpenBalance(), kListenerBalanceWidth, totalText,
+                           type == TViewType::ReceivePayment && target.GetPaid()));
     return true;
 }
 
@@ -194,18 +157,12 @@ void OnTransactionChanged(const CNotifyDataTransChanged& notice)
     using Kind = TransChangedNotifyMsg;
     if (!MoneyBarWindow::GetRunStatus())
         return;
-    TransTag* trans = notice.trans;
     OpenedTransaction<> opened;
-    if (!trans && notice.kind == Kind::ModifiedIndirectly)
-    {
-        opened = OpenTransaction(notice.recNum, notice.type);
-        if (opened)
-            trans = opened.Get()->GetTEditHandle()->trans;
-    }
+    TransTag* trans = NoticedTransaction(notice, opened);
     TargType* target = trans ? trans->GetTargetByIndex(0) : nullptr;
     if (!target || !FillerOf(target->GetViewType()))
         return;
-    const bool allowed = MaySee(*target);
+    const bool allowed = MaySeeName(target->GetName(), kCustomerRecordType);
     const int id = static_cast<int>(target->GetRecNum());
     MoneyBarViewModel view;
 
@@ -255,9 +212,7 @@ int CustomerAction(const CNotifyDataEdListElementForUI& notice)
 
 void OnCustomerChanged(const CNotifyDataEdListElementForUI& notice)
 {
-    if (!MoneyBarWindow::GetRunStatus() ||
-        (notice.message != EdListMessage::Changed && notice.message != EdListMessage::Deleted) || !notice.element ||
-        !notice.list || notice.list->type != EdListTypeType::Names)
+    if (!MoneyBarWindow::GetRunStatus() || !IsNameListChange(notice))
         return;
     const CName customer(*notice.element);
     if (!customer.IsValid() || customer.GetType() != NameType::Customer)
@@ -302,18 +257,6 @@ bool MoneyBarDataMgr::IsListening()
 void MoneyBarDataMgr::InitViewModelEvents()
 {
     MorvMoneyBarModelEventWrapper();
-}
-
-Util::TString GetTransactionSentStatus(TargType* target)
-{
-    if (!target || !target->GetName().IsValid())
-        return "";
-    const auto forms = SendFormsMessageHelper::GetTransactionSendForm(target->GetRecNum(), target->GetViewType());
-    if (forms && forms->GetLastSentMessageType() != kAnySendMessage)
-        return DateText(forms->GetSentDate()).c_str();
-    if (SendFormsMessageHelper::IsMessagePending(target->GetRecNum(), target->GetViewType(), kAnySendMessage))
-        return "Pending";
-    return "";
 }
 
 void EndIncomeTrackerWindow()

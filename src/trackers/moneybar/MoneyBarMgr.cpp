@@ -1,8 +1,5 @@
 // The income tracker's exports, and the callbacks that its window is given.
 
-#include "platform/host/AppServicesLib/System.h"
-#include "platform/host/EditListLib/EdList.h"
-#include "platform/host/EditListLib/ViewIter.h"
 #include "platform/host/FormsLib/TransactionHistory.h"
 #include "platform/interop/MoneyBar.h"
 #include "src/foundation/Guard.h"
@@ -10,15 +7,14 @@
 #include "src/foundation/Transactions.h"
 #include "src/foundation/TxnTypeNames.h"
 #include "src/foundation/tracking/Tracking.h"
-#include "src/trackers/actions/HostMessages.h"
+#include "src/trackers/common/HostMessages.h"
+#include "src/trackers/common/NameRecords.h"
+#include "src/trackers/common/PendingSetting.h"
 #include "src/trackers/holders/MoneyBarDataLoader.h"
-#include "src/trackers/loaders/RowXml.h"
-#include "src/trackers/moneybar/CustomerRecords.h"
 #include "src/trackers/moneybar/MoneyBarDataMgr.h"
 #include "tessara/trackers.h"
 
 #include <string_view>
-#include <utility>
 
 namespace {
 
@@ -28,33 +24,9 @@ constexpr int kNoTransactionHistory = 167;
 constexpr int kNoInvoiceHistory = 214;
 constexpr int kNoTransactionJournal = 2908;
 
-// What the host has set for the window's next launch or apply, each with the value it returns to.
-struct Pending
-{
-    int value;
-    int start;
-
-    int Take() { return std::exchange(value, start); }
-};
-
-Pending g_defaultFilter{0, 0};
-Pending g_durationFilter{-1, -1};
-Pending g_batchEmail{0, 0};
-
-Util::TString& BuildAllCustomersXml(Util::TString& output)
-{
-    if (MultiUserMode())
-        EdListRefreshAllLists(TimeStampType::Lists);
-    CMorvXMLBuilder xml;
-    xml.AddAggregate("AllCustomerData");
-    EdListViewIter customers(EdListTypeToList(EdListTypeType::Names), kCustomersView, HideType::ShowAll);
-    CName customer(FeatureType::Read);
-    for (customers.First(customer); customer.IsValid(); customers.Next(customer))
-        WriteCustomerRecord(xml, customer);
-    xml.EndAggregate("AllCustomerData");
-    output = BufferText(xml);
-    return output;
-}
+PendingSetting g_defaultFilter{0, 0};
+PendingSetting g_durationFilter{-1, -1};
+PendingSetting g_batchEmail{0, 0};
 
 bool OnMorvAllIncomeTransactionLoadCommand(wchar_t* typeName, bool limitRows, int maxRows, wchar_t* first,
                                            wchar_t* second)
@@ -66,8 +38,7 @@ void OnMorvAllCustomerLoadCommand()
 {
     MoneyBarDataMgr::TerminateDataChangeListener();
     MoneyBarViewModel view;
-    Util::TString customers;
-    view.SetAllCustomerData(ToBstr(BuildAllCustomersXml(customers)).Get());
+    view.SetAllCustomerData(ToBstr(NameListXml("AllCustomerData", kCustomersView, WriteCustomerRecord)).Get());
     MoneyBarDataMgr::InitDataChangeListener();
 }
 

@@ -9,8 +9,8 @@
 #include "src/foundation/FrontForm.h"
 #include "src/foundation/Transactions.h"
 #include "src/foundation/TxnTypeNames.h"
-#include "src/trackers/actions/HostMessages.h"
-#include "src/trackers/actions/PaymentReceiptTemplate.h"
+#include "src/trackers/common/HostMessages.h"
+#include "src/trackers/common/PaymentReceiptTemplate.h"
 #include "tessara/trackers.h"
 
 #include <algorithm>

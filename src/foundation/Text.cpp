@@ -4,13 +4,23 @@
 
 namespace {
 
-Bstr ConvertToBstr(TextView text, UINT codePage)
+Bstr ConvertToBstr(std::span<const std::string_view> pieces, UINT codePage)
 {
     // The code page has one byte a character, so no size query is needed.
-    const int length = static_cast<int>(text.size());
+    std::size_t length = 0;
+    for (const std::string_view piece : pieces)
+        length += piece.size();
     Bstr wide(SysAllocStringLen(nullptr, static_cast<UINT>(length)));
-    if (!wide || (length > 0 && MultiByteToWideChar(codePage, 0, text.data(), length, wide.Get(), length) != length))
+    if (!wide)
         throw _com_error(E_OUTOFMEMORY);
+    wchar_t* out = wide.Get();
+    for (const std::string_view piece : pieces)
+    {
+        const int size = static_cast<int>(piece.size());
+        if (size > 0 && MultiByteToWideChar(codePage, 0, piece.data(), size, out, size) != size)
+            throw _com_error(E_OUTOFMEMORY);
+        out += size;
+    }
     return wide;
 }
 
@@ -18,12 +28,19 @@ Bstr ConvertToBstr(TextView text, UINT codePage)
 
 Bstr ToBstr(TextView text)
 {
-    return ConvertToBstr(text, CP_THREAD_ACP);
+    const std::string_view whole = text;
+    return ConvertToBstr({&whole, 1}, CP_THREAD_ACP);
+}
+
+Bstr ToBstr(std::span<const std::string_view> pieces)
+{
+    return ConvertToBstr(pieces, CP_THREAD_ACP);
 }
 
 Bstr ToSystemBstr(TextView text)
 {
-    return ConvertToBstr(text, CP_ACP);
+    const std::string_view whole = text;
+    return ConvertToBstr({&whole, 1}, CP_ACP);
 }
 
 Bstr ToBstrOrNull(const char* text)

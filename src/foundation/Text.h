@@ -6,6 +6,7 @@
 #include "platform/windows/Bstr.h"
 #include "src/foundation/Owner.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ using Bstr = Owner<BSTR, SysFreeString>;
 
 // Never null. Throws _com_error(E_OUTOFMEMORY) when the BSTR cannot be allocated.
 Bstr ToBstr(TextView text);
+// The texts one after another as one BSTR, as ToBstr would make of them joined, without joining them first: a long
+// text held in pieces is converted where it lies.
+Bstr ToBstr(std::span<const std::string_view> pieces);
 // The same, but a null text gives a null BSTR.
 Bstr ToBstrOrNull(const char* text);
 // As the compiler's BSTR class converts: with the system's code page rather than the thread's.

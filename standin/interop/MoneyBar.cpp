@@ -1,11 +1,13 @@
 #include "platform/interop/MoneyBar.h"
 
+#include "platform/windows/Bstr.h"
 #include "platform/windows/CodePage.h"
 #include "standin/control/Callbacks.h"
 #include "standin/control/Calls.h"
 #include "standin/control/MoneyBar.h"
 #include "standin/control/Windows.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -154,7 +156,20 @@ bool Keep(std::string_view call, std::vector<std::string>& texts, BSTR xml)
 {
     if (standin::Fails(call))
         return false;
-    texts.push_back(AnsiFromWide(xml ? xml : L""));
+    // A document can be long: it is measured by the BSTR's own length and converted a piece at a time through a small
+    // buffer, so that its copy is written once rather than zeroed first.
+    std::wstring_view wide(xml, SysStringLen(xml));
+    std::string& narrow = texts.emplace_back();
+    narrow.reserve(wide.size());
+    char piece[4096];
+    while (!wide.empty())
+    {
+        const std::size_t length = std::min(wide.size(), sizeof piece);
+        WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(length), piece, static_cast<int>(length), nullptr,
+                            nullptr);
+        narrow.append(piece, length);
+        wide.remove_prefix(length);
+    }
     return true;
 }
 

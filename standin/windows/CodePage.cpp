@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <type_traits>
 
 namespace {
 
@@ -37,17 +39,20 @@ const Table& CodePage()
     return table;
 }
 
-wchar_t Widen(char byte)
+wchar_t Widen(const Table& table, char byte)
 {
-    return byte >= 0 ? byte : CodePage()[static_cast<unsigned char>(byte)];
+    return table[static_cast<unsigned char>(byte)];
 }
 
-char Narrow(wchar_t character)
+char Narrow(const Table& table, wchar_t character)
 {
+    // Most characters are ASCII or, like the accented letters, keep their number.
     if (character >= 0 && character < 0x80)
         return static_cast<char>(character);
-    const auto found = std::ranges::find(CodePage(), character);
-    return found == CodePage().end() ? '?' : static_cast<char>(found - CodePage().begin());
+    if (character >= 0 && character < 0x100 && table[static_cast<std::size_t>(character)] == character)
+        return static_cast<char>(character);
+    const auto found = std::ranges::find(table, character);
+    return found == table.end() ? '?' : static_cast<char>(found - table.begin());
 }
 
 template <auto Convert, class From, class To>
@@ -61,7 +66,21 @@ int Transcode(const From* text, int length, To* out, int capacity)
         return length;
     if (capacity < length)
         return 0;
-    std::transform(text, text + length, out, [](From character) { return Convert(character); });
+    const Table& table = CodePage();
+    // Texts are mostly ASCII, which needs no table: a block of it is copied across in one go, as vector code.
+    constexpr int kBlock = 32;
+    int at = 0;
+    for (; at + kBlock <= length; at += kBlock)
+    {
+        std::uint32_t bits = 0;
+        for (int index = 0; index < kBlock; ++index)
+            bits |= static_cast<std::make_unsigned_t<From>>(text[at + index]);
+        if (bits < 0x80)
+            std::copy(text + at, text + at + kBlock, out + at);
+        else
+            std::transform(text + at, text + at + kBlock, out + at, [&](From each) { return Convert(table, each); });
+    }
+    std::transform(text + at, text + length, out + at, [&](From each) { return Convert(table, each); });
     return length;
 }
 
@@ -100,7 +119,7 @@ std::string Utf8FromAnsi(std::string_view text)
     utf8.reserve(text.size());
     for (const char byte : text)
     {
-        const wchar_t character = Widen(byte);
+        const wchar_t character = Widen(CodePage(), byte);
         const auto trail = [&](int shift) { return static_cast<char>(0x80 | (character >> shift & 0x3F)); };
         if (character < 0x80)
             utf8 += byte;
@@ -120,7 +139,7 @@ std::string AnsiFromUtf8(std::string_view text)
     {
         wchar_t character = 0;
         const std::size_t length = DecodeUtf8(text, character);
-        ansi += length ? Narrow(character) : text.front();
+        ansi += length ? Narrow(CodePage(), character) : text.front();
         text.remove_prefix(std::max<std::size_t>(length, 1));
     }
     return ansi;

@@ -1,3 +1,4 @@
+#include "platform/windows/CodePage.h"
 #include "src/foundation/ReturnedText.h"
 #include "standin/control/Locks.h"
 #include "tests/support/HostTest.h"
@@ -13,6 +14,29 @@ TEST_F(Core, FormatsByThePlatformsRules)
     EXPECT_EQ(Formatted("%0.2f %.f %-3s|%S %*d%% %s", -2.5, 12.6, "a", L"\u00e9", 3, 7, static_cast<char*>(nullptr)),
               "-2.50 13 a  |\xE9   7% (null)");
     EXPECT_EQ(Formatted("<%s>", std::string(100, 'x')).Length(), 102u);
+}
+
+// Long texts are converted a block at a time where they are ASCII: a character of any kind, at any place of a text that
+// spans several blocks, converts as it does alone, and every byte comes back unchanged.
+TEST_F(Core, EveryByteConvertsAloneAndInALongTextAlike)
+{
+    for (int code = 1; code < 256; ++code)
+    {
+        const char byte = static_cast<char>(code);
+        wchar_t alone = 0;
+        ASSERT_EQ(MultiByteToWideChar(CP_ACP, 0, &byte, 1, &alone, 1), 1);
+        for (const std::size_t at : {0, 31, 32, 70, 99})
+        {
+            std::string text(100, 'a');
+            text[at] = byte;
+            const std::wstring wide = WideFromAnsi(text);
+            ASSERT_EQ(wide[at], alone) << code << " at " << at;
+            EXPECT_EQ(wide.find_first_not_of(L'a'), code == 'a' ? std::wstring::npos : at);
+            EXPECT_EQ(AnsiFromWide(wide), text) << code << " at " << at;
+        }
+    }
+    EXPECT_EQ(WideFromAnsi("Caf\xE9 \x80"), L"Caf\u00e9 \u20ac");
+    EXPECT_EQ(AnsiFromWide(std::wstring(40, L'b') + L"\u0100\u20ac"), std::string(40, 'b') + "?\x80");
 }
 
 struct Ping

@@ -95,6 +95,25 @@ TEST_F(LoaderHolders, AllKindsShareThePageAmongOneKindFewerThanThereAre)
     EXPECT_EQ(rows.front().at("MorvCustName"), "Zo\xEB & <Fils>");
 }
 
+// The window's document is made from the loaders' pages as they lie; the holder's text of the same requests is the
+// same.
+TEST_F(LoaderHolders, TheHoldersTextIsTheDocumentTheWindowGets)
+{
+    OpenWithIncome(7, 5);
+    MoneyBarIncomeTrackerLoader holder;
+    Util::TString all;
+    holder.GetTransactionsXml(all, true, 0, 8);
+    Util::TString invoices;
+    holder.GetLoaderXml(invoices, 1, true, 8);
+
+    EXPECT_TRUE(Load("All", 8));
+    EXPECT_EQ(LastPage(), std::string_view(all));
+    EXPECT_THAT(RowsOf(LastPage(), L"MorvAllTxnData"), SizeIs(10));
+    EXPECT_FALSE(Load("Invoice", 8));
+    EXPECT_EQ(LastPage(), "<AllTxnList>" + std::string(invoices) + "</AllTxnList>\n");
+    EXPECT_THAT(IdsOf(LastPage()), SizeIs(2));
+}
+
 TEST_F(LoaderHolders, PagingToTheEndGivesEveryRowOnceAndThenStartsAgain)
 {
     OpenWithIncome(23, 17);

@@ -75,25 +75,30 @@ void ExpenseTrackerDataLoader::getApprovalStatus()
 void ExpenseTrackerDataLoader::FetchTransaction(int maxRows)
 {
     // Rows of an earlier page are never handed out twice.
-    m_rowsXml = {};
+    m_rows.reset();
     Guarded(Complaint("ExpenseTrackerDataLoader::FetchTransaction - Unable to fetch transaction"), [&] {
         if (maxRows == -1)
             return FetchTransactionFromTxList();
         auto row = std::make_unique<MoneyBarIncomeTrackerTargetType>();
-        CMorvXMLBuilder xml;
+        auto xml = std::make_unique<CMorvXMLBuilder>();
         const bool read = ReadPage(maxRows, [&](DQE::DQERow& fields) {
             ReadColumns<MoneyBarIncomeTrackerTargetType>(fields, kTransactionColumns, *row);
             if (!IsPurchaseOrderAwaitingApproval(static_cast<ULONG>(row->GetTxnRecNum())))
-                PushTransactionToList(row.get(), xml);
+                PushTransactionToList(row.get(), *xml);
         });
         if (read)
-            m_rowsXml = BufferText(xml);
+            m_rows = std::move(xml);
     });
 }
 
 Util::TString ExpenseTrackerDataLoader::GetRowsXml()
 {
-    return std::exchange(m_rowsXml, {});
+    return TakeRowsXml().Text();
+}
+
+RowsXml ExpenseTrackerDataLoader::TakeRowsXml()
+{
+    return RowsXml(std::move(m_rows));
 }
 
 void ExpenseTrackerDataLoader::PushTransactionToList(MoneyBarIncomeTrackerTargetType* row, CMorvXMLBuilder& xml)
@@ -133,12 +138,12 @@ void ExpenseTrackerDataLoader::FetchTransactionFromTxList()
     criteria->switches.fill(1);
 
     // A fetch of its own each time: the list is whole in every answer, never added to an earlier one.
-    CMorvXMLBuilder xml;
-    TxListFill fill{this, &xml};
+    auto xml = std::make_unique<CMorvXMLBuilder>();
+    TxListFill fill{this, xml.get()};
     TransactionList list;
     const HRESULT result = OpenTransactionList(criteria, FillFromTxList, &fill, list);
     if (result >= 0)
-        m_rowsXml = BufferText(xml);
+        m_rows = std::move(xml);
     DisposeTCrit(criteria);
 }
 

@@ -9,6 +9,8 @@
 #include "src/trackers/loaders/AbstractMoneyBarDataLoader.h"
 #include "src/trackers/loaders/MoneyBarIncomeTrackerTargetType.h"
 
+#include <memory>
+
 class CMorvXMLBuilder;
 class TargType;
 struct TxListTag;
@@ -24,6 +26,7 @@ public:
     // The rows of the page, or with -1 of the whole transaction list. A fetch that fails leaves no rows.
     void FetchTransaction(int maxRows) override;
     Util::TString GetRowsXml() override;
+    RowsXml TakeRowsXml() override;
 
     virtual void FetchTransactionFromTxList();
     virtual void getApprovalStatus();
@@ -34,7 +37,8 @@ public:
     void PushTransactionToList(MoneyBarIncomeTrackerTargetType* row, CMorvXMLBuilder& xml);
 
 private:
-    Util::TString m_rowsXml;
+    // The last fetch's rows as its builder wrote them; null until a fetch succeeds.
+    std::unique_ptr<CMorvXMLBuilder> m_rows;
 };
 
 // Whether the approvals engine holds the purchase order back, as it was told when the approval statuses were read.

@@ -15,12 +15,18 @@
 #include "src/trackers/moneybar/MoneyBarDataMgr.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kAllKinds = 0;
 constexpr int kPurchaseOrders = 6;
+
+// What the rows of every request are wrapped in.
+constexpr const char* kListStart = "<AllTxnList>";
+constexpr const char* kListEnd = "</AllTxnList>\n";
 
 // Loader kinds, once they are all exhausted, that start again from the first row on the next request.
 bool RestartsWhenExhausted(int kind)
@@ -56,9 +62,15 @@ MoneyBarDataLoader& HolderOf(int tracker)
     }
 }
 
-void PushToWindow(int tracker, const Util::TString& text)
+// The window's document is made straight from the loaders' pages, which are let go before the window copies it.
+void PushToWindow(int tracker, std::vector<RowsXml> pages)
 {
-    const Bstr data = ToBstr(text);
+    std::vector<std::string_view> pieces{kListStart};
+    for (const RowsXml& page : pages)
+        pieces.push_back(page.View());
+    pieces.push_back(kListEnd);
+    const Bstr data = ToBstr(pieces);
+    pages.clear();
     switch (tracker)
     {
     case kExpenseTracker:
@@ -105,41 +117,54 @@ AbstractMoneyBarDataLoader* MoneyBarDataLoader::LoaderOf(int kind)
     return found->second.get();
 }
 
-Util::TString& MoneyBarDataLoader::GetTransactionsXml(Util::TString& output, bool limitRows, int kind, int maxRows)
+std::vector<RowsXml> MoneyBarDataLoader::FetchPages(bool limitRows, int kind, int maxRows)
 {
-    // The list element is written around the rows as they come, so that a long list is never copied whole.
-    output = "<AllTxnList>";
-    Util::TString fragment;
+    std::vector<RowsXml> pages;
+    const auto fetch = [&](int each, int rows) {
+        if (AbstractMoneyBarDataLoader* loader = FetchPage(each, limitRows, rows))
+            pages.push_back(loader->TakeRowsXml());
+    };
     if (kind != kAllKinds)
     {
         LoaderOf(kind);
-        output += GetLoaderXml(fragment, kind, limitRows, maxRows);
+        fetch(kind, maxRows);
+        return pages;
     }
-    else
-    {
-        for (const int each : m_defaultKinds)
-            LoaderOf(each);
-        // Shared among one kind fewer than there are: no holder has exactly one default kind.
-        const int pageSize = m_defaultKinds.size() > 1 ? maxRows / static_cast<int>(m_defaultKinds.size() - 1) : 0;
-        for (const int each : m_defaultKinds)
-            output += GetLoaderXml(fragment, each, limitRows, pageSize);
-    }
-    fragment.Release();
-    output += "</AllTxnList>\n";
+    for (const int each : m_defaultKinds)
+        LoaderOf(each);
+    // Shared among one kind fewer than there are: no holder has exactly one default kind.
+    const int pageSize = m_defaultKinds.size() > 1 ? maxRows / static_cast<int>(m_defaultKinds.size() - 1) : 0;
+    for (const int each : m_defaultKinds)
+        fetch(each, pageSize);
+    return pages;
+}
+
+Util::TString& MoneyBarDataLoader::GetTransactionsXml(Util::TString& output, bool limitRows, int kind, int maxRows)
+{
+    output = kListStart;
+    for (const RowsXml& page : FetchPages(limitRows, kind, maxRows))
+        output += page.Text();
+    output += kListEnd;
     return output;
 }
 
 Util::TString& MoneyBarDataLoader::GetLoaderXml(Util::TString& output, int kind, bool limitRows, int rows)
 {
-    output = "";
+    AbstractMoneyBarDataLoader* loader = FetchPage(kind, limitRows, rows);
+    output = loader ? loader->GetRowsXml() : Util::TString();
+    return output;
+}
+
+AbstractMoneyBarDataLoader* MoneyBarDataLoader::FetchPage(int kind, bool limitRows, int rows)
+{
     const auto found = m_loaders.find(kind);
     if (found == m_loaders.end() || !found->second)
-        return output;
+        return nullptr;
     AbstractMoneyBarDataLoader& loader = *found->second;
     // An exhausted loader gives nothing, purchase orders read in one piece too: else every further page of bills
     // would bring all of them again.
     if (!loader.HasMoreRows())
-        return output;
+        return nullptr;
     loader.SetLimitRows(limitRows);
     if (kind == kPurchaseOrders && IsLoadTransactionDataFromTxnOn())
     {
@@ -148,8 +173,7 @@ Util::TString& MoneyBarDataLoader::GetLoaderXml(Util::TString& output, int kind,
     }
     else
         loader.FetchTransaction(rows);
-    output = loader.GetRowsXml();
-    return output;
+    return &loader;
 }
 
 MoneyBarIncomeTrackerLoader::MoneyBarIncomeTrackerLoader()
@@ -196,9 +220,7 @@ bool LoadTrackerTransactions(const wchar_t* typeName, bool limitRows, int maxRow
 
     MoneyBarDataLoader& holder = HolderOf(tracker);
     const int kind = LoaderKindFromTypeName(ToNarrow(typeName));
-    Util::TString text;
-    holder.GetTransactionsXml(text, limitRows, kind, maxRows);
-    PushToWindow(tracker, text);
+    PushToWindow(tracker, holder.FetchPages(limitRows, kind, maxRows));
 
     if (tracker == kBatchDeleteTracker)
         BatchDeleteTransactionDataMgr::InitDataChangeListener();

@@ -31,6 +31,10 @@ public:
     // One loader's next page, or the empty text once it has no more rows or for a kind without a loader.
     Util::TString& GetLoaderXml(Util::TString& output, int kind, bool limitRows, int rows);
 
+    // The pieces of GetTransactionsXml's text, in order, as the loaders hold them: the pages are not joined, so that
+    // the window's document can be made from them with no copy of the whole in between.
+    std::vector<RowsXml> FetchPages(bool limitRows, int kind, int maxRows);
+
     Loaders& GetLoaders() { return m_loaders; }
     const std::vector<int>& GetDefaultKinds() const { return m_defaultKinds; }
 
@@ -39,6 +43,8 @@ protected:
 
 private:
     AbstractMoneyBarDataLoader* LoaderOf(int kind);
+    // Fetches the kind's next page; null when it has no loader or, unless it is read whole, no more rows.
+    AbstractMoneyBarDataLoader* FetchPage(int kind, bool limitRows, int rows);
 
     Loaders m_loaders;
 };

@@ -17,6 +17,7 @@
 
 #include "platform/host/QueryEngineLib/DQECanned.h"
 #include "platform/host/UtilitiesLib/TString.h"
+#include "src/trackers/loaders/RowXml.h"
 
 #include <memory>
 
@@ -32,6 +33,8 @@ public:
     virtual void FetchTransaction(int maxRows) = 0;
     // The rows fetched since the last call, as XML, which the caller owns; the loader forgets them.
     virtual Util::TString GetRowsXml() = 0;
+    // The same rows, handed over as they are held rather than copied into a text; the loader forgets them too.
+    virtual RowsXml TakeRowsXml() { return RowsXml(GetRowsXml()); }
     virtual Util::TString GetQueryName() = 0;
 
     // Runs the named query afresh unless a result set is held. When the engine has no such query, or its run gives

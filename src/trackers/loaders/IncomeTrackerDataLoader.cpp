@@ -215,24 +215,26 @@ void IncomeTrackerDataLoader::PushTransactionToList(MoneyBarIncomeTrackerTargetT
     texts[SentStatus] = targ->GetSentStatus();
     texts[Memo] = targ->MemoText();
 
-    auto row = std::make_unique<Row>();
-    row->texts.Pack(texts, Row::kWidths);
-    row->noPost = targ->IsNoPost();
-    row->transactionId = targ->GetTxnRecNum();
-    m_rows.push_back(std::move(row));
+    Row row{.transactionId = targ->GetTxnRecNum(), .texts = texts, .noPost = targ->IsNoPost()};
+    CutToWidths(row.texts, Row::kWidths);
+    if (!m_rows)
+        m_rows = std::make_unique<CMorvXMLBuilder>();
+    WriteRow<Row>(*m_rows, "MorvAllTxnData", kElements, row);
 }
 
 Util::TString IncomeTrackerDataLoader::GetRowsXml()
 {
-    CMorvXMLBuilder xml;
-    for (const auto& row : m_rows)
-        WriteRow<Row>(xml, "MorvAllTxnData", kElements, *row);
-    Util::TString text = BufferText(xml);
+    return TakeRowsXml().Text();
+}
+
+RowsXml IncomeTrackerDataLoader::TakeRowsXml()
+{
+    RowsXml page(std::move(m_rows));
     ClearRows();
-    return text;
+    return page;
 }
 
 void IncomeTrackerDataLoader::ClearRows()
 {
-    m_rows.clear();
+    m_rows.reset();
 }

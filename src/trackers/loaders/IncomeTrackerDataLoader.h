@@ -7,10 +7,12 @@
 #include "src/trackers/loaders/MoneyBarIncomeTrackerTargetType.h"
 #include "src/trackers/loaders/RowXml.h"
 
-#include <string>
-#include <vector>
+#include <array>
+#include <memory>
+#include <string_view>
 
-// One row as the view shows it: its texts, each cut to its width in the window's record less the terminator.
+// One row as the view shows it: its texts, each cut to its width in the window's record less the terminator. A row is
+// written to the loader's page as soon as it is made, so its texts need only last that long.
 struct MoneyBarIncomeTrackerRow
 {
     enum Text : std::size_t
@@ -40,7 +42,7 @@ struct MoneyBarIncomeTrackerRow
                                                                 7,  11, 4096, 22,  101, 30, 30, 30, 30};
 
     LONG transactionId = 0;
-    PackedTexts<kTexts> texts;
+    std::array<std::string_view, kTexts> texts{};
     bool noPost = false;
 };
 
@@ -51,13 +53,15 @@ public:
 
     void FetchTransaction(int maxRows) override;
     Util::TString GetRowsXml() override;
+    RowsXml TakeRowsXml() override;
     virtual void ClearRows();
 
     // Decides about one record and, when it is shown, appends its row. Nothing is added for a null record.
     void PushTransactionToList(MoneyBarIncomeTrackerTargetType* targ);
 
 private:
-    std::vector<std::unique_ptr<MoneyBarIncomeTrackerRow>> m_rows;
+    // The rows listed since the last call, already written as XML; null while there are none.
+    std::unique_ptr<CMorvXMLBuilder> m_rows;
 };
 
 inline constexpr char kAllQuery[] = "MoneyBarDataLoadQuery";

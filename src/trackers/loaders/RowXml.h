@@ -16,6 +16,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 template <class Row>
 struct RowElement
@@ -78,25 +80,51 @@ void WriteRow(CMorvXMLBuilder& xml, const char* aggregate, std::span<const RowEl
 // What the builder holds; the empty text when it holds nothing.
 Util::TString BufferText(const CMorvXMLBuilder& xml);
 
+// One loader's page of rows as XML, handed on without a copy: either the builder that wrote the rows or a text.
+// A long page is the bulk of the window's document, so it is read in place until it is converted for the window.
+class RowsXml
+{
+public:
+    RowsXml() = default;
+    // A null builder is an empty page.
+    explicit RowsXml(std::unique_ptr<CMorvXMLBuilder> xml) : m_xml(std::move(xml)) {}
+    explicit RowsXml(Util::TString text) : m_text(std::move(text)) {}
+
+    // The text, as BufferText gives it; good while the page lives.
+    std::string_view View() const;
+    Util::TString Text() const { return m_xml ? BufferText(*m_xml) : m_text; }
+
+private:
+    std::unique_ptr<CMorvXMLBuilder> m_xml;
+    Util::TString m_text;
+};
+
+// Cuts each text to width - 1 characters, as a field of that width with its terminator would hold it.
+template <std::size_t Count>
+void CutToWidths(std::array<std::string_view, Count>& texts, const std::array<std::size_t, Count>& widths)
+{
+    for (std::size_t index = 0; index < Count; ++index)
+        texts[index] = texts[index].substr(0, widths[index] - 1);
+}
+
 // The texts of a row, cut to their widths and kept end to end in one block, so that a row held between its fetch and
 // its XML costs little more than its text.
 template <std::size_t Count>
 class PackedTexts
 {
 public:
-    // Each text is cut to width - 1 characters, as a field of that width with its terminator would hold it.
-    void Pack(const std::array<std::string_view, Count>& texts, const std::array<std::size_t, Count>& widths)
+    void Pack(std::array<std::string_view, Count> texts, const std::array<std::size_t, Count>& widths)
     {
+        CutToWidths(texts, widths);
         std::size_t size = 0;
-        for (std::size_t index = 0; index < Count; ++index)
-            size += std::min(texts[index].size(), widths[index] - 1);
+        for (const std::string_view text : texts)
+            size += text.size();
         m_block = std::make_unique_for_overwrite<char[]>(size);
         std::size_t end = 0;
         for (std::size_t index = 0; index < Count; ++index)
         {
-            const std::string_view text = texts[index].substr(0, widths[index] - 1);
-            std::copy(text.begin(), text.end(), m_block.get() + end);
-            m_ends[index] = static_cast<std::uint32_t>(end += text.size());
+            std::copy(texts[index].begin(), texts[index].end(), m_block.get() + end);
+            m_ends[index] = static_cast<std::uint32_t>(end += texts[index].size());
         }
     }
 
@@ -111,7 +139,7 @@ private:
     std::array<std::uint32_t, Count> m_ends{};
 };
 
-// The text of a row's packed field.
+// The text of one of the row's `texts`, by its index.
 template <class Row, auto Field>
 constexpr RowElement<Row> PackedElement(const char* name)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+// What the calendar may show of the time sheets and trips: both its load and its listener ask, and neither makes the
+// host explain a refusal.
+
 #include "platform/host/SettingsLib/Permissions.h"
 
 inline bool MayViewTimeSheets()

@@ -1,5 +1,8 @@
 #pragma once
 
+// What the platform's cryptography lends: its algorithm providers and keys, each closed by its owner, and the heap
+// memory that holds key objects, wiped before it goes back.
+
 #include "platform/windows/Cng.h"
 #include "platform/windows/ProcessHeap.h"
 #include "src/secure/crypto/core/Memory.h"

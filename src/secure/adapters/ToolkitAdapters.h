@@ -1,5 +1,7 @@
 #pragma once
 
+// The secure engine's ciphers that run on the cryptographic toolkit beneath it, rather than on the platform's.
+
 #include "src/secure/adapters/Adapter.h"
 #include "src/secure/wrappers/RandomGenerator.h"
 

@@ -58,7 +58,15 @@ struct DynamicToDo
 
 struct ToDoCenter
 {
-    // The names of each kind (0 customers, 1 vendors, 2 employees), by id.
+    // The kinds of names, numbered as the host's name list numbers them.
+    enum NameKind
+    {
+        Customers,
+        Vendors,
+        Employees,
+    };
+
+    // The names of each kind, by id.
     std::map<int, ToDoName> names[3];
     // The window's to-dos by id, as changes and deletions have left them.
     std::map<int, ToDoItem> toDos;

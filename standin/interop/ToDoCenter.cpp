@@ -146,32 +146,32 @@ ToDoModelWrapper* ToDoModel::GetWrapper() const
 
 void ToDoCenterViewModel::AddNewCustomer(ToDoMorvEntityWrapper* entity)
 {
-    Keep("ToDoCenterViewModel::AddNewCustomer", 0, entity);
+    Keep("ToDoCenterViewModel::AddNewCustomer", ToDoCenter::Customers, entity);
 }
 
 void ToDoCenterViewModel::DeleteCustomer(ToDoMorvEntityWrapper* entity)
 {
-    Drop("ToDoCenterViewModel::DeleteCustomer", 0, entity);
+    Drop("ToDoCenterViewModel::DeleteCustomer", ToDoCenter::Customers, entity);
 }
 
 void ToDoCenterViewModel::AddNewVendor(ToDoMorvEntityWrapper* entity)
 {
-    Keep("ToDoCenterViewModel::AddNewVendor", 1, entity);
+    Keep("ToDoCenterViewModel::AddNewVendor", ToDoCenter::Vendors, entity);
 }
 
 void ToDoCenterViewModel::DeleteVendor(ToDoMorvEntityWrapper* entity)
 {
-    Drop("ToDoCenterViewModel::DeleteVendor", 1, entity);
+    Drop("ToDoCenterViewModel::DeleteVendor", ToDoCenter::Vendors, entity);
 }
 
 void ToDoCenterViewModel::AddNewEmployee(ToDoMorvEntityWrapper* entity)
 {
-    Keep("ToDoCenterViewModel::AddNewEmployee", 2, entity);
+    Keep("ToDoCenterViewModel::AddNewEmployee", ToDoCenter::Employees, entity);
 }
 
 void ToDoCenterViewModel::DeleteEmployee(ToDoMorvEntityWrapper* entity)
 {
-    Drop("ToDoCenterViewModel::DeleteEmployee", 2, entity);
+    Drop("ToDoCenterViewModel::DeleteEmployee", ToDoCenter::Employees, entity);
 }
 
 void ToDoCenterViewModel::HandleToDoChangeNotification(ToDoModelWrapper* toDo)

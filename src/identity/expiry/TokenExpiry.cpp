@@ -4,10 +4,10 @@
 #include "platform/host/DbPrefsLib/DBPreferences.h"
 #include "src/foundation/ComCall.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/ReturnedText.h"
 #include "src/foundation/Settings.h"
 #include "src/foundation/messages/MessageReader.h"
-#include "src/identity/nudges/LeadingNumber.h"
 #include "tessara/identity.h"
 
 #include <functional>

@@ -6,7 +6,7 @@
 #include "src/foundation/Guard.h"
 #include "src/foundation/Settings.h"
 #include "src/foundation/Text.h"
-#include "src/identity/nudges/PreferenceDates.h"
+#include "src/identity/shared/PreferenceDates.h"
 #include "tessara/identity.h"
 
 #include <string>

@@ -6,12 +6,13 @@
 #include "platform/host/SettingsLib/CUser.h"
 #include "platform/interop/QuickSetupWindow.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/Settings.h"
 #include "src/foundation/Text.h"
 #include "src/foundation/tracking/Tracking.h"
-#include "src/identity/nudges/LeadingNumber.h"
-#include "src/identity/nudges/SignInState.h"
-#include "src/identity/stepup/StepUpSettings.h"
+#include "src/identity/shared/Deployment.h"
+#include "src/identity/shared/RealmId.h"
+#include "src/identity/shared/SignInState.h"
 #include "tessara/identity.h"
 
 #include <stdexcept>

@@ -2,11 +2,11 @@
 
 #include "platform/host/DbPrefsLib/DBPreferences.h"
 #include "platform/host/UtilitiesLib/StringFunctions.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/Text.h"
-#include "src/identity/stepup/StepUpSettings.h"
+#include "src/identity/shared/Deployment.h"
 #include "src/payments/premfa/PaymentsPreMFA.h"
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -19,17 +19,11 @@ bool Same(const Util::TString& left, const char* right)
     return Util::CompareStrings(left.c_str(), right, Util::CaseSensitive) == 0;
 }
 
-// A decimal number at the start of the text; 0 for an empty text or one that is not a number.
-int NumberIn(const Util::TString& text)
-{
-    return std::atoi(text.c_str());
-}
-
 int ReadFlags(const char* key)
 {
     Util::TString value;
     DBPreferences::GetUserDBPreference(key, value);
-    return NumberIn(value);
+    return LeadingNumberOrZero(value);
 }
 
 void StorePaymentsChoice(const Util::TString& choice)
@@ -74,7 +68,7 @@ void StoreCoreChoice(const Util::TString& choiceText)
     int positive = ReadFlags(kPositiveKey);
     int negative = ReadFlags(kNegativeKey);
 
-    switch (NumberIn(choiceText))
+    switch (LeadingNumberOrZero(choiceText))
     {
     case 1:
         positive = (positive & 0xFE) | 1;

@@ -10,8 +10,9 @@
 #include "src/foundation/Settings.h"
 #include "src/foundation/Text.h"
 #include "src/foundation/tracking/Tracking.h"
-#include "src/identity/nudges/PreferenceDates.h"
-#include "src/identity/nudges/SignInState.h"
+#include "src/identity/shared/PreferenceDates.h"
+#include "src/identity/shared/RealmId.h"
+#include "src/identity/shared/SignInState.h"
 #include "tessara/identity.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "src/foundation/Guard.h"
 #include "src/identity/shared/RealmId.h"
-#include "src/identity/stepup/StepUpSettings.h"
+#include "src/identity/shared/Deployment.h"
 #include "src/identity/stepup/TovraUser.h"
 #include "src/payroll/FundingMgrHelper.h"
 

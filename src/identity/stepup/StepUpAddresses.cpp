@@ -4,8 +4,8 @@
 #include "platform/windows/Url.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Text.h"
+#include "src/identity/shared/Deployment.h"
 #include "src/identity/stepup/StepUpConfig.h"
-#include "src/identity/stepup/StepUpSettings.h"
 #include "src/identity/stepup/TrackerSupport.h"
 
 #include <array>

@@ -3,10 +3,9 @@
 #include "platform/host/ToolsLib/KillSwitchHelper.h"
 #include "platform/host/UtilitiesLib/DCE.h"
 #include "src/foundation/Guard.h"
-#include "src/identity/stepup/StepUpSettings.h"
+#include "src/foundation/LeadingNumber.h"
+#include "src/identity/shared/Deployment.h"
 
-#include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -15,26 +14,15 @@ namespace {
 
 constexpr const char* kSection = "StepUp";
 
-// A number as the host's strtoul reads it, in base 10 and within its 32 bits: blanks and a sign, then the leading
-// digits. No digits read as 0; a negative number wraps, and one beyond 32 bits reads as the largest value, so that a
-// huge setting cannot wrap round to a small one.
+// A number as the host's strtoul reads it, in base 10 and within its 32 bits. No digits read as 0; a negative number
+// wraps, and one beyond 32 bits reads as the largest value, so that a huge setting cannot wrap round to a small one.
 ULONG ReadHostUnsigned(const std::string& text)
 {
-    std::size_t at = 0;
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
-        ++at;
-    const bool negative = at < text.size() && text[at] == '-';
-    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
-        ++at;
-    constexpr std::uint64_t kLargest = std::numeric_limits<ULONG>::max();
-    std::uint64_t magnitude = 0;
-    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), magnitude);
-    if (error == std::errc::result_out_of_range || magnitude > kLargest)
+    constexpr std::int64_t kLargest = std::numeric_limits<ULONG>::max();
+    const std::int64_t number = LeadingNumber(text).value_or(0);
+    if (number > kLargest || number < -kLargest)
         return static_cast<ULONG>(kLargest);
-    if (error != std::errc())
-        return 0;
-    const auto value = static_cast<ULONG>(magnitude);
-    return negative ? static_cast<ULONG>(0u - value) : value;
+    return number < 0 ? 0u - static_cast<ULONG>(-number) : static_cast<ULONG>(number);
 }
 
 } // namespace

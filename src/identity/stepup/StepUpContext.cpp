@@ -4,7 +4,7 @@
 #include "platform/host/UtilitiesLib/DCE.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Text.h"
-#include "src/identity/stepup/StepUpSettings.h"
+#include "src/identity/shared/Deployment.h"
 #include "tessara/identity.h"
 
 #include <cstdio>

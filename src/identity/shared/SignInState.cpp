@@ -1,4 +1,4 @@
-#include "src/identity/nudges/SignInState.h"
+#include "src/identity/shared/SignInState.h"
 
 #include "platform/host/DatabaseLib/DBManager.h"
 #include "src/foundation/Guard.h"
@@ -10,15 +10,6 @@ bool UserHasOAuthTokens()
     std::string tokens;
     static_cast<void>(GetIdentityManagerOAuthTokens(tokens));
     return !tokens.empty();
-}
-
-Util::TString ReadCoreRealmId()
-{
-    Bstr realmId;
-    GetKivraRealmId(realmId.Put());
-    Util::TString text;
-    AssignTStringFromBstr(text, realmId.Get());
-    return text;
 }
 
 bool HasPaymentsRealm()

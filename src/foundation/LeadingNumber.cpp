@@ -1,4 +1,4 @@
-#include "src/identity/nudges/LeadingNumber.h"
+#include "src/foundation/LeadingNumber.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-// What a deployment fixes about the step-up: the hosts of its pages and the identifiers of the offerings.
+// What a deployment fixes about the sign-in pages: the hosts of its pages and the identifiers of the offerings.
 
 inline constexpr const char* kDownloadContentHost = "https://download.pellion.com";
 inline constexpr const char* kAccountSignInHost = "https://accounts.pellion.com";

@@ -1,4 +1,4 @@
-#include "src/identity/nudges/PreferenceDates.h"
+#include "src/identity/shared/PreferenceDates.h"
 
 #include "platform/host/ToolsLib/Date.h"
 #include "src/foundation/Text.h"

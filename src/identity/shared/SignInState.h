@@ -7,8 +7,5 @@
 // The identity manager holds OAuth tokens for the user. The tokens themselves go no further.
 bool UserHasOAuthTokens();
 
-// The company file's core realm id; empty without one, or when it cannot be read.
-Util::TString ReadCoreRealmId();
-
 // The company file holds a payments realm id. Logs why it cannot tell, and then answers false.
 bool HasPaymentsRealm();

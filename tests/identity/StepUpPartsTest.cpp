@@ -1,5 +1,6 @@
 // The pieces of a step-up, each on its own: the tracker, the window's context, the user, the realm and the ticket.
 
+#include "src/identity/stepup/CurrentRealm.h"
 #include "src/identity/stepup/ElevatedSession.h"
 #include "src/identity/stepup/StepUpConfig.h"
 #include "src/identity/stepup/StepUpWindow.h"

@@ -1,8 +1,29 @@
+#include "src/identity/stepup/CurrentRealm.h"
+
 #include "src/foundation/Guard.h"
-#include "src/identity/shared/RealmId.h"
 #include "src/identity/shared/Deployment.h"
-#include "src/identity/stepup/TovraUser.h"
+#include "src/identity/shared/RealmId.h"
 #include "src/payroll/FundingMgrHelper.h"
+
+namespace {
+
+using RealmReader = bool (*)(Util::TString& realmId);
+
+// Takes the realm that `read` gives when it is the file's own.
+bool TakeIfFileRealm(CurrentRealm& realm, const Util::TString& fileRealm, RealmReader read, bool core,
+                     const char* assetId)
+{
+    Util::TString candidate;
+    read(candidate);
+    if (fileRealm != candidate)
+        return false;
+    realm.isCoreRealm = core;
+    realm.assetId = assetId;
+    realm.realmId = candidate;
+    return true;
+}
+
+} // namespace
 
 CurrentRealm::CurrentRealm()
 {
@@ -18,25 +39,12 @@ CurrentRealm::CurrentRealm()
             LogError("Tovra StepUp No Realm available on file. Cannot proceed");
             return;
         }
-        Util::TString coreRealm;
-        CFundingHelper::CMorvDTData::getCoreRealm(coreRealm);
-        if (fileRealm == coreRealm)
-        {
-            isCoreRealm = true;
-            assetId = kDesktopOfferingId;
-            realmId = coreRealm;
+        if (TakeIfFileRealm(*this, fileRealm, CFundingHelper::CMorvDTData::getCoreRealm, true, kDesktopOfferingId))
             return;
-        }
         LogInfo("Tovra StepUp Core Realm not available on file. Trying with payments realm");
-        Util::TString paymentsRealm;
-        CFundingHelper::CMorvDTData::getPaymentsRealm(paymentsRealm);
-        if (fileRealm == paymentsRealm)
-        {
-            isCoreRealm = false;
-            assetId = kPaymentsSignInAssetId;
-            realmId = paymentsRealm;
+        if (TakeIfFileRealm(*this, fileRealm, CFundingHelper::CMorvDTData::getPaymentsRealm, false,
+                            kPaymentsSignInAssetId))
             return;
-        }
         LogError("Tovra StepUp Unable to match Realm with Core or Payment Realm. Cannot proceed");
         isCoreRealm = false;
         realmId.Clear();

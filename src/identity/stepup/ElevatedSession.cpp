@@ -8,13 +8,25 @@ namespace {
 
 using TicketQuestion = bool (CStepUpInteropHelper::*)(BSTR, BSTR, bool, BSTR, BSTR, ULONG&);
 
-bool AskAboutTicket(TicketQuestion question, const ElevatedSession& session, bool usePaymentsRealm, ULONG& status)
+// Puts one question about the session's ticket to the identity service, logged under the question's name. `answered`
+// sees the answer and the service's status; an exception is logged and answers false.
+template <class Answered>
+bool AskAboutTicket(const char* name, TicketQuestion question, const ElevatedSession& session, bool usePaymentsRealm,
+                    Answered answered)
 {
-    const Bstr userId = ToBstr(session.iamUserId);
-    const Bstr ticket = ToBstr(session.elevatedTicket);
-    const Bstr authId = ToBstr(session.authId);
-    CStepUpInteropHelper helper;
-    return (helper.*question)(userId.Get(), nullptr, usePaymentsRealm, ticket.Get(), authId.Get(), status);
+    LogInfo("StepUp: Entered %s", name);
+    return Guarded(
+        false, [name] { LogError("StepUp: %s Failed ", name); },
+        [&] {
+            const Bstr userId = ToBstr(session.iamUserId);
+            const Bstr ticket = ToBstr(session.elevatedTicket);
+            const Bstr authId = ToBstr(session.authId);
+            ULONG status = 0;
+            const bool yes = (CStepUpInteropHelper().*question)(userId.Get(), nullptr, usePaymentsRealm, ticket.Get(),
+                                                                authId.Get(), status);
+            answered(yes, status);
+            return yes;
+        });
 }
 
 } // namespace
@@ -27,38 +39,26 @@ ElevatedSession::ElevatedSession(const Util::TString& elevatedTicket, const Util
 
 bool ElevatedSession::isTicketSteppedUpForUser(bool usePaymentsRealm) const
 {
-    LogInfo("StepUp: Entered isTicketSteppedUpForUser");
-    return Guarded(
-        false, [] { LogError("StepUp: isTicketSteppedUpForUser Failed "); },
-        [&] {
-            ULONG status = 0;
-            const bool steppedUp =
-                AskAboutTicket(&CStepUpInteropHelper::isTicketSteppedUpForUser, *this, usePaymentsRealm, status);
-            if (steppedUp)
-                LogInfo("isTicketSteppedUpForUser returned true. Ticket is stepped up");
-            else
-                LogInfo("isTicketSteppedUpForUser returned false. Detail Status Code = %d", status);
-            return steppedUp;
-        });
+    return AskAboutTicket("isTicketSteppedUpForUser", &CStepUpInteropHelper::isTicketSteppedUpForUser, *this,
+                          usePaymentsRealm, [](bool steppedUp, ULONG status) {
+                              if (steppedUp)
+                                  LogInfo("isTicketSteppedUpForUser returned true. Ticket is stepped up");
+                              else
+                                  LogInfo("isTicketSteppedUpForUser returned false. Detail Status Code = %d", status);
+                          });
 }
 
 bool ElevatedSession::revokeTicketForUser(bool usePaymentsRealm)
 {
-    LogInfo("StepUp: Entered revokeTicketForUser");
-    return Guarded(
-        false, [] { LogError("StepUp: revokeTicketForUser Failed "); },
-        [&] {
-            ULONG status = 0;
-            const bool revoked =
-                AskAboutTicket(&CStepUpInteropHelper::revokeTicketForUser, *this, usePaymentsRealm, status);
-            if (revoked)
-            {
-                elevatedTicket.Clear();
-                oneTimeTicket = false;
-                LogInfo("StepUp: revokeTicketForUser Returned.  Status Code = %ld", status);
-            }
-            else
-                LogError("StepUp: revokeTicketForUser Failed.  Status Code = %ld", status);
-            return revoked;
-        });
+    return AskAboutTicket("revokeTicketForUser", &CStepUpInteropHelper::revokeTicketForUser, *this, usePaymentsRealm,
+                          [this](bool revoked, ULONG status) {
+                              if (!revoked)
+                              {
+                                  LogError("StepUp: revokeTicketForUser Failed.  Status Code = %ld", status);
+                                  return;
+                              }
+                              elevatedTicket.Clear();
+                              oneTimeTicket = false;
+                              LogInfo("StepUp: revokeTicketForUser Returned.  Status Code = %ld", status);
+                          });
 }

@@ -25,24 +25,43 @@ ULONG ReadHostUnsigned(const std::string& text)
     return number < 0 ? 0u - static_cast<ULONG>(-number) : static_cast<ULONG>(number);
 }
 
+// Every reader of the remote configuration: `report` logs a failed read, which leaves the fallback in `out` and status
+// 1; a read that ends, with a value or with the fallback, leaves status 0.
+template <class Value, class Report, class Read>
+bool ReadOrFallback(Value& out, const Value& fallback, ULONG& status, Report report, Read read)
+{
+    const auto failed = [&] {
+        report();
+        out = fallback;
+        status = 1;
+    };
+    return Guarded(failed, [&] {
+        status = 0;
+        read();
+    });
+}
+
+// The configured text, or the fallback when the configuration holds none.
+void TakeTextOrFallback(const std::string& value, Util::TString& out, const Util::TString& fallback)
+{
+    out = value;
+    if (out.IsEmpty())
+        out = fallback;
+}
+
 } // namespace
 
 bool StepUpConfig::getConfigString(const Util::TString& key1, const Util::TString& key2, Util::TString& out,
                                    const Util::TString& fallback, ULONG& status)
 {
     LogInfo("StepUp StepUpConfig: Requesting Config with Key1 = %s and Key2 = %s from Config", key1, key2);
-    const auto failed = [&] {
+    const auto report = [&] {
         LogError("An exception occured while getting configuration string information for %s , %s.", key1, key2);
-        out = fallback;
-        status = 1;
     };
-    return Guarded(failed, [&] {
-        status = 0;
+    return ReadOrFallback(out, fallback, status, report, [&] {
         std::string value;
         FileSystem::DCE::GetValue2(std::string(key1), std::string(key2), value);
-        out = value;
-        if (out.IsEmpty())
-            out = fallback;
+        TakeTextOrFallback(value, out, fallback);
     });
 }
 
@@ -51,19 +70,14 @@ bool StepUpConfig::getConfigString(const Util::TString& key1, const Util::TStrin
 {
     LogInfo("StepUp StepUpConfig: Requesting Config with Key1 = %s and Key2 = %s and Key3 = %s, from Config", key1,
             key2, key3);
-    const auto failed = [&] {
+    const auto report = [&] {
         LogError("An exception occured while getting configuration string information for %s , %s, %s.", key1, key2,
                  key3);
-        out = fallback;
-        status = 1;
     };
-    return Guarded(failed, [&] {
-        status = 0;
+    return ReadOrFallback(out, fallback, status, report, [&] {
         std::string value;
         FileSystem::DCE::GetValue3(std::string(key1), std::string(key2), std::string(key3), value);
-        out = value;
-        if (out.IsEmpty())
-            out = fallback;
+        TakeTextOrFallback(value, out, fallback);
     });
 }
 
@@ -71,12 +85,10 @@ bool StepUpConfig::getConfigNum(const Util::TString& key1, const Util::TString& 
                                 const ULONG fallback, ULONG& status)
 {
     LogInfo("StepUp StepUpConfig: Requesting Config with Key1 = %s and Key2 = %s from Config", key1, key2);
-    const auto failed = [&] {
+    const auto report = [&] {
         LogError("An exception occured while getting configuration information for %s , %s.", key1, key2);
-        value = fallback;
-        status = 1;
     };
-    return Guarded(failed, [&] {
+    return ReadOrFallback(value, fallback, status, report, [&] {
         value = 0;
         std::string text;
         FileSystem::DCE::GetValue2(std::string(key1), std::string(key2), text);

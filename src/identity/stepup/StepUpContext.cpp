@@ -8,6 +8,7 @@
 #include "tessara/identity.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace {
@@ -80,6 +81,15 @@ bool UserIsOutsideTheRealm()
         return false;
     wchar_t* text = realm.Get();
     return !IsUserPartOfRealm(text);
+}
+
+// The configured value, else the caller's, else the built-in one: the first that is not empty.
+std::string FirstGiven(std::initializer_list<std::string> choices)
+{
+    for (const std::string& choice : choices)
+        if (!choice.empty())
+            return choice;
+    return std::string();
 }
 
 } // namespace
@@ -167,11 +177,8 @@ void CustomContextString::buildContext()
         return value.empty() || value == "1";
     };
 
-    std::string offering = configured("OfferingIdForQParam");
-    if (offering.empty())
-        offering = Narrow(offeringId);
-    if (offering.empty())
-        offering = kDesktopOfferingId;
+    const std::string offering =
+        FirstGiven({configured("OfferingIdForQParam"), Narrow(offeringId), kDesktopOfferingId});
     context = "{\"URLQPARAMS\" : \"offering_id=" + JsonEscaped(offering) +
               "&ravu_identifier_first=true&forceStepUpChallenge=true\"";
 
@@ -201,11 +208,8 @@ void CustomContextString::buildContext()
     appendMember("RFAShowEducationPopUp", popUp.empty() ? "false" : popUp);
     appendMember("RFAPointOfNeed", configured("RFAPointOfNeed"));
 
-    std::string payroll = configured("RFAUrlForPayroll");
-    if (payroll.empty())
-        payroll = Narrow(payrollRfaUrl);
-    if (payroll.empty())
-        payroll = std::string(kDownloadContentHost) + kPayrollStepUpPath;
+    const std::string payroll = FirstGiven({configured("RFAUrlForPayroll"), Narrow(payrollRfaUrl),
+                                            std::string(kDownloadContentHost) + kPayrollStepUpPath});
     context += ",\"RFAUrlForPayroll\" : \"" + JsonEscaped(payroll) + "\"";
     context += "}";
 }

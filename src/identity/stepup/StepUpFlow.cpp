@@ -1,6 +1,7 @@
 #include "src/identity/stepup/StepUpFlow.h"
 
 #include "src/foundation/Guard.h"
+#include "src/identity/stepup/CurrentRealm.h"
 #include "src/identity/stepup/StepUpConfig.h"
 #include "src/identity/stepup/StepUpWindow.h"
 #include "src/identity/stepup/TovraUser.h"

@@ -2,6 +2,7 @@
 
 #include "src/foundation/Guard.h"
 #include "src/foundation/Text.h"
+#include "src/identity/stepup/CurrentRealm.h"
 #include "src/identity/stepup/ElevatedSession.h"
 #include "src/identity/stepup/StepUpConfig.h"
 #include "src/identity/stepup/StepUpFlow.h"
@@ -71,6 +72,114 @@ bool ShowPage(TovraMFAUI& ui, TovraUser& user, const CurrentRealm& realm, Tracke
     return ui.show(user.signedIn, address, user.authId, tracker) && flow->succeeded;
 }
 
+// What one call of doMFAFlow or doMFAFlowAndRedirect keeps from its entry to its leaving: its tracker, which is told
+// of the entry, the caller's code, which starts at 0, the result, false until the step-up succeeds, and the flow that
+// the call takes, if any.
+struct StepUpCall
+{
+    StepUpCall(const char* apiName, int& code) : apiName(apiName), tracker(apiName), code(code)
+    {
+        tracker.trackEvent(TrackerSupport::Entering, Formatted("Inside %s", apiName), false);
+        code = 0;
+    }
+
+    // An exception in the body is tracked, with context, and leaves the result as the body left it.
+    template <class Body>
+    void Run(Body body)
+    {
+        Guarded([this] { tracker.trackEvent(TrackerSupport::Error, Formatted("Exception in %s", apiName), true); },
+                body);
+    }
+
+    // False, with code 3, while the step-up is switched off.
+    bool Enabled()
+    {
+        if (!StepUpConfig::isStepUpEnabled())
+        {
+            LogError("StepUp Not doing MFA since it is disabled.");
+            code = kStepUpDisabled;
+            return false;
+        }
+        tracker.stepUpEnabled = true;
+        return true;
+    }
+
+    // Ends the flow that the call took, so that the next call starts a new one.
+    void EndFlow()
+    {
+        if (flow)
+            Guarded(Silently, [this] { flow->resetFlow(); });
+    }
+
+    const char* apiName;
+    TrackerSupport tracker;
+    int& code;
+    bool result = false;
+    FlowHolder flow;
+};
+
+// The ticket and the auth id are handed back together or not at all, and only then is the step-up a success for the
+// caller.
+void HandBackSession(const TovraMFAFlow& flow, wchar_t*& elevatedTicket, wchar_t*& authId, bool& oneTimeTicket)
+{
+    const ElevatedSession session(flow.elevatedTicket, flow.iamUserId, flow.authId, flow.oneTimeTicket);
+    Bstr ticket = NewBstr(session.elevatedTicket);
+    Bstr owner = NewBstr(session.authId);
+    elevatedTicket = ticket.Detach();
+    authId = owner.Detach();
+    oneTimeTicket = session.oneTimeTicket;
+}
+
+// The redirect address holds 1 to 1024 characters; otherwise the call ends with code 7.
+bool RedirectLengthFits(wchar_t* redirectUrl, const TrackerSupport& tracker, int& code)
+{
+    // An empty address wraps round to the largest length.
+    const UINT length = redirectUrl ? SysStringLen(redirectUrl) : 0;
+    if (length - 1 <= kLongestRedirect - 1)
+        return true;
+    LogError("Step Up: MFA Failed. Invalid Input Parameter. Redirect URL not between expected size");
+    tracker.trackEvent(TrackerSupport::Error,
+                       "Step Up: MFA Failed. Invalid Input Parameter. Redirect URL is not between expected size",
+                       false);
+    code = kBadRedirectLength;
+    return false;
+}
+
+// A signed-in user must pass the eligibility test before the redirecting page opens; a user who is not signed in
+// goes on, since the page signs the user in first. A refusal ends the call with the user's eligibility code.
+bool UserMayGoOn(TovraUser& user, TrackerSupport& tracker, int& code)
+{
+    if (!user.signedIn)
+    {
+        NoteSignedInUser(user, tracker, true);
+        return true;
+    }
+    tracker.authId = user.authId;
+    if (user.isStepUpAllowedForLoggedInTovraUser(tracker, true))
+        NoteSignedInUser(user, tracker, true);
+    else
+        LogError("doMFAFlowAndRedirect Failed. User failed Eligibility citeria");
+    if (user.eligibilityCode == kEligible)
+        return true;
+    code = user.eligibilityCode;
+    LogError("doMFAFlowAndRedirect Failed. User failed Eligibility citeria with code %d. Will not continue", code);
+    return false;
+}
+
+// The redirecting page's address, with the window's own query and plug-in id. False when it cannot be made.
+bool RedirectPageAddress(TovraMFARedirectUI& ui, const TovraUser& user, wchar_t* redirectUrl, TrackerSupport& tracker,
+                         Util::TString& address)
+{
+    Util::TString query;
+    ui.getCustomQueryStringParams(query, tracker);
+    Util::TString plugin;
+    ui.getPluginId(plugin);
+    const bool noPhone = !user.signedIn || user.registeredPhoneCount == 0;
+    const bool oneWindow = ui.ico && user.signedIn && !user.hasUnverifiedPhone && !noPhone;
+    return StepUpConfig::getTargetMFAURL(user.authId, FromBstr(redirectUrl), plugin, query, noPhone, oneWindow, tracker,
+                                         address);
+}
+
 } // namespace
 
 bool isStepUpEnabled()
@@ -83,132 +192,69 @@ bool doMFAFlow(wchar_t* pluginId, wchar_t* customPluginContext, wchar_t*& elevat
 {
     LogInfo("StepUp API call doMFAFlow");
     oneTimeTicket = false;
-    TrackerSupport tracker("doMFAFlow");
-    tracker.trackEvent(TrackerSupport::Entering, "Inside doMFAFlow", false);
-    code = 0;
-    bool result = false;
-    FlowHolder flow;
-    const auto failed = [&] { tracker.trackEvent(TrackerSupport::Error, "Exception in doMFAFlow", true); };
-    Guarded(failed, [&] {
+    StepUpCall call("doMFAFlow", code);
+    call.Run([&] {
         const CurrentRealm realm;
-        TrackRealm(tracker, realm, false);
-        if (!StepUpConfig::isStepUpEnabled())
-        {
-            LogError("StepUp Not doing MFA since it is disabled.");
-            code = kStepUpDisabled;
+        TrackRealm(call.tracker, realm, false);
+        if (!call.Enabled())
             return;
-        }
         LogInfo("Step Up: Step Up is enabled.");
-        tracker.stepUpEnabled = true;
         TovraUser user;
         user.loadUserDetails(false);
-        tracker.signedIn = user.signedIn;
-        getFlow(currentFlow, flow, true);
-        NoteSignedInUser(user, tracker, false);
+        call.tracker.signedIn = user.signedIn;
+        getFlow(currentFlow, call.flow, true);
+        NoteSignedInUser(user, call.tracker, false);
         // The flow tests the user's eligibility itself.
         TovraMFAAndCloseUI ui(true, true, nullptr);
         ui.pluginId = FromBstr(pluginId);
         ui.customPluginContext = FromBstr(customPluginContext);
-        if (!flow->start(user, realm, tracker, ui, code))
+        if (!call.flow->start(user, realm, call.tracker, ui, code))
             return;
-        // The ticket and the auth id are handed back together or not at all, and only then is the step-up a success
-        // for the caller.
-        const ElevatedSession session(flow->elevatedTicket, flow->iamUserId, flow->authId, flow->oneTimeTicket);
-        Bstr ticket = NewBstr(session.elevatedTicket);
-        Bstr owner = NewBstr(session.authId);
-        elevatedTicket = ticket.Detach();
-        authId = owner.Detach();
-        oneTimeTicket = session.oneTimeTicket;
-        result = true;
+        HandBackSession(*call.flow, elevatedTicket, authId, oneTimeTicket);
+        call.result = true;
     });
-    if (result)
-        tracker.trackEvent(TrackerSupport::Info, "User completed Step Up", true);
+    if (call.result)
+        call.tracker.trackEvent(TrackerSupport::Info, "User completed Step Up", true);
     else
-        tracker.trackEvent(TrackerSupport::Error, "User failed to complete Step Up", true);
-    if (flow)
-        Guarded(Silently, [&] { flow->resetFlow(); });
+        call.tracker.trackEvent(TrackerSupport::Error, "User failed to complete Step Up", true);
+    call.EndFlow();
     LogInfo("Leaving doMFAFlow");
-    return result;
+    return call.result;
 }
 
 bool doMFAFlowAndRedirect(wchar_t* redirectUrl, wchar_t* title, wchar_t* pluginId, wchar_t* customPluginContext,
                           int& code, bool runFlow, wchar_t* requestingSource)
 {
     LogInfo("StepUp API call doMFAFlowAndRedirect");
-    TrackerSupport tracker("doMFAFlowAndRedirect");
-    tracker.trackEvent(TrackerSupport::Entering, "Inside doMFAFlowAndRedirect", false);
-    tracker.requestingSource = FromBstr(requestingSource);
-    code = 0;
-    bool result = false;
-    FlowHolder flow;
-    const auto failed = [&] { tracker.trackEvent(TrackerSupport::Error, "Exception in doMFAFlowAndRedirect", true); };
-    Guarded(failed, [&] {
+    StepUpCall call("doMFAFlowAndRedirect", code);
+    call.tracker.requestingSource = FromBstr(requestingSource);
+    call.Run([&] {
         const CurrentRealm realm;
-        TrackRealm(tracker, realm, true);
-        if (!StepUpConfig::isStepUpEnabled())
-        {
-            LogError("StepUp Not doing MFA since it is disabled.");
-            code = kStepUpDisabled;
+        TrackRealm(call.tracker, realm, true);
+        if (!call.Enabled() || !RedirectLengthFits(redirectUrl, call.tracker, code))
             return;
-        }
-        tracker.stepUpEnabled = true;
-        // An empty address wraps round to the largest length.
-        const UINT length = redirectUrl ? SysStringLen(redirectUrl) : 0;
-        if (length - 1 > kLongestRedirect - 1)
-        {
-            LogError("Step Up: MFA Failed. Invalid Input Parameter. Redirect URL not between expected size");
-            tracker.trackEvent(TrackerSupport::Error,
-                               "Step Up: MFA Failed. Invalid Input Parameter. Redirect URL is not between expected "
-                               "size",
-                               false);
-            code = kBadRedirectLength;
-            return;
-        }
         LogInfo("Step Up: Step Up is enabled.");
         TovraUser user;
         user.loadUserDetails(false);
-        tracker.signedIn = user.signedIn;
-        if (user.signedIn)
-        {
-            tracker.authId = user.authId;
-            if (user.isStepUpAllowedForLoggedInTovraUser(tracker, true))
-                NoteSignedInUser(user, tracker, true);
-            else
-                LogError("doMFAFlowAndRedirect Failed. User failed Eligibility citeria");
-        }
-        else
-            NoteSignedInUser(user, tracker, true);
-        if (user.signedIn && user.eligibilityCode != kEligible)
-        {
-            code = user.eligibilityCode;
-            LogError("doMFAFlowAndRedirect Failed. User failed Eligibility citeria with code %d. Will not continue",
-                     code);
+        call.tracker.signedIn = user.signedIn;
+        if (!UserMayGoOn(user, call.tracker, code))
             return;
-        }
         const Util::TString narrowTitle = FromBstr(title);
         TovraMFARedirectUI ui(runFlow, true, narrowTitle.c_str());
         ui.pluginId = FromBstr(pluginId);
         ui.customPluginContext = FromBstr(customPluginContext);
-        Util::TString query;
-        ui.getCustomQueryStringParams(query, tracker);
-        Util::TString plugin;
-        ui.getPluginId(plugin);
-        const bool noPhone = !user.signedIn || user.registeredPhoneCount == 0;
-        const bool oneWindow = ui.ico && user.signedIn && !user.hasUnverifiedPhone && !noPhone;
         Util::TString address;
-        if (!StepUpConfig::getTargetMFAURL(user.authId, FromBstr(redirectUrl), plugin, query, noPhone, oneWindow,
-                                           tracker, address))
-            return;
-        result = ShowPage(ui, user, realm, tracker, address, runFlow, flow, code);
+        if (RedirectPageAddress(ui, user, redirectUrl, call.tracker, address))
+            call.result = ShowPage(ui, user, realm, call.tracker, address, runFlow, call.flow, code);
     });
-    if (runFlow && flow)
-        Guarded(Silently, [&] { flow->resetFlow(); });
-    if (result)
-        tracker.trackEvent(TrackerSupport::Info, "User succeeded doMFAFlowAndRedirect", false);
+    if (runFlow)
+        call.EndFlow();
+    if (call.result)
+        call.tracker.trackEvent(TrackerSupport::Info, "User succeeded doMFAFlowAndRedirect", false);
     else
-        tracker.trackEvent(TrackerSupport::Error, "User failed doMFAFlowAndRedirect", false);
+        call.tracker.trackEvent(TrackerSupport::Error, "User failed doMFAFlowAndRedirect", false);
     LogInfo("Leaving doMFAFlowAndRedirect with error code = %d", code);
-    return result;
+    return call.result;
 }
 
 bool performPluginStepUp(wchar_t* url, wchar_t* pluginId, wchar_t* customPluginContext, bool runFlow,

@@ -4,6 +4,7 @@
 #include "src/foundation/Guard.h"
 #include "src/foundation/Text.h"
 #include "src/identity/oauth/UtilityForOAuth.h"
+#include "src/identity/stepup/CurrentRealm.h"
 #include "src/identity/stepup/ElevatedSession.h"
 #include "src/identity/stepup/StepUpConfig.h"
 #include "src/identity/stepup/StepUpText.h"

@@ -5,6 +5,7 @@
 #include "src/foundation/Guard.h"
 #include "src/foundation/Text.h"
 #include "src/identity/oauth/UtilityForOAuth.h"
+#include "src/identity/stepup/CurrentRealm.h"
 #include "src/identity/stepup/StepUpConfig.h"
 #include "src/identity/stepup/TrackerSupport.h"
 #include "tessara/identity.h"
@@ -37,6 +38,33 @@ bool HasRoleInRealm(RealmRoleTest test)
     Bstr realmId = realm.realmId.IsEmpty() ? Bstr() : ToBstr(realm.realmId);
     wchar_t* text = realmId.Get();
     return test(text);
+}
+
+// The signed-in user's phone, when asked for, then the realm role that the configuration asks of who may step up.
+// Leaves the reason in the user's eligibility code.
+bool MeetsCriteria(TovraUser& user, TrackerSupport& tracker, bool checkPhone)
+{
+    if (checkPhone && !user.checkPhoneOnFile(tracker))
+    {
+        user.eligibilityCode = kFailedPhoneCriteria;
+        return false;
+    }
+    const ULONG type = StepUpConfig::getEligibleUserType();
+    tracker.trackEvent(TrackerSupport::Info,
+                       Formatted("isStepUpAllowedForLoggedInTovraUser: Checking User Eligibility criteria. "
+                                 "Eligible User Type Request = %d",
+                                 type),
+                       true);
+    if (type == StepUpConfig::AnyUser)
+    {
+        user.eligibilityCode = kEligible;
+        return true;
+    }
+    bool passed = type == StepUpConfig::AllUsers;
+    if (const RealmRoleTest test = RoleTestFor(type))
+        passed = HasRoleInRealm(test);
+    user.eligibilityCode = passed ? kEligible : kFailedRealmRole;
+    return passed;
 }
 
 } // namespace
@@ -164,29 +192,7 @@ bool TovraUser::isStepUpAllowedForLoggedInTovraUser(TrackerSupport& tracker, boo
             LogError("isStepUpAllowedForLoggedInTovraUser: Exception occured");
             eligibilityCode = kEligibilityException;
         };
-        allowed = Guarded(false, failed, [&] {
-            if (checkPhone && !checkPhoneOnFile(tracker))
-            {
-                eligibilityCode = kFailedPhoneCriteria;
-                return false;
-            }
-            const ULONG type = StepUpConfig::getEligibleUserType();
-            tracker.trackEvent(TrackerSupport::Info,
-                               Formatted("isStepUpAllowedForLoggedInTovraUser: Checking User Eligibility criteria. "
-                                         "Eligible User Type Request = %d",
-                                         type),
-                               true);
-            if (type == StepUpConfig::AnyUser)
-            {
-                eligibilityCode = kEligible;
-                return true;
-            }
-            bool passed = type == StepUpConfig::AllUsers;
-            if (const RealmRoleTest test = RoleTestFor(type))
-                passed = HasRoleInRealm(test);
-            eligibilityCode = passed ? kEligible : kFailedRealmRole;
-            return passed;
-        });
+        allowed = Guarded(false, failed, [&] { return MeetsCriteria(*this, tracker, checkPhone); });
     }
     if (allowed)
         tracker.trackEvent(TrackerSupport::Info,

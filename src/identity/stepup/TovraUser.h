@@ -1,7 +1,6 @@
 #pragma once
 
-// The signed-in online identity user as the step-up sees it, and the company's realm that the step-up is for. Both
-// live on their caller's stack for one call.
+// The signed-in online identity user as the step-up sees it. It lives on its caller's stack for one call.
 
 #include "platform/host/UtilitiesLib/TString.h"
 
@@ -41,19 +40,4 @@ public:
     bool signedIn = false;
     int registeredPhoneCount = -1;
     bool hasUnverifiedPhone = false;
-};
-
-// The core realm when the file's realm id is that realm, else the payments realm when it is that one, else none.
-class CurrentRealm
-{
-public:
-    CurrentRealm();
-
-    bool available() const { return !realmId.IsEmpty(); }
-    // The identity service's questions are about the payments realm unless the core realm was chosen.
-    bool paymentsRealm() const { return !isCoreRealm; }
-
-    Util::TString realmId;
-    bool isCoreRealm = true;
-    Util::TString assetId;
 };

@@ -9,6 +9,8 @@
 #include "tessara/identity.h"
 #include "tests/support/FaultSweep.h"
 
+#include <ostream>
+
 namespace {
 
 using StepUpContext = HostTest;
@@ -30,7 +32,18 @@ struct Answer
     bool result = false;
     std::string context, redirectTarget, pluginId;
     bool modal = true;
+
+    bool operator==(const Answer&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Answer& answer)
+    {
+        return out << "{result " << answer.result << ", context \"" << answer.context << "\", redirect target \""
+                   << answer.redirectTarget << "\", plug-in id \"" << answer.pluginId << "\", modal " << answer.modal
+                   << "}";
+    }
 };
+
+// A refusal that writes none of the outputs.
+const Answer kNothingWritten{.context = "", .redirectTarget = "untouched", .pluginId = "untouched"};
 
 Answer AskForContext(const Request& request = {})
 {
@@ -178,12 +191,7 @@ TEST_F(StepUpContext, TheSwitchForNonAdministratorsDeniesEveryone)
     ArrangeOwnerInRealm();
     Configure("IsRFRAEnabledForNonAdmin", "1");
     Configure("PluginId", "plugin-5");
-    const Answer answer = AskForContext();
-    EXPECT_FALSE(answer.result);
-    EXPECT_EQ(answer.context, "");
-    EXPECT_EQ(answer.redirectTarget, "untouched");
-    EXPECT_EQ(answer.pluginId, "untouched");
-    EXPECT_TRUE(answer.modal);
+    EXPECT_EQ(AskForContext(), kNothingWritten);
 }
 
 TEST_F(StepUpContext, ACustomContextIsGivenAsConfiguredToAnyone)
@@ -244,12 +252,7 @@ TEST_F(StepUpContext, AFailureOutsideTheBuildEmptiesEveryOutput)
 {
     ArrangeOwnerInRealm();
     Fail("IDBFileMgr::GetRealmId", Fault::Exception);
-    const Answer answer = AskForContext();
-    EXPECT_FALSE(answer.result);
-    EXPECT_EQ(answer.context, "");
-    EXPECT_EQ(answer.redirectTarget, "");
-    EXPECT_EQ(answer.pluginId, "");
-    EXPECT_FALSE(answer.modal);
+    EXPECT_EQ(AskForContext(), (Answer{.context = "", .redirectTarget = "", .pluginId = "", .modal = false}));
     EXPECT_THAT(LoggedErrors(), Contains("GetPluginContext in StepUpContext has failed to execute"));
 }
 

@@ -63,7 +63,7 @@ std::optional<std::string> ValueInForce(const char* rowName, const Skip& skip = 
 bool SingleRowSays(const char* rowName, const char* word)
 {
     const std::optional<std::string> value = LookUpMessageValue(rowName);
-    return value && Util::CompareStrings(value->c_str(), word, Util::CaseSensitive) == 0;
+    return value && EqualsExactly(value->c_str(), word);
 }
 
 // A report of a failed single-row reader, with the host's words for a database failure.

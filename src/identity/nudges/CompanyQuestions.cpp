@@ -17,7 +17,7 @@ namespace {
 
 bool SaysYes(const char* key)
 {
-    return Util::CompareStrings(ReadCompanyPreference(key).c_str(), "YES", Util::CaseSensitive) == 0;
+    return EqualsExactly(ReadCompanyPreference(key), "YES");
 }
 
 } // namespace

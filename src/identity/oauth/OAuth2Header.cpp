@@ -5,6 +5,7 @@
 #include "platform/host/SettingsLib/MorvIdentityManagerTokens.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/ReturnedText.h"
+#include "src/foundation/Settings.h"
 #include "src/identity/oauth/UtilityForOAuth.h"
 #include "tessara/identity.h"
 
@@ -87,9 +88,7 @@ void GetVaultryDetailsFromRoa(std::string& first, std::string& second, std::stri
 
 char* GetDBPrefFlag(const char* key)
 {
-    Util::TString value;
-    DBPreferences::GetUserDBPreference(key, value);
-    return LocalCopy(value);
+    return LocalCopy(ReadUserPreference(key));
 }
 
 void SetDBPrefFlag(const char* key, const char* value)

@@ -9,6 +9,7 @@
 #include "platform/host/SettingsLib/MorvIdentityManagerTokens.h"
 #include "platform/host/ToolsLib/Notify.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/Settings.h"
 #include "src/foundation/Text.h"
 #include "src/identity/oauth/UtilityForOAuth.h"
 
@@ -53,9 +54,7 @@ DatFileTokenMigration migrationOnOpen;
 
 bool MigrationRecorded()
 {
-    Util::TString value;
-    DBPreferences::GetUserDBPreference(kMigratedFromOAuth1, value);
-    return Util::CompareStrings(value.c_str(), "true", Util::CaseSensitive) == 0;
+    return EqualsExactly(ReadUserPreference(kMigratedFromOAuth1), "true");
 }
 
 bool UtilityForOAuth::MigrateDatFileForOAuth2Tokens(char* iamUserId, bool skipCompanyData)

@@ -1,8 +1,8 @@
 #include "src/identity/premfa/PreMfaResult.h"
 
 #include "platform/host/DbPrefsLib/DBPreferences.h"
-#include "platform/host/UtilitiesLib/StringFunctions.h"
 #include "src/foundation/LeadingNumber.h"
+#include "src/foundation/Settings.h"
 #include "src/foundation/Text.h"
 #include "src/identity/shared/Deployment.h"
 #include "src/payments/premfa/PaymentsPreMFA.h"
@@ -14,16 +14,9 @@ namespace {
 const char* const kPositiveKey = "COREPREMFAPOS";
 const char* const kNegativeKey = "COREPREMFANEG";
 
-bool Same(const Util::TString& left, const char* right)
-{
-    return Util::CompareStrings(left.c_str(), right, Util::CaseSensitive) == 0;
-}
-
 int ReadFlags(const char* key)
 {
-    Util::TString value;
-    DBPreferences::GetUserDBPreference(key, value);
-    return LeadingNumberOrZero(value);
+    return LeadingNumberOrZero(ReadUserPreference(key));
 }
 
 void StorePaymentsChoice(const Util::TString& choice)
@@ -40,7 +33,7 @@ void StorePaymentsChoice(const Util::TString& choice)
     };
     Util::TString status;
     for (const Choice& entry : kStatuses)
-        if (Same(choice, entry.choice))
+        if (EqualsExactly(choice, entry.choice))
             status = entry.status;
     CPaymentsPreMFA* const payments = CPaymentsPreMFA::GetInstance();
     payments->WritePaymentsPreMfaStatusToDB(status);
@@ -108,9 +101,9 @@ LONG CmdPreMfaResult::Execute(const CArguments& arguments, MorvCommandMap&)
     Util::TString choice, offeringId;
     arguments.GetString("choice", choice);
     arguments.GetString("offeringId", offeringId);
-    if (Same(offeringId, kPaymentsSignInAssetId))
+    if (EqualsExactly(offeringId, kPaymentsSignInAssetId))
         StorePaymentsChoice(choice);
-    else if (Same(offeringId, kDesktopOfferingId))
+    else if (EqualsExactly(offeringId, kDesktopOfferingId))
         StoreCoreChoice(choice);
     return 0;
 }

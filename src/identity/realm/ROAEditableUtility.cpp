@@ -27,15 +27,6 @@ bool Written(const char* key, const char* value)
     return DBPreferences::SetUserDBPreference(key, value).Succeeded();
 }
 
-// Null when the read fails.
-std::optional<Util::TString> ReadPreference(const char* key)
-{
-    Util::TString value;
-    if (!DBPreferences::GetUserDBPreference(key, value).Succeeded())
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 bool SaveMMAUserInfoToDB(char* identity, char* authId, char* digitalIdentityId)
@@ -73,7 +64,7 @@ char* GetMMAUserIdOfRealm()
 {
     const Util::TString userId =
         CatchingStandard(Util::TString(), Util::kLogInformation, "GetMMAUserIdOfRealm: encountered exception %s", [] {
-            if (auto value = ReadPreference(kIdentity))
+            if (auto value = FindUserPreference(kIdentity))
                 return *value;
             LogInfo("GetMMAUserIdOfRealm: Failed to GetOrbixEmail from Company File");
             return Util::TString();
@@ -84,7 +75,7 @@ char* GetMMAUserIdOfRealm()
 void GetMMAAuthIdOfRealm(char* authId)
 {
     CatchingStandard(0, Util::kLogError, "GetMMAAuthIdOfRealm: encountered exception %s", [&] {
-        const auto value = ReadPreference(kAuthId);
+        const auto value = FindUserPreference(kAuthId);
         if (!value)
         {
             LogInfo("GetMMAAuthIdOfRealm: Failed to get OrbixAuthId");

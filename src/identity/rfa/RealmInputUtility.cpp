@@ -8,6 +8,7 @@
 #include "platform/interop/RealmManagement.h"
 #include "src/foundation/Json.h"
 #include "src/foundation/ReturnedText.h"
+#include "src/foundation/Settings.h"
 #include "src/identity/shared/StandardFailures.h"
 #include "tessara/identity.h"
 
@@ -36,14 +37,6 @@ Bstr RoleNameList(const std::set<std::string>& names)
     for (const std::string& name : names)
         list += name + ",";
     return ToSystemBstr(list);
-}
-
-// A text preference of the current user, and whether it could be read.
-std::pair<Util::TString, bool> ReadUserPreference(const char* key)
-{
-    Util::TString value;
-    const bool read = DBPreferences::GetUserDBPreference(key, value).Succeeded();
-    return {value, read};
 }
 
 } // namespace
@@ -91,14 +84,14 @@ int HasInviteBeenSentForCurrentSybaseUser()
 {
     return CatchingStandard(0, Util::kLogInformation,
                             "HasInviteBeenSentForCurrentSybaseUser : encountered exception %s", [] {
-                                const auto [persona, read] = ReadUserPreference("USER_PERSONA");
-                                if (!read)
+                                const auto persona = FindUserPreference("USER_PERSONA");
+                                if (!persona)
                                 {
                                     LogInfo("HasInviteBeenSentForCurrentSybaseUser : Failed to get USER_PERSONA from "
                                             "Company File");
                                     return 0;
                                 }
-                                return persona.IsEmpty() ? 0 : 1;
+                                return persona->IsEmpty() ? 0 : 1;
                             });
 }
 
@@ -106,10 +99,10 @@ char* GetUserEmailForWhichInviteWasSent()
 {
     return CatchingStandard<char*>(
         nullptr, Util::kLogInformation, "GetUserEmailForWhichInviteWasSent : encountered exception %s", [] {
-            const auto [email, read] = ReadUserPreference("USER_EMAIL");
-            if (!read)
+            const auto email = FindUserPreference("USER_EMAIL");
+            if (!email)
                 LogInfo("GetUserEmailForWhichInviteWasSent : Failed to USER_EMAIL from Company File");
-            return LocalCopy(email);
+            return LocalCopy(email.value_or(""));
         });
 }
 

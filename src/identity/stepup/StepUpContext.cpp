@@ -7,8 +7,10 @@
 #include "src/identity/shared/Deployment.h"
 #include "tessara/identity.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -27,43 +29,29 @@ const char* const kVerifyPhone = "mfaparam=VerifyPhone&";
 // string or break the document. "/" is left as it is, so that addresses read as they did.
 std::string JsonEscaped(const std::string& text)
 {
+    struct Escape
+    {
+        char character;
+        const char* text;
+    };
+    static constexpr Escape kEscapes[] = {{'"', "\\\""}, {'\\', "\\\\"}, {'\b', "\\b"}, {'\f', "\\f"},
+                                          {'\n', "\\n"}, {'\r', "\\r"},  {'\t', "\\t"}};
     std::string escaped;
     escaped.reserve(text.size());
     for (const char character : text)
     {
-        switch (character)
+        const auto named = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                        [character](const Escape& escape) { return escape.character == character; });
+        if (named != std::end(kEscapes))
+            escaped += named->text;
+        else if (static_cast<unsigned char>(character) < 0x20)
         {
-        case '"':
-            escaped += "\\\"";
-            break;
-        case '\\':
-            escaped += "\\\\";
-            break;
-        case '\b':
-            escaped += "\\b";
-            break;
-        case '\f':
-            escaped += "\\f";
-            break;
-        case '\n':
-            escaped += "\\n";
-            break;
-        case '\r':
-            escaped += "\\r";
-            break;
-        case '\t':
-            escaped += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(character) < 0x20)
-            {
-                char code[7];
-                std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(character));
-                escaped += code;
-            }
-            else
-                escaped += character;
+            char code[7];
+            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(character));
+            escaped += code;
         }
+        else
+            escaped += character;
     }
     return escaped;
 }

@@ -63,13 +63,11 @@ void Empty(const char* key)
     WriteCompanyPreference(key, "");
 }
 
-Util::TString SetMasterAdminDate(const Util::TString& today)
+// Keeps today as the sign-in date under the key, and gives the words that tell of it.
+Util::TString RecordSignIn(const char* key, const Util::TString& today)
 {
-    WriteCompanyPreference(kMasterAdminDate, today.c_str());
-    const Util::TString text =
-        Formatted("UpdateCFTovraFlag_LastLoggedInDate : Updated TOVRA_MMA_LASTLOGGEDINDATE = %s", today);
-    LogInfo("%s", text);
-    return text;
+    WriteCompanyPreference(key, today.c_str());
+    return Formatted("UpdateCFTovraFlag_LastLoggedInDate : Updated %s = %s", key, today);
 }
 
 } // namespace
@@ -119,20 +117,10 @@ void UpdateCFTovraFlag_LastLoggedInDate(bool alsoMMA)
         if (!CurrentUserIsOwner() || !HasValidOAuth2Header())
             return;
         if (alsoMMA)
-            TrackText(kGeneralUsageEvent, SetMasterAdminDate(today).c_str());
+            Announce(RecordSignIn(kMasterAdminDate, today));
         const Util::TString realmId = ReadCoreRealmId();
-        if (realmId.IsEmpty())
-            return;
-        Util::TString text;
-        if (IsMasterAdminOf(realmId))
-            text = SetMasterAdminDate(today);
-        else
-        {
-            WriteCompanyPreference(kOtherUserDate, today.c_str());
-            text = Formatted("UpdateCFTovraFlag_LastLoggedInDate : Updated TOVRA_NON_MMA_LASTLOGGEDINDATE = %s", today);
-            LogInfo("%s", text);
-        }
-        TrackText(kGeneralUsageEvent, text.c_str());
+        if (!realmId.IsEmpty())
+            Announce(RecordSignIn(IsMasterAdminOf(realmId) ? kMasterAdminDate : kOtherUserDate, today));
     });
 }
 

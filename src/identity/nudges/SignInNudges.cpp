@@ -13,6 +13,7 @@
 #include "src/identity/shared/Deployment.h"
 #include "src/identity/shared/RealmId.h"
 #include "src/identity/shared/SignInState.h"
+#include "src/identity/shared/StandardFailures.h"
 #include "tessara/identity.h"
 
 #include <stdexcept>
@@ -27,6 +28,8 @@ constexpr const char* kNonAdminSkipCount = "TOVRA_NON_ADMIN_SKIP_COUNT";
 constexpr const char* kPayrollNudge = "PAYROLLTOVRAMFA";
 
 constexpr const char* kLaunchEvent = "ShowPreROAScreen:Launching the Preroa.";
+constexpr const char* kLaunchFailure =
+    "LoginNudgeHelper::LaunchTovraScreen -Failed to execute: Unable to complete Tovra Sign in.Exception Occurred : %s";
 
 constexpr const char* kPreSignInPagePath = "/http.pellion/TovraRealm/PreROAV2.html";
 
@@ -86,8 +89,7 @@ bool PayrollNudgeFitsTheUser()
 bool LaunchTovraScreen(HWND parent, bool flag, Util::TString context, Util::TString page)
 {
     // Only standard exceptions are this export's to report; others are its caller's.
-    try
-    {
+    return CatchingStandard(false, Util::kLogError, kLaunchFailure, [&] {
         if (page.IsEmpty())
             page = Util::TString(kDownloadContentHost) + kPreSignInPagePath;
         if (!IsOnline())
@@ -98,14 +100,7 @@ bool LaunchTovraScreen(HWND parent, bool flag, Util::TString context, Util::TStr
         if (UserHasOAuthTokens())
             return false;
         return OpenPreSignInForm(parent, Bstr(), ToBstr(context), Bstr(), flag, false, true, false, ToBstr(page), true);
-    }
-    catch (const std::exception& exception)
-    {
-        LogError("LoginNudgeHelper::LaunchTovraScreen -Failed to execute: Unable to complete Tovra Sign "
-                 "in.Exception Occurred : %s",
-                 exception.what());
-        return false;
-    }
+    });
 }
 
 bool ShowPreROAScreen(HWND parent, Util::TString text1, Util::TString text2, bool flag1, bool flag2, bool flag3,

@@ -76,7 +76,13 @@ int Transcode(const From* text, int length, To* out, int capacity)
         for (int index = 0; index < kBlock; ++index)
             bits |= static_cast<std::make_unsigned_t<From>>(text[at + index]);
         if (bits < 0x80)
-            std::copy(text + at, text + at + kBlock, out + at);
+        {
+            // Converted into a block of its own first: the compiler then knows that the text is not overwritten.
+            To converted[kBlock];
+            for (int index = 0; index < kBlock; ++index)
+                converted[index] = static_cast<To>(text[at + index]);
+            std::memcpy(out + at, converted, sizeof converted);
+        }
         else
             std::transform(text + at, text + at + kBlock, out + at, [&](From each) { return Convert(table, each); });
     }

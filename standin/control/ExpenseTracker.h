@@ -2,6 +2,8 @@
 
 // What the expense tracker's view model has been told, and whether its window runs.
 
+#include "platform/windows/Types.h"
+
 #include <string>
 #include <vector>
 
@@ -21,7 +23,7 @@ struct ExpenseTracker
     {
         Change change;
         std::string xml; // in the system code page; empty for a deletion
-        long recNum = 0; // of a deletion
+        LONG recNum = 0; // of a deletion
     };
 
     struct VendorChange

@@ -1,7 +1,6 @@
 #include "platform/interop/BatchDeleteTransaction.h"
 
 #include "platform/windows/Bstr.h"
-#include "platform/windows/CodePage.h"
 #include "standin/control/BatchDelete.h"
 #include "standin/control/Callbacks.h"
 #include "standin/control/Calls.h"
@@ -127,7 +126,7 @@ bool Keep(std::string_view call, std::vector<std::string>& texts, BSTR xml)
 {
     if (standin::Fails(call))
         return false;
-    texts.push_back(AnsiFromWide(xml ? xml : L""));
+    texts.push_back(standin::Narrowed(xml));
     return true;
 }
 
@@ -174,7 +173,7 @@ bool BatchDeleteTransactionViewModel::AddUpdateDeleteName(int list, BSTR xml, in
 {
     if (standin::Fails("BatchDeleteTransactionViewModel::AddUpdateDeleteName", list, operation))
         return false;
-    State().nameChanges.push_back({list, AnsiFromWide(xml ? xml : L""), operation});
+    State().nameChanges.push_back({list, standin::Narrowed(xml), operation});
     return true;
 }
 

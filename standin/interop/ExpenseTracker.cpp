@@ -1,6 +1,5 @@
 #include "platform/interop/ExpenseTracker.h"
 
-#include "platform/windows/CodePage.h"
 #include "standin/control/Callbacks.h"
 #include "standin/control/Calls.h"
 #include "standin/control/ExpenseTracker.h"
@@ -10,11 +9,11 @@ namespace {
 
 using standin::ExpenseTracker;
 
-bool Change(std::string_view call, ExpenseTracker::Change change, BSTR xml, long recNum = 0)
+bool Change(std::string_view call, ExpenseTracker::Change change, BSTR xml, LONG recNum = 0)
 {
     if (standin::Fails(call, recNum))
         return false;
-    standin::The<ExpenseTracker>().rowChanges.push_back({change, AnsiFromWide(xml ? xml : L""), recNum});
+    standin::The<ExpenseTracker>().rowChanges.push_back({change, standin::Narrowed(xml), recNum});
     return true;
 }
 
@@ -44,7 +43,7 @@ bool BillTrackerViewModel::AddUpdateDeleteVendor(BSTR xml, int operation)
 {
     if (standin::Fails("BillTrackerViewModel::AddUpdateDeleteVendor", operation))
         return false;
-    standin::The<ExpenseTracker>().vendorChanges.push_back({AnsiFromWide(xml ? xml : L""), operation});
+    standin::The<ExpenseTracker>().vendorChanges.push_back({standin::Narrowed(xml), operation});
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/interop/MoneyBarEmail.h"
 
-#include "platform/windows/CodePage.h"
 #include "standin/control/Callbacks.h"
 #include "standin/control/Calls.h"
 #include "standin/control/MoneyBar.h"
@@ -18,7 +17,7 @@ void MorvMoneyBarEmailModelInterface::InitMorvMoneyBarEmailCModelViewEvents()
 void MorvMoneyBarEmailModelInterface::Forward(BSTR xml)
 {
     standin::Record("MorvMoneyBarEmailModelInterface::Forward");
-    standin::The<standin::MoneyBarEmail>().forwarded.push_back(AnsiFromWide(xml ? xml : L""));
+    standin::The<standin::MoneyBarEmail>().forwarded.push_back(standin::Narrowed(xml));
 }
 
 BSTR MorvMoneyBarEmailModelInterface::OnDoubleClickBatchEmailAttachment(int index, BSTR text)

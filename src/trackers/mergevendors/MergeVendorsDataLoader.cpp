@@ -44,10 +44,7 @@ void Write(CMorvXMLBuilder& xml, const char* element, const Text& text)
 constexpr RowElement<ListedVendor> kVendorElements[] = {
     {"Name", [](auto& xml, auto element, const auto& listed) { Write(xml, element, listed.row.name); }},
     {"Balance",
-     [](auto& xml, auto element, const auto& listed) {
-         char text[kMoneyTextSize];
-         Write(xml, element, Money2Str(text, listed.vendor.GetEndingBal(), kMoneyPlain));
-     }},
+     [](auto& xml, auto element, const auto& listed) { Write(xml, element, VendorBalanceText(listed.vendor)); }},
     {"CompanyName",
      [](auto& xml, auto element, const auto& listed) { Write(xml, element, listed.vendor.GetCompanyName()); }},
     {"MainPhone", [](auto& xml, auto element, const auto& listed) { Write(xml, element, listed.vendor.GetTel1()); }},

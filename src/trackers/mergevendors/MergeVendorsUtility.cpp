@@ -4,6 +4,7 @@
 #include "platform/interop/MergeVendors.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Text.h"
+#include "src/trackers/common/RowTexts.h"
 #include "src/trackers/loaders/RowXml.h"
 #include "src/trackers/mergevendors/MergeVendorsDataLoader.h"
 
@@ -93,8 +94,7 @@ Util::TString VendorTypePathOf(const CVendorType& type)
 
 Util::TString VendorBalanceText(const CName& vendor)
 {
-    char text[kMoneyTextSize];
-    return Money2Str(text, vendor.GetEndingBal(), kMoneyPlain);
+    return TrackerMoneyText(vendor.GetEndingBal()).c_str();
 }
 
 Util::TString VendorBalanceXml(const CName& vendor, std::string_view address)

@@ -200,84 +200,104 @@ std::string BatchDeleteBillLoader::GetLinkedTransactionWords(BatchDeleteTargetTy
     return WordsOf(kBillWords, LinkCodes(target.linkedTypes), static_cast<TViewType>(target.GetTxnType()));
 }
 
-void CBatchDeleteTransactionDataLoader::PushTransactionToList(BatchDeleteTargetType& target, const ClosedBooks& books)
+namespace {
+
+using Texts = std::array<std::string_view, BatchDeleteRowRecord::kTexts>;
+
+// The view, status and paid texts that the row's type gives; false for a payment that the lists leave out.
+bool SetViewAndStatus(Texts& texts, const BatchDeleteTargetType& target)
 {
     using enum TViewType;
     const auto type = static_cast<TViewType>(target.GetTxnType());
     const bool paidFlag = target.IsPaid();
     const bool pending = target.IsNoPost();
-    std::array<std::string_view, Row::kTexts> texts{};
     texts[Paid] = "false";
 
     if (type == ReceivePayment)
     {
         if (MasterType(target.GetTxnRecNum(), FeatureType::Read, ReceivePayment, 0).GetUnlistedFlag())
-            return;
+            return false;
         texts[Paid] = TrueOrFalse(paidFlag);
         texts[Status] = "Paid";
         texts[TransactionView] = "Payment";
+        return true;
     }
-    else if (type == SalesReceipt)
+    if (type == SalesReceipt)
     {
         texts[Paid] = "true";
         texts[Status] = "Paid";
         texts[TransactionView] = "Sales Receipt";
+        return true;
+    }
+    if (!paidFlag)
+        texts[Status] = "Open";
+    switch (type)
+    {
+    case Invoice:
+        texts[TransactionView] = "Invoice";
+        if (paidFlag)
+            texts[Paid] = "true";
+        texts[Status] = pending ? "Pending" : paidFlag ? "Paid" : "Open";
+        break;
+    case Estimate:
+        texts[Status] = "Open";
+        texts[TransactionView] = "Estimate";
+        break;
+    case CreditMemo:
+        texts[TransactionView] = "Credit Memo";
+        break;
+    case GeneralJournal:
+        texts[TransactionView] = "General Journal";
+        break;
+    case StatementCharge:
+        texts[TransactionView] = "Stmt Charge";
+        break;
+    case SalesOrder:
+        texts[TransactionView] = "Sales Order";
+        texts[Paid] = TrueOrFalse(paidFlag);
+        break;
+    case Bill:
+        texts[TransactionView] = "Bill";
+        texts[Paid] = TrueOrFalse(paidFlag);
+        texts[Status] = paidFlag ? "Paid" : "Open";
+        break;
+    default:
+        if (const char* word = BatchDeleteCheckWord(type))
+        {
+            texts[TransactionView] = word;
+            texts[Status] = ClearedStateWord(target.cleared);
+        }
+        break;
+    }
+    return true;
+}
+
+// An unpaid row of a type that ages is overdue once its due date, or without one its own date, has passed; until then
+// it is open, or pending when it does not post.
+void SetAgedStatus(Texts& texts, const BatchDeleteTargetType& target)
+{
+    if (target.IsPaid() || !Ages(static_cast<TViewType>(target.GetTxnType())))
+        return;
+    const DateType32 reference = target.GetDueDate() == NullDate ? target.GetTxnDate() : target.GetDueDate();
+    if (DateCompare(GetSystemDate(), reference) > 0)
+    {
+        if (texts[Status] != "Pending")
+            texts[Status] = "Overdue";
     }
     else
-    {
-        if (!paidFlag)
-            texts[Status] = "Open";
-        switch (type)
-        {
-        case Invoice:
-            texts[TransactionView] = "Invoice";
-            if (paidFlag)
-                texts[Paid] = "true";
-            texts[Status] = pending ? "Pending" : paidFlag ? "Paid" : "Open";
-            break;
-        case Estimate:
-            texts[Status] = "Open";
-            texts[TransactionView] = "Estimate";
-            break;
-        case CreditMemo:
-            texts[TransactionView] = "Credit Memo";
-            break;
-        case GeneralJournal:
-            texts[TransactionView] = "General Journal";
-            break;
-        case StatementCharge:
-            texts[TransactionView] = "Stmt Charge";
-            break;
-        case SalesOrder:
-            texts[TransactionView] = "Sales Order";
-            texts[Paid] = TrueOrFalse(paidFlag);
-            break;
-        case Bill:
-            texts[TransactionView] = "Bill";
-            texts[Paid] = TrueOrFalse(paidFlag);
-            texts[Status] = paidFlag ? "Paid" : "Open";
-            break;
-        default:
-            if (const char* word = BatchDeleteCheckWord(type))
-            {
-                texts[TransactionView] = word;
-                texts[Status] = ClearedStateWord(target.cleared);
-            }
-            break;
-        }
-    }
+        texts[Status] = target.IsNoPost() ? "Pending" : "Open";
+}
 
-    if (!paidFlag && Ages(type))
-    {
-        const DateType32 reference = target.GetDueDate() == NullDate ? target.GetTxnDate() : target.GetDueDate();
-        if (DateCompare(GetSystemDate(), reference) > 0)
-        {
-            if (texts[Status] != "Pending")
-                texts[Status] = "Overdue";
-        }
-        else
-            texts[Status] = pending ? "Pending" : "Open";
-    }
+} // namespace
+
+void CBatchDeleteTransactionDataLoader::PushTransactionToList(BatchDeleteTargetType& target, const ClosedBooks& books)
+{
+    using enum TViewType;
+    const auto type = static_cast<TViewType>(target.GetTxnType());
+    Texts texts{};
+    if (!SetViewAndStatus(texts, target))
+        return;
+    SetAgedStatus(texts, target);
 
     const std::string date = TrackerDateText(target.GetTxnDate());
     const std::string dueDate = TrackerDateText(target.GetDueDate());
@@ -300,7 +320,7 @@ void CBatchDeleteTransactionDataLoader::PushTransactionToList(BatchDeleteTargetT
     const std::string amount = TrackerMoneyText(target.GetAmount());
     texts[Amount] = amount;
     const std::string balance =
-        BalanceDueText(target.GetBalance(), kLoaderBalanceWidth, amount, type == ReceivePayment && paidFlag);
+        BalanceDueText(target.GetBalance(), kLoaderBalanceWidth, amount, type == ReceivePayment && target.IsPaid());
     texts[BalanceDue] = balance;
     texts[Memo] = target.MemoText();
     texts[DocNum] = target.GetDocNum();
@@ -316,7 +336,7 @@ void CBatchDeleteTransactionDataLoader::PushTransactionToList(BatchDeleteTargetT
     auto row = std::make_unique<Row>();
     row->texts.Pack(texts, Row::kWidths);
     row->transactionId = target.GetTxnRecNum();
-    row->noPost = pending;
+    row->noPost = target.IsNoPost();
     row->transactionEnabled = target.guardRails.enabled;
     m_rows.push_back(std::move(row));
 }

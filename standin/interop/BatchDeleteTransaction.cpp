@@ -4,6 +4,7 @@
 #include "standin/control/BatchDelete.h"
 #include "standin/control/Callbacks.h"
 #include "standin/control/Calls.h"
+#include "standin/control/TrackerRows.h"
 #include "standin/control/Windows.h"
 
 #include <string>
@@ -122,14 +123,6 @@ MorvWPFTransactionWrapper* MorvWPFTransaction::GetMorvWPFTransactionWrapper()
 
 namespace {
 
-bool Keep(std::string_view call, std::vector<std::string>& texts, BSTR xml)
-{
-    if (standin::Fails(call))
-        return false;
-    texts.push_back(standin::Narrowed(xml));
-    return true;
-}
-
 bool Change(std::string_view call, standin::BatchDeleteTransactions::Change change, MorvWPFTransactionWrapper* row)
 {
     if (standin::Fails(call) || !row)
@@ -142,12 +135,12 @@ bool Change(std::string_view call, standin::BatchDeleteTransactions::Change chan
 
 bool BatchDeleteTransactionViewModel::SetBatchDeleteTransactionData(BSTR xml)
 {
-    return Keep("BatchDeleteTransactionViewModel::SetBatchDeleteTransactionData", State().data, xml);
+    return standin::KeepDocument("BatchDeleteTransactionViewModel::SetBatchDeleteTransactionData", State().data, xml);
 }
 
 bool BatchDeleteTransactionViewModel::SetAllEntityData(BSTR xml)
 {
-    return Keep("BatchDeleteTransactionViewModel::SetAllEntityData", State().entityData, xml);
+    return standin::KeepDocument("BatchDeleteTransactionViewModel::SetAllEntityData", State().entityData, xml);
 }
 
 bool BatchDeleteTransactionViewModel::AddNewTxn(MorvWPFTransactionWrapper* row)

@@ -1,13 +1,11 @@
 #include "platform/interop/MoneyBar.h"
 
-#include "platform/windows/Bstr.h"
-#include "platform/windows/CodePage.h"
 #include "standin/control/Callbacks.h"
 #include "standin/control/Calls.h"
 #include "standin/control/MoneyBar.h"
+#include "standin/control/TrackerRows.h"
 #include "standin/control/Windows.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -152,27 +150,6 @@ void MorvAllIncomeTransaction::SetIsInvoiced(bool invoiced)
 
 namespace {
 
-bool Keep(std::string_view call, std::vector<std::string>& texts, BSTR xml)
-{
-    if (standin::Fails(call))
-        return false;
-    // A document can be long: it is measured by the BSTR's own length and converted a piece at a time through a small
-    // buffer, so that its copy is written once rather than zeroed first.
-    std::wstring_view wide(xml, SysStringLen(xml));
-    std::string& narrow = texts.emplace_back();
-    narrow.reserve(wide.size());
-    char piece[4096];
-    while (!wide.empty())
-    {
-        const std::size_t length = std::min(wide.size(), sizeof piece);
-        WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(length), piece, static_cast<int>(length), nullptr,
-                            nullptr);
-        narrow.append(piece, length);
-        wide.remove_prefix(length);
-    }
-    return true;
-}
-
 bool Change(std::string_view call, standin::MoneyBar::Change change, MorvAllIncomeTransaction* row)
 {
     // The view model takes the row over, whatever it answers.
@@ -187,22 +164,26 @@ bool Change(std::string_view call, standin::MoneyBar::Change change, MorvAllInco
 
 bool MoneyBarViewModel::SetMoneyBarData(BSTR xml)
 {
-    return Keep("MoneyBarViewModel::SetMoneyBarData", standin::The<standin::MoneyBar>().moneyBarData, xml);
+    return standin::KeepDocument("MoneyBarViewModel::SetMoneyBarData", standin::The<standin::MoneyBar>().moneyBarData,
+                                 xml);
 }
 
 bool MoneyBarViewModel::SetExpenseTrackerData(BSTR xml)
 {
-    return Keep("MoneyBarViewModel::SetExpenseTrackerData", standin::The<standin::MoneyBar>().expenseTrackerData, xml);
+    return standin::KeepDocument("MoneyBarViewModel::SetExpenseTrackerData",
+                                 standin::The<standin::MoneyBar>().expenseTrackerData, xml);
 }
 
 bool MoneyBarViewModel::SetAllCustomerData(BSTR xml)
 {
-    return Keep("MoneyBarViewModel::SetAllCustomerData", standin::The<standin::MoneyBar>().customerData, xml);
+    return standin::KeepDocument("MoneyBarViewModel::SetAllCustomerData",
+                                 standin::The<standin::MoneyBar>().customerData, xml);
 }
 
 bool MoneyBarViewModel::SetAllVendorData(BSTR xml)
 {
-    return Keep("MoneyBarViewModel::SetAllVendorData", standin::The<standin::MoneyBar>().vendorData, xml);
+    return standin::KeepDocument("MoneyBarViewModel::SetAllVendorData", standin::The<standin::MoneyBar>().vendorData,
+                                 xml);
 }
 
 bool MoneyBarViewModel::AddNewTxn(MorvAllIncomeTransaction* row)

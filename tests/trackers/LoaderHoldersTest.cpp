@@ -1,6 +1,6 @@
 #include "src/trackers/batchdelete/BatchDeleteTransactionDataMgr.h"
-#include "src/trackers/expense/MoneyBarExpenseTrackerLoader.h"
 #include "src/trackers/holders/MoneyBarDataLoader.h"
+#include "src/trackers/holders/MoneyBarExpenseTrackerLoader.h"
 #include "src/trackers/moneybar/MoneyBarDataMgr.h"
 #include "standin/control/BatchDelete.h"
 #include "standin/control/Company.h"

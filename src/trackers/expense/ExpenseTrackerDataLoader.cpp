@@ -5,6 +5,7 @@
 #include "platform/host/TxnModelLib/TargType.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Transactions.h"
+#include "src/trackers/common/RowTexts.h"
 #include "src/trackers/expense/ExpenseTrackerRow.h"
 #include "src/trackers/loaders/QueryColumns.h"
 #include "src/trackers/loaders/RowXml.h"
@@ -113,10 +114,10 @@ void ExpenseTrackerDataLoader::PushTransactionToList(MoneyBarIncomeTrackerTarget
         ExpenseTrackerRow shown;
         shown.paid = row->IsPaid();
         SetViewAndStatus(shown, type, row->GetTxnDate(), row->GetDueDate());
-        shown.date = RowDateText(row->GetTxnDate());
-        shown.dueDate = RowDateText(row->GetDueDate());
+        shown.date = TrackerDateText(row->GetTxnDate());
+        shown.dueDate = TrackerDateText(row->GetDueDate());
         SetName(shown, *name);
-        shown.amount = RowMoneyText(row->GetAmount());
+        shown.amount = TrackerMoneyText(row->GetAmount());
         shown.balanceDue = BalanceDueText(row->GetBalance(), shown, type);
         shown.docNum = row->GetDocNum();
         shown.noPost = row->IsNoPost();
@@ -158,11 +159,11 @@ void ExpenseTrackerDataLoader::FillXML(TargType* target, CMorvXMLBuilder& xml)
         ExpenseTrackerRow shown;
         shown.paid = target->GetPaid();
         SetViewAndStatus(shown, target->GetViewType(), target->GetDate(), target->GetDueDate());
-        shown.date = RowDateText(target->GetDate());
+        shown.date = TrackerDateText(target->GetDate());
         shown.endsWithoutDate = false;
-        shown.dueDate = RowDateText(target->GetDueDate());
+        shown.dueDate = TrackerDateText(target->GetDueDate());
         SetName(shown, name);
-        shown.amount = RowMoneyText(target->GetAmount());
+        shown.amount = TrackerMoneyText(target->GetAmount());
         char balance[30];
         shown.balanceDue = Money2Str_s(balance, sizeof balance,
                                        BalNegate(OpenTargetBalanceWithPOs(target, kInHomeCurrency)), kMoneyPlain);

@@ -9,6 +9,7 @@
 #include "src/foundation/Listener.h"
 #include "src/trackers/common/ChangeNotices.h"
 #include "src/trackers/common/NameRecords.h"
+#include "src/trackers/common/RowTexts.h"
 #include "src/trackers/expense/ExpenseTrackerRow.h"
 #include "src/trackers/loaders/RowXml.h"
 
@@ -178,10 +179,10 @@ void PushExpenseTrackerTarget(TargType* target, CMorvXMLBuilder& xml)
         row.paid = target->GetPaid();
         row.received = target->GetReceived();
         SetViewAndStatus(row, type, target->GetDate(), target->GetDueDate(), target->GetManuallyClosed());
-        row.date = RowDateText(target->GetDate());
-        row.dueDate = RowDateText(target->GetDueDate());
+        row.date = TrackerDateText(target->GetDate());
+        row.dueDate = TrackerDateText(target->GetDueDate());
         SetName(row, target->GetName());
-        row.amount = RowMoneyText(target->GetAmount());
+        row.amount = TrackerMoneyText(target->GetAmount());
         row.balanceDue = BalanceDueText(target->GetOpenBalance(), row, type);
         row.docNum = target->GetDocument();
         row.noPost = target->GetPending();

@@ -87,16 +87,6 @@ std::string BalanceDueText(const BalType& openBalance, const ExpenseTrackerRow& 
     return BalanceDueText(openBalance, kLoaderBalanceWidth, row.amount, paidBillPayment);
 }
 
-std::string RowDateText(DateType32 date)
-{
-    return TrackerDateText(date);
-}
-
-std::string RowMoneyText(const BalType& amount)
-{
-    return TrackerMoneyText(amount);
-}
-
 void SetName(ExpenseTrackerRow& row, const CName& name)
 {
     row.name = name.IsValid() ? name.GetQualifiedName() : "";

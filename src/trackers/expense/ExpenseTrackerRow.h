@@ -44,9 +44,6 @@ void SetViewAndStatus(ExpenseTrackerRow& row, TViewType type, DateType32 date, D
 // The open balance, or when it shows nothing, "0" for a paid bill payment and the amount for any other row.
 std::string BalanceDueText(const BalType& openBalance, const ExpenseTrackerRow& row, TViewType type);
 
-std::string RowDateText(DateType32 date);
-std::string RowMoneyText(const BalType& amount);
-
 // The name's part of the row; an invalid name gives an empty "MorvName".
 void SetName(ExpenseTrackerRow& row, const CName& name);
 

@@ -1,4 +1,4 @@
-#include "src/trackers/batchdelete/BatchDeleteTransactionLoader.h"
+#include "src/trackers/holders/BatchDeleteTransactionLoader.h"
 
 #include "src/foundation/FirstUse.h"
 

@@ -9,8 +9,8 @@
 #include "src/foundation/Text.h"
 #include "src/foundation/messages/MessageReader.h"
 #include "src/trackers/batchdelete/BatchDeleteTransactionDataMgr.h"
-#include "src/trackers/batchdelete/BatchDeleteTransactionLoader.h"
-#include "src/trackers/expense/MoneyBarExpenseTrackerLoader.h"
+#include "src/trackers/holders/BatchDeleteTransactionLoader.h"
+#include "src/trackers/holders/MoneyBarExpenseTrackerLoader.h"
 #include "src/trackers/loaders/MoneyBarDataLoaderFactory.h"
 #include "src/trackers/moneybar/MoneyBarDataMgr.h"
 
@@ -49,21 +49,57 @@ SwitchState g_loadFromTransactions;
 
 FirstUse<MoneyBarIncomeTrackerLoader> g_incomeTrackerLoader;
 
-MoneyBarDataLoader& HolderOf(int tracker)
+// What differs between the windows that share the push: their holder, the view model's setter for a page, the
+// change listener that is absent while a page is built, and how the holder goes.
+struct TrackerWindow
+{
+    MoneyBarDataLoader& (*holder)();
+    void (*push)(BSTR data);
+    void (*stopListening)();
+    void (*startListening)();
+    void (*release)();
+};
+
+constexpr TrackerWindow kIncomeTrackerWindow{
+    []() -> MoneyBarDataLoader& { return g_incomeTrackerLoader.Get(); },
+    [](BSTR data) { MoneyBarViewModel().SetMoneyBarData(data); },
+    MoneyBarDataMgr::TerminateDataChangeListener,
+    MoneyBarDataMgr::InitDataChangeListener,
+    [] { g_incomeTrackerLoader.Release(); },
+};
+
+constexpr TrackerWindow kExpenseTrackerWindow{
+    []() -> MoneyBarDataLoader& { return *MoneyBarExpenseTrackerLoader::GetInstance(); },
+    [](BSTR data) { MoneyBarViewModel().SetExpenseTrackerData(data); },
+    MoneyBarDataMgr::TerminateDataChangeListener,
+    MoneyBarDataMgr::InitDataChangeListener,
+    MoneyBarExpenseTrackerLoader::DestroyInstance,
+};
+
+constexpr TrackerWindow kBatchDeleteWindow{
+    []() -> MoneyBarDataLoader& { return *GetBatchDeleteTransactionLoader(); },
+    [](BSTR data) { BatchDeleteTransactionViewModel().SetBatchDeleteTransactionData(data); },
+    BatchDeleteTransactionDataMgr::TerminateDataChangeListener,
+    BatchDeleteTransactionDataMgr::InitDataChangeListener,
+    ReleaseBatchDeleteTransactionLoader,
+};
+
+// An unknown tracker is served as the income tracker, but never released.
+const TrackerWindow& WindowOf(int tracker)
 {
     switch (tracker)
     {
     case kExpenseTracker:
-        return *MoneyBarExpenseTrackerLoader::GetInstance();
+        return kExpenseTrackerWindow;
     case kBatchDeleteTracker:
-        return *GetBatchDeleteTransactionLoader();
+        return kBatchDeleteWindow;
     default:
-        return g_incomeTrackerLoader.Get();
+        return kIncomeTrackerWindow;
     }
 }
 
 // The window's document is made straight from the loaders' pages, which are let go before the window copies it.
-void PushToWindow(int tracker, std::vector<RowsXml> pages)
+void PushToWindow(const TrackerWindow& window, std::vector<RowsXml> pages)
 {
     std::vector<std::string_view> pieces{kListStart};
     for (const RowsXml& page : pages)
@@ -71,18 +107,7 @@ void PushToWindow(int tracker, std::vector<RowsXml> pages)
     pieces.push_back(kListEnd);
     const Bstr data = ToBstr(pieces);
     pages.clear();
-    switch (tracker)
-    {
-    case kExpenseTracker:
-        MoneyBarViewModel().SetExpenseTrackerData(data.Get());
-        break;
-    case kBatchDeleteTracker:
-        BatchDeleteTransactionViewModel().SetBatchDeleteTransactionData(data.Get());
-        break;
-    default:
-        MoneyBarViewModel().SetMoneyBarData(data.Get());
-        break;
-    }
+    window.push(data.Get());
 }
 
 bool MoreRowsRemain(MoneyBarDataLoader& holder, int kind)
@@ -213,19 +238,12 @@ bool IsLoadTransactionDataFromTxnOn()
 bool LoadTrackerTransactions(const wchar_t* typeName, bool limitRows, int maxRows, const wchar_t*, const wchar_t*,
                              int tracker)
 {
-    if (tracker == kBatchDeleteTracker)
-        BatchDeleteTransactionDataMgr::TerminateDataChangeListener();
-    else
-        MoneyBarDataMgr::TerminateDataChangeListener();
-
-    MoneyBarDataLoader& holder = HolderOf(tracker);
+    const TrackerWindow& window = WindowOf(tracker);
+    window.stopListening();
+    MoneyBarDataLoader& holder = window.holder();
     const int kind = LoaderKindFromTypeName(ToNarrow(typeName));
-    PushToWindow(tracker, holder.FetchPages(limitRows, kind, maxRows));
-
-    if (tracker == kBatchDeleteTracker)
-        BatchDeleteTransactionDataMgr::InitDataChangeListener();
-    else
-        MoneyBarDataMgr::InitDataChangeListener();
+    PushToWindow(window, holder.FetchPages(limitRows, kind, maxRows));
+    window.startListening();
 
     if (MoreRowsRemain(holder, kind))
         return true;
@@ -236,18 +254,6 @@ bool LoadTrackerTransactions(const wchar_t* typeName, bool limitRows, int maxRow
 
 void ReleaseTrackerLoaders(int tracker)
 {
-    switch (tracker)
-    {
-    case kIncomeTracker:
-        g_incomeTrackerLoader.Release();
-        break;
-    case kExpenseTracker:
-        MoneyBarExpenseTrackerLoader::DestroyInstance();
-        break;
-    case kBatchDeleteTracker:
-        ReleaseBatchDeleteTransactionLoader();
-        break;
-    default:
-        break;
-    }
+    if (tracker == kIncomeTracker || tracker == kExpenseTracker || tracker == kBatchDeleteTracker)
+        WindowOf(tracker).release();
 }

@@ -1,4 +1,4 @@
-#include "src/trackers/expense/MoneyBarExpenseTrackerLoader.h"
+#include "src/trackers/holders/MoneyBarExpenseTrackerLoader.h"
 
 #include "src/foundation/FirstUse.h"
 

@@ -47,7 +47,7 @@ std::string BalanceDueText(const BalType& openBalance, const ExpenseTrackerRow& 
 // The name's part of the row; an invalid name gives an empty "MorvName".
 void SetName(ExpenseTrackerRow& row, const CName& name);
 
-// Whether the user's data-level permissions let the name's rows be seen.
+// Whether the user's data-level permissions let the rows of a vendor be seen.
 bool MaySeeName(const CName& name);
 
 void WriteExpenseTrackerRow(CMorvXMLBuilder& xml, const ExpenseTrackerRow& row);

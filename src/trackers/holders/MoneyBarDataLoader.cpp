@@ -50,7 +50,7 @@ SwitchState g_loadFromTransactions;
 FirstUse<MoneyBarIncomeTrackerLoader> g_incomeTrackerLoader;
 
 // What differs between the windows that share the push: their holder, the view model's setter for a page, the
-// change listener that is absent while a page is built, and how the holder goes.
+// change listener that is absent while a page is built, and how the holder is released.
 struct TrackerWindow
 {
     MoneyBarDataLoader& (*holder)();

@@ -18,7 +18,8 @@
 namespace {
 
 using Row = BatchDeleteRowRecord;
-using enum BatchDeleteRowRecord::Text;
+using enum TransactionRowTexts::Text;
+using enum BatchDeleteRowRecord::OwnText;
 
 constexpr RowElement<Row> kElements[] = {
     PackedElement<Row, Row::TransactionDate>("MorvTransactionDate"),

@@ -8,6 +8,7 @@
 #include "src/trackers/loaders/AbstractMoneyBarDataLoader.h"
 #include "src/trackers/loaders/MoneyBarIncomeTrackerTargetType.h"
 #include "src/trackers/loaders/RowXml.h"
+#include "src/trackers/loaders/TransactionRowTexts.h"
 
 #include <limits>
 #include <string>
@@ -31,25 +32,11 @@ struct BatchDeleteTargetType : MoneyBarIncomeTrackerTargetType
 
 // One row as the window gets it. The texts are cut to their widths in the window's record, less the terminator; the
 // linked words, the account and the guard-rail message have no width.
-struct BatchDeleteRowRecord
+struct BatchDeleteRowRecord : TransactionRowTexts
 {
-    enum Text : std::size_t
+    enum OwnText : std::size_t
     {
-        TransactionDate,
-        DueDate,
-        Amount,
-        Name,
-        Status,
-        TransactionView,
-        DocNum,
-        BalanceDue,
-        SentStatus,
-        Paid,
-        Aging,
-        Memo,
-        Phone,
-        Email,
-        LinkedTxns,
+        LinkedTxns = kTransactionTexts,
         CreationDate,
         ModifiedDate,
         Account,
@@ -58,8 +45,7 @@ struct BatchDeleteRowRecord
     };
 
     static constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
-    static constexpr std::array<std::size_t, kTexts> kWidths = {11, 11,   30, 210, 10,     31, 21, 30,     31,    7,
-                                                                11, 4096, 22, 101, kWhole, 11, 11, kWhole, kWhole};
+    static constexpr auto kWidths = TransactionRowWidths<kTexts>({kWhole, 11, 11, kWhole, kWhole});
 
     LONG transactionId = 0;
     PackedTexts<kTexts> texts;

@@ -13,7 +13,8 @@ namespace {
 
 using Row = MoneyBarIncomeTrackerRow;
 
-using enum MoneyBarIncomeTrackerRow::Text;
+using enum TransactionRowTexts::Text;
+using enum MoneyBarIncomeTrackerRow::OwnText;
 
 constexpr RowElement<Row> kElements[] = {
     PackedElement<Row, Row::TransactionDate>("MorvTransactionDate"),
@@ -22,7 +23,7 @@ constexpr RowElement<Row> kElements[] = {
     PackedElement<Row, Row::DocNum>("DocNum"),
     FlagElement<&Row::noPost>("MorvNoPost"),
     PackedElement<Row, Row::Amount>("MorvAmount"),
-    PackedElement<Row, Row::CustomerName>("MorvCustName"),
+    PackedElement<Row, Row::Name>("MorvCustName"),
     PackedElement<Row, Row::Status>("MorvStatus"),
     NumberElement<&Row::transactionId>("TransactionId"),
     PackedElement<Row, Row::BalanceDue>("BalanceDue"),
@@ -200,7 +201,7 @@ void IncomeTrackerDataLoader::PushTransactionToList(MoneyBarIncomeTrackerTargetT
     if (texts[TransactionDate].empty() && texts[TransactionView] != kTimeAndExpense)
         return;
 
-    texts[CustomerName] = customer->IsValid() ? customer->GetQualifiedName() : "";
+    texts[Name] = customer->IsValid() ? customer->GetQualifiedName() : "";
     texts[Phone] = customer->GetTel1();
     texts[Email] = customer->GetEmail();
 

@@ -6,6 +6,7 @@
 #include "src/trackers/loaders/AbstractMoneyBarDataLoader.h"
 #include "src/trackers/loaders/MoneyBarIncomeTrackerTargetType.h"
 #include "src/trackers/loaders/RowXml.h"
+#include "src/trackers/loaders/TransactionRowTexts.h"
 
 #include <array>
 #include <memory>
@@ -13,33 +14,19 @@
 
 // One row as the view shows it: its texts, each cut to its width in the window's record less the terminator. A row is
 // written to the loader's page as soon as it is made, so its texts need only last that long.
-struct MoneyBarIncomeTrackerRow
+struct MoneyBarIncomeTrackerRow : TransactionRowTexts
 {
-    enum Text : std::size_t
+    // Of a row of unbilled time and costs only.
+    enum OwnText : std::size_t
     {
-        TransactionDate,
-        DueDate,
-        Amount,
-        CustomerName,
-        Status,
-        TransactionView,
-        DocNum,
-        BalanceDue,
-        SentStatus,
-        Paid,
-        Aging,
-        Memo,
-        Phone,
-        Email,
-        TimeAmount,
+        TimeAmount = kTransactionTexts,
         ExpenseAmount,
         MileageAmount,
         ItemsAmount,
         kTexts
     };
 
-    static constexpr std::array<std::size_t, kTexts> kWidths = {11, 11, 30,   210, 10,  31, 21, 30, 31,
-                                                                7,  11, 4096, 22,  101, 30, 30, 30, 30};
+    static constexpr auto kWidths = TransactionRowWidths<kTexts>({30, 30, 30, 30});
 
     LONG transactionId = 0;
     std::array<std::string_view, kTexts> texts{};

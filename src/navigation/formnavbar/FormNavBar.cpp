@@ -7,13 +7,12 @@
 #include "platform/host/MerchantLib/CreditCardPayment.h"
 #include "src/foundation/Commands.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/NameTable.h"
 #include "src/navigation/formnavbar/FormButtons.h"
 #include "src/navigation/formnavbar/FrontTransactionForm.h"
 #include "tessara/navigation.h"
 
-#include <cctype>
-#include <charconv>
 #include <limits>
 #include <optional>
 
@@ -94,22 +93,11 @@ int PaymentCommandIdOf(const char* name)
 // As strtol reads it, within 32 bits.
 std::optional<int> ReadStyleId(const char* text)
 {
-    TextView rest(text);
-    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front())))
-        rest.remove_prefix(1);
-    const bool negative = !rest.empty() && rest.front() == '-';
-    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+'))
-        rest.remove_prefix(1);
-    if (rest.empty() || !std::isdigit(static_cast<unsigned char>(rest.front())))
-        return std::nullopt;
-
-    std::int64_t magnitude = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude);
-    const std::int64_t value = negative ? -magnitude : magnitude;
+    const auto value = LeadingNumber(text);
     using Limits = std::numeric_limits<int>;
-    if (error != std::errc() || value < Limits::min() || value > Limits::max())
+    if (!value || *value < Limits::min() || *value > Limits::max())
         return std::nullopt;
-    return static_cast<int>(value);
+    return static_cast<int>(*value);
 }
 
 void RunStyleUpdate(const char* command, const char* styleId)

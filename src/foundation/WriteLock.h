@@ -3,6 +3,11 @@
 #include "platform/host/ToolsLib/Locking.h"
 #include "src/foundation/Owner.h"
 
+// A lock as the host is first asked for it: nothing granted yet.
+inline constexpr LockReturnInfoType kNoLock{0, -1, 0};
+// The host's status of a lock that no one has asked for yet.
+inline constexpr LONG kLockNotTried = static_cast<LONG>(0x8004102E);
+
 // The multi-user write lock of a transaction or a list element. It must end before the object that it locks.
 template <class Lockable>
 using WriteLock = Owner<Lockable*, &Lockable::ReleaseWriteLock>;

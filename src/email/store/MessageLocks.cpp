@@ -39,7 +39,7 @@ bool ConsolidatedEmailHelper::LockTransactionMessage(CTransactionMessage& form, 
                                                      std::pair<LockReturnInfoType, LONG>& lock,
                                                      const std::function<void(LONG, LockReturnInfoType)>* onLockError)
 {
-    LockReturnInfoType own{0, -1, 0};
+    LockReturnInfoType own{kNoLock};
     if (form.IsLocked() || form.Lock(&own))
     {
         lock.first.status = LockReturnInfoType::kGranted;

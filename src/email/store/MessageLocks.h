@@ -6,15 +6,11 @@
 #include "platform/host/FeatureServicesLib/MailMessage.h"
 #include "platform/host/FeatureServicesLib/TransactionMessage.h"
 #include "platform/host/TransactionsLib/CTransaction.h"
+#include "src/foundation/WriteLock.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
-
-// A lock as the host is first asked for it: nothing granted yet.
-inline constexpr LockReturnInfoType kNoLock{0, -1, 0};
-// The host's status of a lock that no one has asked for yet.
-inline constexpr LONG kLockNotTried = static_cast<LONG>(0x8004102E);
 
 struct EndTransactionMessage
 {

@@ -19,6 +19,7 @@
 #include "platform/host/UtilitiesLib/ResourceManager.h"
 #include "src/foundation/FrontForm.h"
 #include "src/foundation/Transactions.h"
+#include "src/foundation/WriteLock.h"
 #include "src/trackers/actions/FormatPositional.h"
 #include "src/trackers/common/HostMessages.h"
 #include "tessara/trackers.h"
@@ -193,7 +194,7 @@ TESSARA_EXPORT int SetEstimateToInActive(int estimateRecNum)
         WarnUnavailable();
         return kFailed;
     }
-    LockReturnInfoType answer{0, -1, 0};
+    LockReturnInfoType answer{kNoLock};
     if (FAILED(estimate->AcquireWriteLock(&answer)))
         return kFailed;
     static_cast<void>(estimate->SetActive(false, CBFunctor0{}));

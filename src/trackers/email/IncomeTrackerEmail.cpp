@@ -41,10 +41,6 @@ constexpr int kCompanyEmailLockFailure = 34;
 constexpr int kCustomerWriteFlags = kWriteAndNotify | kWriteAndCommit;
 constexpr std::size_t kEmailBufferSize = 1024;
 
-// A lock that the store has not asked for yet.
-constexpr LockReturnInfoType kNoLock{0, -1, 0};
-constexpr LONG kLockNotTried = static_cast<LONG>(0x8004102E);
-
 ConsolidatedEmailStore& Store()
 {
     return ConsolidatedEmailStore::Instance();

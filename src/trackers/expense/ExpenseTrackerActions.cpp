@@ -15,6 +15,7 @@
 #include "src/foundation/FrontForm.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Transactions.h"
+#include "src/foundation/WriteLock.h"
 #include "src/trackers/common/HostMessages.h"
 #include "tessara/trackers.h"
 
@@ -22,12 +23,6 @@ namespace {
 
 constexpr const char* kPayBills = "morvw:paybills";
 constexpr const char* kEnterBill = "morvw:bill";
-
-// The host's first answer to a lock request, before it has said anything.
-LockReturnInfoType NoAnswerYet()
-{
-    return {0, -1, 0};
-}
 
 // Opens the transaction and hands it to `act` when the user may print it; a transaction that opened but cannot be
 // printed tells the user so in multi-user mode.
@@ -68,7 +63,7 @@ void PrintCheckOf(CTransaction& transaction, bool saveAfterPrint)
     const CFeatureLock printing = FeatureLockAccountForPrinting(transaction.GetAccount(), true);
     if (!printing.IsLocked())
         return;
-    LockReturnInfoType answer = NoAnswerYet();
+    LockReturnInfoType answer = kNoLock;
     if (FAILED(transaction.AcquireWriteLock(&answer)))
         return;
     const CAccnt writable = transaction.GetAccount();
@@ -81,7 +76,7 @@ void PrintCheckOf(CTransaction& transaction, bool saveAfterPrint)
     const PrefsTag* preferences = PrefGetPrefHandle();
     if (saveAfterPrint && preferences && preferences->GetSaveTransBeforePrint())
     {
-        answer = NoAnswerYet();
+        answer = kNoLock;
         if (SUCCEEDED(transaction.AcquireWriteLock(&answer)))
             transaction.Save(saveAfterPrint, 0);
     }
@@ -127,7 +122,7 @@ bool CloseOrder(int recNum)
     if (order->IsManuallyClosed())
         return true;
     bool closed = false;
-    LockReturnInfoType answer = NoAnswerYet();
+    LockReturnInfoType answer = kNoLock;
     if (SUCCEEDED(order->AcquireWriteLock(&answer)) &&
         FeaturePermissionAvailable(TViewToFeature(order->GetViewType()), UserAction::Modify, true))
     {
@@ -216,7 +211,7 @@ bool ReceiveItemReceiptBill(int recNum)
     // The bill is built on the receipt, which the host has ended.
     static_cast<void>(receipt.Detach());
 
-    LockReturnInfoType answer = NoAnswerYet();
+    LockReturnInfoType answer = kNoLock;
     if (FAILED(bill->AcquireWriteLock(&answer)))
         return false;
     EditPresetPurchase(bill->GetTEditHandle());

@@ -6,6 +6,7 @@
 #include "platform/host/UtilitiesLib/StringFunctions.h"
 #include "src/foundation/ComCall.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/WriteLock.h"
 #include "src/foundation/xml/XmlReader.h"
 #include "tessara/trackers.h"
 
@@ -174,7 +175,7 @@ class WriteLock
 public:
     explicit WriteLock(CName& vendor) : m_vendor(vendor)
     {
-        LockReturnInfoType answer{0, -1, 0};
+        LockReturnInfoType answer{kNoLock};
         m_held = m_vendor.AcquireWriteLock(&answer);
     }
     ~WriteLock()

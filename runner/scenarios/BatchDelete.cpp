@@ -46,37 +46,45 @@ std::string Field(const BatchDeleteTransactions::Fields& fields, const char* nam
     return found == fields.end() ? "" : AnsiFromWide(found->second);
 }
 
-void PlayBatchDelete()
+const Texts kRowHeadings = {"Id", "Type", "Number", "Name", "Status", "Linked", "May go", "Why not"};
+
+struct Company
+{
+    int ada = 0;
+    std::vector<ULONG> invoices;
+};
+
+// Five invoices, one of them paid by a payment that went to the bank, and three checks on either side of the
+// closing date.
+Company AddTheirTransactions()
 {
     SetToday({2024, 3, 15});
     SetPref("CurrentClosingDate", "2024-02-29");
     const int zoe = AddCustomer({.name = AnsiFromUtf8("Zoë & Daughters <Ltd>")});
-    const int ada = AddCustomer({.name = "Ada Joinery"});
-    std::vector<ULONG> invoices;
+    Company company{.ada = AddCustomer({.name = "Ada Joinery"})};
     for (int index = 0; index < 5; ++index)
-        invoices.push_back(AddTransaction({.type = TViewType::Invoice,
-                                           .date = {2024, 3, 1 + index},
-                                           .dueDate = {2024, 3, 10 + index},
-                                           .number = std::to_string(3001 + index),
-                                           .name = index % 2 ? ada : zoe,
-                                           .amount = BalType::FromCents(20000 + 100 * index)}));
+        company.invoices.push_back(AddTransaction({.type = TViewType::Invoice,
+                                                   .date = {2024, 3, 1 + index},
+                                                   .dueDate = {2024, 3, 10 + index},
+                                                   .number = std::to_string(3001 + index),
+                                                   .name = index % 2 ? company.ada : zoe,
+                                                   .amount = BalType::FromCents(20000 + 100 * index)}));
     const ULONG payment = AddTransaction({.type = TViewType::ReceivePayment,
                                           .date = {2024, 3, 6},
                                           .number = "P-17",
                                           .name = zoe,
                                           .amount = BalType::FromCents(8000)});
-    LinkTransactions(invoices[0], payment, TxnLinkType::Payment, BalType::FromCents(8000));
+    LinkTransactions(company.invoices[0], payment, TxnLinkType::Payment, BalType::FromCents(8000));
     LinkTransactions(payment, AddTransaction({.type = TViewType::Deposit, .date = {2024, 3, 7}}), TxnLinkType::Deposit);
-    AddTransaction({.type = TViewType::Check, .date = {2024, 2, 20}, .number = "901", .name = ada});
-    AddTransaction({.type = TViewType::Check, .date = {2024, 3, 4}, .number = "902", .name = ada});
+    AddTransaction({.type = TViewType::Check, .date = {2024, 2, 20}, .number = "901", .name = company.ada});
+    AddTransaction({.type = TViewType::Check, .date = {2024, 3, 4}, .number = "902", .name = company.ada});
     AddTransaction({.type = TViewType::Paycheck, .date = {2024, 3, 8}, .number = "903"});
+    return company;
+}
 
-    BRIDGE(SubscribeToMorvBatchDeleteTransactionRepositoryEvents)();
-    Require(BRIDGE(LaunchBatchDeleteTransactionForm)(MainWindow(), 0, 0, 900, 600), "the batch-delete window");
-    CallBack("RegisterForMorvBDTAllEntityLoadCommand");
-    Require(The<BatchDeleteTransactions>().entityData.size() == 1, "the name list");
-
-    // Pages of two: each page holds one row more than its limit.
+// Pages of two: each page holds one row more than its limit. Then one unpaged load must hold the same rows.
+void PageThroughTheInvoices()
+{
     const auto& pages = The<BatchDeleteTransactions>().data;
     std::vector<Texts> counts;
     std::set<std::string> seen;
@@ -92,7 +100,7 @@ void PlayBatchDelete()
         if (counts.size() == 1)
         {
             Say("The first page of the customers' transactions:");
-            PrintTable({"Id", "Type", "Number", "Name", "Status", "Linked", "May go", "Why not"}, rows);
+            PrintTable(kRowHeadings, rows);
         }
     }
     Say("Paging through:");
@@ -110,14 +118,13 @@ void PlayBatchDelete()
     Say("Every one of the " + std::to_string(total) + " transactions came exactly once, as in one unpaged load.");
     Require(deposited.size() == 1 && deposited[0][6] == "false", "the deposited payment to stay");
     Say("A payment that went to the bank stays:");
-    PrintTable({"Id", "Type", "Number", "Name", "Status", "Linked", "May go", "Why not"}, deposited);
+    PrintTable(kRowHeadings, deposited);
+}
 
-    CallBack<bool>(kLoad, "BDT_Check", false, 0, "", "");
-    Say("The checks, with the books closed on 02/29/2024:");
-    PrintTable({"Id", "Type", "Number", "Name", "Status", "Linked", "May go", "Why not"}, RowsOf(pages.back()));
-
+void ShowWhatIsLinkedTo(ULONG invoice)
+{
     BSTR links = nullptr;
-    BRIDGE(GetBDTLinksForTransaction)(&links, static_cast<LONG>(invoices[0]));
+    BRIDGE(GetBDTLinksForTransaction)(&links, static_cast<LONG>(invoice));
     const std::string linked = AnsiFromWide(links ? links : L"");
     SysFreeString(links);
     std::vector<Texts> linkRows;
@@ -127,12 +134,15 @@ void PlayBatchDelete()
     Require(linkRows.size() == 1, "the invoice's payment");
     Say("Before deleting invoice 3001 the window shows what is linked to it:");
     PrintTable({"Type", "Number", "Date", "Amount"}, linkRows);
+}
 
+void FollowASavedInvoice(int name)
+{
     const ULONG saved = SaveTransaction({.type = TViewType::Invoice,
                                          .date = {2024, 3, 15},
                                          .dueDate = {2024, 4, 14},
                                          .number = "3010",
-                                         .name = ada,
+                                         .name = name,
                                          .amount = BalType::FromCents(98000)});
     const auto& changes = The<BatchDeleteTransactions>().rowChanges;
     Require(changes.size() == 1 && changes[0].change == BatchDeleteTransactions::Change::Added &&
@@ -143,6 +153,22 @@ void PlayBatchDelete()
     PrintTable({"Id", "Type", "Number", "Name", "Total", "Status", "May go"},
                {{Field(row, "TransId"), Field(row, "Type"), Field(row, "Num"), Field(row, "Name"), Field(row, "Total"),
                  Field(row, "Status"), Field(row, "TransactionEnabled")}});
+}
+
+void PlayBatchDelete()
+{
+    const Company company = AddTheirTransactions();
+    BRIDGE(SubscribeToMorvBatchDeleteTransactionRepositoryEvents)();
+    Require(BRIDGE(LaunchBatchDeleteTransactionForm)(MainWindow(), 0, 0, 900, 600), "the batch-delete window");
+    CallBack("RegisterForMorvBDTAllEntityLoadCommand");
+    Require(The<BatchDeleteTransactions>().entityData.size() == 1, "the name list");
+
+    PageThroughTheInvoices();
+    CallBack<bool>(kLoad, "BDT_Check", false, 0, "", "");
+    Say("The checks, with the books closed on 02/29/2024:");
+    PrintTable(kRowHeadings, RowsOf(The<BatchDeleteTransactions>().data.back()));
+    ShowWhatIsLinkedTo(company.invoices[0]);
+    FollowASavedInvoice(company.ada);
 
     CallBack("RegisterForMorvBatchDeleteTransactionCloseCommand");
 }

@@ -120,6 +120,57 @@ DateType32 RealToday()
     return today;
 }
 
+using Texts = std::array<std::string_view, Row::kTexts>;
+
+// The texts a row shows for its kind of transaction: its view, status and paid state, and its age or unbilled
+// amounts. False for a payment that the host keeps off its lists. `aging` and `unbilled` keep the texts made here.
+bool ShowKind(MoneyBarIncomeTrackerTargetType& targ, DateType32 today, Texts& texts, std::string& aging,
+              std::optional<MoneyText> (&unbilled)[4])
+{
+    const auto type = static_cast<TViewType>(targ.GetTxnType());
+    const bool paidFlag = targ.IsPaid();
+    if (type == TViewType::SalesReceipt)
+    {
+        texts[Paid] = "true";
+        texts[Status] = "Paid";
+        texts[TransactionView] = "Sales Receipt";
+        return true;
+    }
+    if (type == TViewType::ReceivePayment)
+    {
+        if (MasterType(targ.GetTxnRecNum(), FeatureType::Read, TViewType::ReceivePayment, 0).GetUnlistedFlag())
+            return false;
+        texts[Paid] = paidFlag ? "true" : "false";
+        texts[Status] = "Paid";
+    }
+    else if (!paidFlag)
+    {
+        texts[Paid] = "false";
+        texts[Status] = "Open";
+    }
+
+    const View* shown = ViewOf(type);
+    if (!shown)
+        return true;
+    texts[TransactionView] = shown->name;
+    if (shown->status)
+        texts[Status] = shown->status;
+    if (shown->paidFromFlag)
+        texts[Paid] = paidFlag ? "true" : "false";
+    if (shown->aged)
+    {
+        const DateType32 due = targ.GetDueDate() == NullDate ? targ.GetTxnDate() : targ.GetDueDate();
+        const bool overdue = DateCompare(today, due) > 0;
+        texts[Status] = overdue ? "Overdue" : "Open";
+        if (overdue)
+            texts[Aging] = aging = std::to_string(DateMinusDate(today, due));
+    }
+    if (shown->unbilled)
+        for (std::size_t query = 0; query < 4; ++query)
+            texts[TimeAmount + query] = unbilled[query].emplace(targ.UnbilledAmounts()[query]);
+    return true;
+}
+
 } // namespace
 
 IncomeTrackerDataLoader::~IncomeTrackerDataLoader() = default;
@@ -145,54 +196,11 @@ void IncomeTrackerDataLoader::PushTransactionToList(MoneyBarIncomeTrackerTargetT
     if (targ->IsExcluded() || !MaySee(*customer))
         return;
 
-    const DateType32 today = RealToday();
-    const auto type = static_cast<TViewType>(targ->GetTxnType());
-    const bool paidFlag = targ->IsPaid();
-    std::array<std::string_view, Row::kTexts> texts{};
+    Texts texts{};
     std::string aging;
     std::optional<MoneyText> unbilled[4];
-
-    if (type == TViewType::SalesReceipt)
-    {
-        texts[Paid] = "true";
-        texts[Status] = "Paid";
-        texts[TransactionView] = "Sales Receipt";
-    }
-    else
-    {
-        if (type == TViewType::ReceivePayment)
-        {
-            if (MasterType(targ->GetTxnRecNum(), FeatureType::Read, TViewType::ReceivePayment, 0).GetUnlistedFlag())
-                return;
-            texts[Paid] = paidFlag ? "true" : "false";
-            texts[Status] = "Paid";
-        }
-        else if (!paidFlag)
-        {
-            texts[Paid] = "false";
-            texts[Status] = "Open";
-        }
-
-        if (const View* shown = ViewOf(type))
-        {
-            texts[TransactionView] = shown->name;
-            if (shown->status)
-                texts[Status] = shown->status;
-            if (shown->paidFromFlag)
-                texts[Paid] = paidFlag ? "true" : "false";
-            if (shown->aged)
-            {
-                const DateType32 due = targ->GetDueDate() == NullDate ? targ->GetTxnDate() : targ->GetDueDate();
-                const bool overdue = DateCompare(today, due) > 0;
-                texts[Status] = overdue ? "Overdue" : "Open";
-                if (overdue)
-                    texts[Aging] = aging = std::to_string(DateMinusDate(today, due));
-            }
-            if (shown->unbilled)
-                for (std::size_t query = 0; query < 4; ++query)
-                    texts[TimeAmount + query] = unbilled[query].emplace(targ->UnbilledAmounts()[query]);
-        }
-    }
+    if (!ShowKind(*targ, RealToday(), texts, aging, unbilled))
+        return;
 
     const DateText date(targ->GetTxnDate());
     const DateText dueDate(targ->GetDueDate());
@@ -210,7 +218,11 @@ void IncomeTrackerDataLoader::PushTransactionToList(MoneyBarIncomeTrackerTargetT
     char balance[30];
     texts[BalanceDue] = Money2Str_s(balance, sizeof balance, targ->GetBalance(), kMoneyPlain);
     if (texts[BalanceDue].empty() || texts[BalanceDue] == "0.00")
-        texts[BalanceDue] = type == TViewType::ReceivePayment && paidFlag ? std::string_view("0") : texts[Amount];
+    {
+        const bool paidPayment =
+            static_cast<TViewType>(targ->GetTxnType()) == TViewType::ReceivePayment && targ->IsPaid();
+        texts[BalanceDue] = paidPayment ? std::string_view("0") : texts[Amount];
+    }
 
     texts[DocNum] = targ->GetDocNum();
     texts[SentStatus] = targ->GetSentStatus();

@@ -27,7 +27,8 @@ const std::vector<ShownElement> kShown = {
     {"Status", "MorvStatus"}, {"Days late", "Aging"},          {"Paid", "Paid"},
 };
 
-void PlayExpenses()
+// Purchase orders and bills of two vendors, and a bill payment; the last bill's id comes back.
+ULONG AddTheirTransactions()
 {
     const int bank = AddAccount({.name = "Checking"});
     const int tiles = AddVendor({.name = AnsiFromUtf8("Carrelage Müller & Fils <SA>"), .phone = "555-0142"});
@@ -54,21 +55,12 @@ void PlayExpenses()
                     .account = bank,
                     .amount = BalType::FromCents(25000),
                     .paid = true});
+    return bill;
+}
 
-    BRIDGE(SubscribeToMorvExpenseTrackerRepositoryEvents)();
-    Require(BRIDGE(LaunchExpenseTrackerForm)(MainWindow(), 0, 0, 900, 600), "the expense tracker's window");
-    CallBack("RegisterForMorvAllVendorLoadCommand");
-    Require(The<MoneyBar>().vendorData.size() == 1, "the vendor list");
-
-    // A row of the three lists is known by its id and its type.
-    PageThroughAll(kLoad, The<MoneyBar>().expenseTrackerData, kShown, 2);
-
-    const int id = static_cast<int>(bill);
-    Require(BRIDGE(ExecuteExpenseTrackerOperation)(id, "PrintBill"), "the bill to print");
-    const auto& printed = The<Printing>().printed;
-    Require(printed.size() == 1 && printed[0].recNum == bill, "the host to print the bill");
-    Say("The window prints bill " + std::to_string(id) + ", and the host prints it through " + printed[0].how + ".");
-
+// The window pays the bill through the host's command, and the window hears of the paid bill at once.
+void PayAndFollow(int id, ULONG bill)
+{
     PayBillsWhenAsked();
     Require(BRIDGE(ExecuteExpenseTrackerOperation)(id, "Pay Bill"), "the pay-bills command");
     Require(FindTransaction(bill, TViewType::Bill)->paid, "the bill to be paid");
@@ -91,6 +83,26 @@ void PlayExpenses()
     Say("The window pays it through the host's pay-bills command, and its rows change at once:");
     PrintTable({"Change", "Id", "Type", "Number", "Vendor", "Amount", "Balance", "Status", "Days late", "Paid"},
                updates);
+}
+
+void PlayExpenses()
+{
+    const ULONG bill = AddTheirTransactions();
+    BRIDGE(SubscribeToMorvExpenseTrackerRepositoryEvents)();
+    Require(BRIDGE(LaunchExpenseTrackerForm)(MainWindow(), 0, 0, 900, 600), "the expense tracker's window");
+    CallBack("RegisterForMorvAllVendorLoadCommand");
+    Require(The<MoneyBar>().vendorData.size() == 1, "the vendor list");
+
+    // A row of the three lists is known by its id and its type.
+    PageThroughAll(kLoad, The<MoneyBar>().expenseTrackerData, kShown, 2);
+
+    const int id = static_cast<int>(bill);
+    Require(BRIDGE(ExecuteExpenseTrackerOperation)(id, "PrintBill"), "the bill to print");
+    const auto& printed = The<Printing>().printed;
+    Require(printed.size() == 1 && printed[0].recNum == bill, "the host to print the bill");
+    Say("The window prints bill " + std::to_string(id) + ", and the host prints it through " + printed[0].how + ".");
+
+    PayAndFollow(id, bill);
 
     CallBack("RegisterForMorvExpenseTrackerCloseCommand");
 }

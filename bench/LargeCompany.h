@@ -11,7 +11,8 @@
 // name for every twenty; opens it and switches the journal off.
 void OpenLargeCompany(std::int64_t count, std::initializer_list<TViewType> types);
 
-// Runs a benchmark at 10,000 and at 100,000 transactions: BENCHMARK(Load)->Apply(AtBothSizes).
+// Runs a benchmark at 10,000 and at 100,000 transactions, fifteen repetitions each:
+// BENCHMARK(Load)->Apply(AtBothSizes).
 void AtBothSizes(benchmark::internal::Benchmark* benchmark);
 
 // The time per transaction of such a benchmark at the larger size, over that at the smaller.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <malloc.h>
 #include <map>
 #include <stdexcept>
@@ -114,11 +115,12 @@ Figure::Figure(std::string name, double limit, Formula formula)
 
 int main(int argc, char** argv)
 {
-    // A fixed threshold: every block of a megabyte or more is mapped fresh and given back when freed, at every size
-    // of company, as the host's own heap does with large blocks. Left to itself the C library raises the threshold
-    // after the first large free, so that a small load's repetitions reuse pages already touched while a large one,
-    // past the raised threshold, faults its pages in anew each time: growth would compare a warm load with a cold one.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Every block comes from the heap, and what is freed stays with the process, as in a long-running host: each
+    // repetition reuses the pages of the one before, at every size of company. Pages touched for the first time cost
+    // this machine's kernel, and the machine beneath it, anything from a tenth to three quarters of a load, more for
+    // a large load than a small one and differently from one run to the next; left in, they would decide the figures.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     benchmark::Initialize(&argc, argv);
     BestRuns runs;
     benchmark::RunSpecifiedBenchmarks(&runs);

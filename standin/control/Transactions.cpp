@@ -164,6 +164,23 @@ std::uint64_t TransactionsGeneration()
     return g_generation;
 }
 
+std::span<const TransactionRecord* const> TransactionsOfType(TViewType type)
+{
+    auto& store = The<TransactionStore>();
+    if (store.byTypeGeneration != g_generation)
+    {
+        for (auto& [_, records] : store.byType)
+            records.clear();
+        for (const auto& [key, record] : store.records)
+            store.byType[key.second].push_back(record.get());
+        store.byTypeGeneration = g_generation;
+    }
+    const auto found = store.byType.find(type);
+    if (found == store.byType.end())
+        return {};
+    return found->second;
+}
+
 StoredTransaction FindTransaction(ULONG recNum, TViewType type)
 {
     const auto& records = AllTransactions();

@@ -62,6 +62,42 @@ TEST_F(QueryEngine, ACannedQueryReadsTheCompanyAsItIsWhenEachRowIsAskedFor)
     EXPECT_THAT(Read(*paid), ElementsAre(3));
 }
 
+TEST_F(QueryEngine, AQueryOverSeveralTypesGivesThemInTheCompanysOrderAndKeepsItsPlaceAcrossThem)
+{
+    using enum TViewType;
+    const auto next = [](DQE::DQEResultSet& rows) {
+        DQE::DQERow* row = rows.GetNextRow();
+        if (!row)
+            return std::pair(0L, None);
+        row->GetFirstField(); // its target, then whether it is a time entry
+        row->GetNextField();
+        const auto type = static_cast<TViewType>(row->GetNextField()->GetInt());
+        return std::pair(static_cast<long>(row->GetNextField()->GetInt()), type);
+    };
+    // Types of one number come in the order of their codes, whatever the order the query names them in.
+    AddTransaction({.recNum = 1, .type = Bill, .paid = true});
+    AddTransaction({.recNum = 2, .type = Check});
+    AddTransaction({.recNum = 2, .type = CreditCardCharge});
+    AddTransaction({.recNum = 3, .type = Bill});
+    AddTransaction({.recNum = 4, .type = Invoice});
+
+    auto rows = Open("BillTrackerPaidDataLoadQuery");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(next(*rows), std::pair(1L, Bill));
+    EXPECT_EQ(next(*rows), std::pair(2L, CreditCardCharge));
+    EXPECT_EQ(next(*rows), std::pair(2L, Check));
+
+    AddTransaction({.recNum = 1, .type = Check}); // behind the place
+    AddTransaction({.recNum = 2, .type = BillPaymentCheck});
+    ChangeTransaction(
+        3, [](TransactionRecord& bill) { bill.paid = true; }, Bill);
+    SaveTransaction({.recNum = 5, .type = CreditCardCharge});
+    EXPECT_EQ(next(*rows), std::pair(2L, BillPaymentCheck));
+    EXPECT_EQ(next(*rows), std::pair(3L, Bill));
+    EXPECT_EQ(next(*rows), std::pair(5L, CreditCardCharge));
+    EXPECT_EQ(next(*rows), std::pair(0L, None));
+}
+
 TEST_F(QueryEngine, ATransactionRowCarriesItsFieldsInTheQuerysOrder)
 {
     const int customer = AddCustomer({.name = "Zo\xEB & <Co>"});

@@ -10,16 +10,18 @@
 #include "src/trackers/loaders/QueryColumns.h"
 #include "src/trackers/loaders/RowXml.h"
 
-#include <unordered_set>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr const char* kApprovalsFunction = "ExpenseTrackerDataLoader::getApprovalStatus";
 constexpr const char* kSourceFile = "ExpenseTrackerDataLoader.cpp";
 
-// The purchase orders that the approvals engine holds back, by record number: asked of every row, so indexed.
-std::unordered_set<ULONG> g_awaitingApproval;
+// The purchase orders that the approvals engine holds back, by record number. Asked of every row, so kept sorted in
+// one block: a few kilobytes that stay in the cache while the rows stream past, where a node a number would not.
+std::vector<ULONG> g_awaitingApproval;
 
 // What the transaction list delivers to its procedure.
 struct TxListFill
@@ -40,7 +42,7 @@ LPARAM FillFromTxList(TxListTag* list, TxListProcMsgTag message, LPARAM first, L
 
 bool IsPurchaseOrderAwaitingApproval(ULONG recNum)
 {
-    return recNum != 0 && g_awaitingApproval.contains(recNum);
+    return recNum != 0 && std::binary_search(g_awaitingApproval.begin(), g_awaitingApproval.end(), recNum);
 }
 
 ExpenseTrackerDataLoader::ExpenseTrackerDataLoader()
@@ -70,7 +72,8 @@ void ExpenseTrackerDataLoader::getApprovalStatus()
     ApprovalsDataLayerAdapter::GetTxnsApprovalStatus(TViewType::PurchaseOrder, drafts);
     for (const DMTxnDraft::DBTxnDraft& draft : drafts)
         if (draft.recNum)
-            g_awaitingApproval.insert(draft.recNum);
+            g_awaitingApproval.push_back(draft.recNum);
+    std::sort(g_awaitingApproval.begin(), g_awaitingApproval.end());
 }
 
 void ExpenseTrackerDataLoader::FetchTransaction(int maxRows)

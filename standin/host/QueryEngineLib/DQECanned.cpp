@@ -14,6 +14,7 @@
 #include <array>
 #include <map>
 #include <span>
+#include <vector>
 
 namespace DQE {
 
@@ -28,7 +29,6 @@ struct Cursor
 
 namespace {
 
-using standin::StoredTransaction;
 using Field = void (*)(const TransactionRecord&, DQEField&);
 
 void Money(const BalType& amount, DQEField& field)
@@ -100,101 +100,124 @@ bool Is(const TransactionRecord& txn, std::initializer_list<TViewType> types)
     return std::find(types.begin(), types.end(), txn.type) != types.end();
 }
 
+using enum TViewType;
+
+const std::initializer_list<TViewType> kCheckTypes = {Check,    BillPaymentCheck, SalesTaxPaymentCheck,
+                                                      Paycheck, LiabilityCheck,   RefundCheck};
+
 bool IsCheck(const TransactionRecord& txn)
 {
-    using enum TViewType;
-    return Is(txn, {Check, BillPaymentCheck, SalesTaxPaymentCheck, Paycheck, LiabilityCheck, RefundCheck});
+    return Is(txn, kCheckTypes);
+}
+
+bool IsOpen(const TransactionRecord& txn)
+{
+    return txn.IsOpen();
 }
 
 struct TransactionQuery
 {
     const char* name;
-    bool (*keeps)(const TransactionRecord&);
+    std::vector<TViewType> types;            // what it reads
+    bool (*keeps)(const TransactionRecord&); // which of those it gives; null for all
     std::span<const Field> extra;
     bool checkFields; // the check fields follow for a check
 };
 
-using enum TViewType;
-
 const TransactionQuery kTransactionQueries[] = {
     {"MoneyBarDataLoadQuery",
-     [](const TransactionRecord& txn) {
-         return Is(txn, {Invoice, SalesReceipt, CreditMemo, ReceivePayment, Estimate, StatementCharge, SalesOrder});
-     },
-     kSendFields, false},
-    {"MoneyBarInvoiceDataLoadQuery",
-     [](const TransactionRecord& txn) {
-         return Is(txn, {Invoice, CreditMemo, StatementCharge}) && txn.IsOpen();
-     },
-     kSendFields, false},
-    {"MoneyBarEstimateDataLoadQuery", [](const TransactionRecord& txn) { return txn.type == Estimate; }, kSendFields,
+     {Invoice, SalesReceipt, CreditMemo, ReceivePayment, Estimate, StatementCharge, SalesOrder},
+     nullptr,
+     kSendFields,
      false},
-    {"MoneyBarSalesOrderDataLoadQuery",
-     [](const TransactionRecord& txn) { return txn.type == SalesOrder && txn.IsOpen(); }, kSendFields, false},
+    {"MoneyBarInvoiceDataLoadQuery", {Invoice, CreditMemo, StatementCharge}, IsOpen, kSendFields, false},
+    {"MoneyBarEstimateDataLoadQuery", {Estimate}, nullptr, kSendFields, false},
+    {"MoneyBarSalesOrderDataLoadQuery", {SalesOrder}, IsOpen, kSendFields, false},
     {"MoneyBarPaidDataLoadQuery",
+     {SalesReceipt, ReceivePayment, Invoice, CreditMemo, StatementCharge},
      [](const TransactionRecord& txn) {
-         return Is(txn, {SalesReceipt, ReceivePayment}) ||
-                (Is(txn, {Invoice, CreditMemo, StatementCharge}) && !txn.IsOpen());
+         return Is(txn, {SalesReceipt, ReceivePayment}) || !txn.IsOpen();
      },
-     kSendFields, false},
+     kSendFields,
+     false},
     // What the customers owe and have paid.
     {"BDTInvoiceDataLoadQuery",
-     [](const TransactionRecord& txn) {
-         return Is(txn, {Invoice, SalesReceipt, CreditMemo, ReceivePayment, Estimate, StatementCharge});
-     },
-     kHistoryFields, true},
-    {"BDTCheckDataLoadQuery", IsCheck, kHistoryFields, true},
-    {"BDTBillsDataLoadQuery", [](const TransactionRecord& txn) { return txn.type == Bill; }, kHistoryFields, true},
-    {"BDTSalesOrderDataLoadQuery", [](const TransactionRecord& txn) { return txn.type == SalesOrder; }, kHistoryFields,
+     {Invoice, SalesReceipt, CreditMemo, ReceivePayment, Estimate, StatementCharge},
+     nullptr,
+     kHistoryFields,
      true},
-    {"BillTrackerUnbilledPODataLoadQuery",
-     [](const TransactionRecord& txn) { return txn.type == PurchaseOrder && txn.IsOpen(); },
-     {},
-     false},
-    {"BillTrackerOpenBillLoadQuery",
-     [](const TransactionRecord& txn) {
-         return Is(txn, {Bill, VendorCredit, ItemReceipt}) && txn.IsOpen();
-     },
-     {},
-     false},
+    {"BDTCheckDataLoadQuery", kCheckTypes, nullptr, kHistoryFields, true},
+    {"BDTBillsDataLoadQuery", {Bill}, nullptr, kHistoryFields, true},
+    {"BDTSalesOrderDataLoadQuery", {SalesOrder}, nullptr, kHistoryFields, true},
+    {"BillTrackerUnbilledPODataLoadQuery", {PurchaseOrder}, IsOpen, {}, false},
+    {"BillTrackerOpenBillLoadQuery", {Bill, VendorCredit, ItemReceipt}, IsOpen, {}, false},
     {"BillTrackerPaidDataLoadQuery",
-     [](const TransactionRecord& txn) {
-         return Is(txn, {BillPaymentCheck, BillPaymentCreditCard, Check, CreditCardCharge, APCreditCardRefund}) ||
-                (txn.type == Bill && !txn.IsOpen());
-     },
+     {BillPaymentCheck, BillPaymentCreditCard, Check, CreditCardCharge, APCreditCardRefund, Bill},
+     [](const TransactionRecord& txn) { return txn.type != Bill || !txn.IsOpen(); },
      {},
      false},
 };
 
+// Reads the query's types side by side, each from the company's index in record-number order, and gives their
+// records in the company's own order: by record number, then type.
 class TransactionCursor final : public Cursor
 {
 public:
-    explicit TransactionCursor(const TransactionQuery& query) : m_query(query) {}
+    explicit TransactionCursor(const TransactionQuery& query) : m_query(query), m_lists(query.types.size()) {}
 
     bool Next(std::vector<DQEField>& fields) override
     {
-        const auto& records = standin::AllTransactions();
         // The place is kept while nothing changes; after a change it is found again by the last key read.
         if (m_generation != standin::TransactionsGeneration())
+            FindPlace();
+        while (const TransactionRecord* txn = Take())
         {
-            m_at = m_started ? records.upper_bound(m_last) : records.begin();
-            m_generation = standin::TransactionsGeneration();
-        }
-        for (; m_at != records.end(); ++m_at)
-        {
-            const TransactionRecord& txn = *m_at->second;
-            if (!m_query.keeps(txn))
+            if (m_query.keeps && !m_query.keeps(*txn))
                 continue;
             m_started = true;
-            m_last = m_at->first;
-            ++m_at;
-            Fill(txn, fields);
+            m_last = {txn->recNum, txn->type};
+            Fill(*txn, fields);
             return true;
         }
         return false;
     }
 
 private:
+    using List = std::span<const TransactionRecord* const>;
+
+    void FindPlace()
+    {
+        for (std::size_t type = 0; type < m_lists.size(); ++type)
+        {
+            const TViewType viewType = m_query.types[type];
+            List list = standin::TransactionsOfType(viewType);
+            if (m_started)
+                list = list.subspan(
+                    std::upper_bound(list.begin(), list.end(), m_last,
+                                     [viewType](const standin::TransactionKey& last, const TransactionRecord* txn) {
+                                         return last < standin::TransactionKey(txn->recNum, viewType);
+                                     }) -
+                    list.begin());
+            m_lists[type] = list;
+        }
+        m_generation = standin::TransactionsGeneration();
+    }
+
+    // The first record still to come of all the lists, taken off its list; null at the end.
+    const TransactionRecord* Take()
+    {
+        List* first = nullptr;
+        for (List& list : m_lists)
+            if (!list.empty() && (!first || standin::TransactionKey(list.front()->recNum, list.front()->type) <
+                                                standin::TransactionKey(first->front()->recNum, first->front()->type)))
+                first = &list;
+        if (!first)
+            return nullptr;
+        const TransactionRecord* txn = first->front();
+        *first = first->subspan(1);
+        return txn;
+    }
+
     void Fill(const TransactionRecord& txn, std::vector<DQEField>& fields) const
     {
         const bool checkFields = m_query.checkFields && IsCheck(txn);
@@ -211,9 +234,9 @@ private:
     }
 
     const TransactionQuery& m_query;
+    std::vector<List> m_lists; // one a type of the query, what is still to come
     standin::TransactionKey m_last{};
     bool m_started = false;
-    std::map<standin::TransactionKey, StoredTransaction>::const_iterator m_at;
     std::uint64_t m_generation = ~std::uint64_t{0};
 };
 

@@ -5,6 +5,7 @@
 #include "platform/host/TxnModelLib/TransTag.h"
 #include "standin/control/Transactions.h"
 
+#include <span>
 #include <unordered_map>
 
 class CTransaction;
@@ -18,6 +19,9 @@ struct TransactionStore
     std::unordered_map<ULONG, TransactionKey> targetOwners;
     std::unordered_map<ULONG, std::vector<TxnLink>> links;
     std::optional<TViewBitset> permitted = TViewBitset();
+    // The records by type, each in record-number order, as of the generation named; see TransactionsOfType.
+    std::unordered_map<TViewType, std::vector<const TransactionRecord*>> byType;
+    std::uint64_t byTypeGeneration = ~std::uint64_t{0};
     ULONG lastRecNum = 0;
     ULONG lastTargetId = 0;
     ULONG lastLinkRecNum = 0;
@@ -26,6 +30,10 @@ struct TransactionStore
 
 // Changes each time a record is stored or removed, so that a reader that walks the records may keep its place.
 std::uint64_t TransactionsGeneration();
+
+// The records of one type in record-number order, as a database's index on the type would give them, so that a query
+// over a few types reads only those. The records stay valid, and the list stays true, until the generation changes.
+std::span<const TransactionRecord* const> TransactionsOfType(TViewType type);
 
 // Stores a copy in place of `old`, which may be null, and posts the difference. Fills in the record's new numbers.
 StoredTransaction PostTransaction(TransactionRecord& record, const StoredTransaction& old);

@@ -4,7 +4,9 @@
 #include "standin/control/Transactions.h"
 #include "tests/support/HostTest.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -96,6 +98,82 @@ TEST_F(QueryEngine, AQueryOverSeveralTypesGivesThemInTheCompanysOrderAndKeepsIts
     EXPECT_EQ(next(*rows), std::pair(3L, Bill));
     EXPECT_EQ(next(*rows), std::pair(5L, CreditCardCharge));
     EXPECT_EQ(next(*rows), std::pair(0L, None));
+}
+
+// Every type of transaction once open, at its code, and once paid, at 100 above it.
+TEST_F(QueryEngine, EachCannedQueryGivesTheTypesItListsOpenOrClosedInTheCompanysOrder)
+{
+    using enum TViewType;
+    using Types = std::vector<TViewType>;
+    for (ULONG code = 1; code <= 36; ++code)
+    {
+        AddTransaction({.recNum = code, .type = static_cast<TViewType>(code)});
+        AddTransaction({.recNum = 100 + code, .type = static_cast<TViewType>(code), .paid = true});
+    }
+    const Types owed = {Invoice, CreditMemo, StatementCharge};
+    const Types sales = {Invoice, SalesReceipt, CreditMemo, ReceivePayment, Estimate, StatementCharge};
+    const Types checks = {Check, BillPaymentCheck, SalesTaxPaymentCheck, Paycheck, LiabilityCheck, RefundCheck};
+    const Types payments = {BillPaymentCheck, BillPaymentCreditCard, Check, CreditCardCharge, APCreditCardRefund};
+    Types withOrders = sales;
+    withOrders.push_back(SalesOrder);
+    struct Case
+    {
+        const char* query;
+        Types open;
+        Types paid;
+    };
+    const Case cases[] = {
+        {"MoneyBarDataLoadQuery", withOrders, withOrders},
+        {"MoneyBarInvoiceDataLoadQuery", owed, {}},
+        {"MoneyBarEstimateDataLoadQuery", {Estimate}, {Estimate}},
+        {"MoneyBarSalesOrderDataLoadQuery", {SalesOrder}, {}},
+        {"MoneyBarPaidDataLoadQuery",
+         {SalesReceipt, ReceivePayment},
+         {SalesReceipt, ReceivePayment, Invoice, CreditMemo, StatementCharge}},
+        {"BDTInvoiceDataLoadQuery", sales, sales},
+        {"BDTCheckDataLoadQuery", checks, checks},
+        {"BDTBillsDataLoadQuery", {Bill}, {Bill}},
+        {"BDTSalesOrderDataLoadQuery", {SalesOrder}, {SalesOrder}},
+        {"BillTrackerUnbilledPODataLoadQuery", {PurchaseOrder}, {}},
+        {"BillTrackerOpenBillLoadQuery", {Bill, VendorCredit, ItemReceipt}, {}},
+        {"BillTrackerPaidDataLoadQuery",
+         payments,
+         {BillPaymentCheck, BillPaymentCreditCard, Check, CreditCardCharge, APCreditCardRefund, Bill}},
+    };
+    for (const Case& item : cases)
+    {
+        std::vector<LONG> expected;
+        for (const TViewType type : item.open)
+            expected.push_back(static_cast<LONG>(type));
+        for (const TViewType type : item.paid)
+            expected.push_back(100 + static_cast<LONG>(type));
+        std::sort(expected.begin(), expected.end());
+        auto rows = Open(item.query);
+        ASSERT_TRUE(rows) << item.query;
+        EXPECT_THAT(Read(*rows), ElementsAreArray(expected)) << item.query;
+    }
+}
+
+// The result sets share the company's index: one that rebuilds it after a change leaves the other to find its own
+// place again before it reads a row, and so does a company emptied under both.
+TEST_F(QueryEngine, ResultSetsOpenSideBySideEachFindTheirPlaceAfterAChangeOrAnEmptiedCompany)
+{
+    for (int bill = 0; bill < 4; ++bill)
+        AddTransaction({.type = TViewType::Bill});
+    auto open = Open("BillTrackerOpenBillLoadQuery");
+    auto all = Open("BDTBillsDataLoadQuery");
+    EXPECT_THAT(Read(*open, 1), ElementsAre(1));
+    EXPECT_THAT(Read(*all, 1), ElementsAre(1));
+    DeleteTransaction(3);
+    EXPECT_THAT(Read(*all, 1), ElementsAre(2));
+    EXPECT_THAT(Read(*open, 1), ElementsAre(2));
+
+    ClearTransactions();
+    EXPECT_EQ(open->GetNextRow(), nullptr);
+    EXPECT_EQ(all->GetNextRow(), nullptr);
+    AddTransaction({.recNum = 9, .type = TViewType::Bill});
+    EXPECT_THAT(Read(*open), ElementsAre(9));
+    EXPECT_THAT(Read(*all), ElementsAre(9));
 }
 
 TEST_F(QueryEngine, ATransactionRowCarriesItsFieldsInTheQuerysOrder)

@@ -11,6 +11,7 @@
 #include "standin/control/Transactions.h"
 #include "standin/host/TxnModelLib/TransactionStore.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <span>

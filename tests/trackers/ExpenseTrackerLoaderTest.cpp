@@ -205,7 +205,7 @@ TEST_F(ExpenseTrackerLoader, AFailedFetchHandsOutNoRowsOfAnEarlierOne)
     EXPECT_EQ(failing.GetRowsXml(), "");
 }
 
-// Purchase orders 1 and 3 wait for an approval.
+// Purchase orders 1 and 3 wait for an approval; the engine lists them in no particular order.
 class ApprovedOrders : public ExpenseTrackerLoader
 {
 protected:
@@ -214,7 +214,7 @@ protected:
         for (int order = 0; order < 3; ++order)
             AddTransaction({.type = PurchaseOrder, .date = kToday, .name = vendor});
         The<TransactionApprovals>().applicable = true;
-        The<TransactionApprovals>().pending[PurchaseOrder] = {1, 3};
+        The<TransactionApprovals>().pending[PurchaseOrder] = {3, 1};
     }
 };
 

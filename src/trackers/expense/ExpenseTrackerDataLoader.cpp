@@ -70,10 +70,13 @@ void ExpenseTrackerDataLoader::getApprovalStatus()
     std::vector<DMTxnDraft::DBTxnDraft> drafts;
     // What the engine could not say counts as no approval status.
     ApprovalsDataLayerAdapter::GetTxnsApprovalStatus(TViewType::PurchaseOrder, drafts);
+    // Made aside and put in place whole, so that the list is never left half-filled or out of order.
+    std::vector<ULONG> held;
     for (const DMTxnDraft::DBTxnDraft& draft : drafts)
         if (draft.recNum)
-            g_awaitingApproval.push_back(draft.recNum);
-    std::sort(g_awaitingApproval.begin(), g_awaitingApproval.end());
+            held.push_back(draft.recNum);
+    std::sort(held.begin(), held.end());
+    g_awaitingApproval = std::move(held);
 }
 
 void ExpenseTrackerDataLoader::FetchTransaction(int maxRows)

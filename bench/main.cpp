@@ -116,9 +116,9 @@ Figure::Figure(std::string name, double limit, Formula formula)
 int main(int argc, char** argv)
 {
     // Every block comes from the heap, and what is freed stays with the process, as in a long-running host: each
-    // repetition reuses the pages of the one before, at every size of company. Pages touched for the first time cost
-    // this machine's kernel, and the machine beneath it, anything from a tenth to three quarters of a load, more for
-    // a large load than a small one and differently from one run to the next; left in, they would decide the figures.
+    // repetition reuses the pages of the one before, at every size of company. On this machine the first touch of
+    // fresh pages took about two fifths of a large load, at a cost that varied threefold from one run to the next;
+    // left in, it would decide the figures.
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     benchmark::Initialize(&argc, argv);

@@ -16,3 +16,35 @@ TESSARA_EXPORT ULONG LockTransaction(ULONG recNum, TViewType type, Util::TString
 // Both give up the lock and close the transaction, losing what was not saved. 1 when it was not locked here.
 TESSARA_EXPORT int ReleaseTransactionLock(ULONG recNum, TViewType type);
 TESSARA_EXPORT int UnLockTransaction(ULONG recNum, TViewType type);
+
+// Inter-company relations
+// A relation links this company with a partner company, known by its realm id. The results are the inter-company
+// library's status codes: 1 done, 14 after a caught exception, any other value the library's own. Texts come back as
+// LocalAlloc copies that the caller frees with LocalFree; a null text argument counts as the empty text.
+
+// State 4 makes the relation without its two accounts, whatever they are given as.
+TESSARA_EXPORT int CreateMERelation(const char* partnerRealm, const char* companyName, int relationType, int state,
+                                    const char* dueFromName, const char* dueToName, int dueFromRecNum, int dueToRecNum);
+// With the flag the relation is removed, without it is ended. 0 after a caught exception.
+TESSARA_EXPORT int DeleteRelation(const char* partnerRealm, bool remove);
+// 1 when a relation with exactly that realm is neither ended (state 1) nor without accounts (state 4); 1 as well
+// when the relations cannot be read.
+TESSARA_EXPORT int DoesRelationExist(const char* partnerRealm);
+// {"relationList":[...]} and a line feed, or {} and a line feed with no relation; null when the library's code,
+// written to `status`, is not 1. `accountStatus` is 2 when an account has no name ("-"); when the look-up cannot
+// name accounts at all, `status` is 3 and the relations from that one on are left out. After an exception: status
+// 14 and an empty text.
+TESSARA_EXPORT char* GetAllRelationsInJSON(int& status, int& accountStatus);
+// One relation as in the list, without its dates. When the look-up cannot name an account its key is left out and
+// `status` is 3.
+TESSARA_EXPORT char* GetRelation(int& status, const char* partnerRealm, int& accountStatus);
+// The name of the relation's due-to account with status 1; otherwise an empty text with status 0, or the library's
+// code when the relations cannot be read, or 14 after an exception.
+TESSARA_EXPORT char* GetRelationLiabilityAccount(const char* partnerRealm, int& status);
+// Writes the type and state only when the library's code, in `status`, is 1.
+TESSARA_EXPORT void GetRelationTypeAndState(int& status, int& relationType, int& state, const char* partnerRealm);
+// The due-to account comes first here. These three answer 0 after a caught exception.
+TESSARA_EXPORT int UpdateRelationAccount(const char* partnerRealm, const char* dueToName, const char* dueFromName,
+                                         int dueToRecNum, int dueFromRecNum);
+TESSARA_EXPORT int UpdateRelationRealm(const char* partnerRealm, const char* newPartnerRealm);
+TESSARA_EXPORT int UpdateRelationState(const char* partnerRealm, int state);

@@ -4,6 +4,7 @@
 #include "standin/control/InterCompany.h"
 #include "standin/control/Lists.h"
 #include "tessara/company_controls.h"
+#include "tests/company_controls/CaughtAtBoundary.h"
 #include "tests/support/FaultSweep.h"
 
 #include <functional>
@@ -206,14 +207,6 @@ TEST_F(InterCompanyRelations, TheChangeExportsChangeOneThingEach)
 }
 
 // What each export leaves after an exception of the library, of either kind.
-struct Caught
-{
-    const char* call;
-    std::function<int()> act; // the result or status it leaves
-    int neutral;
-    bool tellsStandardApart;
-};
-
 int StatusOf(char* (*getter)(int&, int&))
 {
     int status = 0, accountStatus = 0;
@@ -221,7 +214,7 @@ int StatusOf(char* (*getter)(int&, int&))
     return status;
 }
 
-const Caught kCaught[] = {
+const CaughtAtBoundary kCaught[] = {
     {"MultiEntityDriver::CreateRelation", [] { return CreateMERelation("1", "", 0, 3, "", "", 1, 2); }, 14, true},
     {"MultiEntityDriver::DeleteRelation", [] { return DeleteRelation("1", true); }, 0, false},
     {"MultiEntityDriver::GetRelationsList", [] { return DoesRelationExist("1"); }, 1, false},
@@ -254,21 +247,7 @@ const Caught kCaught[] = {
 
 TEST_F(InterCompanyRelations, AnExceptionIsLoggedAtTheBoundaryAndGivesTheNeutralValue)
 {
-    for (const Caught& caught : kCaught)
-        for (const Fault fault : {Fault::Exception, Fault::Foreign})
-        {
-            SCOPED_TRACE(caught.call);
-            ClearFaults();
-            The<standin::Log>().lines.clear();
-            Fail(caught.call, fault);
-            EXPECT_EQ(caught.act(), caught.neutral);
-            const auto errors = LoggedErrors();
-            ASSERT_THAT(errors, SizeIs(1));
-            const bool standard = fault == Fault::Exception && caught.tellsStandardApart;
-            EXPECT_THAT(errors[0], StartsWith("MULTIENTITY_ERROR::Exiting "));
-            EXPECT_THAT(errors[0],
-                        HasSubstr(standard ? ", due to exception: injected fault" : ", due to generic exception"));
-        }
+    ExpectEachCaughtAtBoundary(kCaught);
 }
 
 void UseEveryRelationExport()

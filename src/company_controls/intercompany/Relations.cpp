@@ -20,11 +20,6 @@ constexpr int kAccountLookUpFailed = 3; // the look-up answered that it cannot n
 constexpr int kAccountUnnamed = 2;
 constexpr const char* kNoAccount = "-";
 
-Util::TString Text(const char* text)
-{
-    return Util::TString(text ? text : "");
-}
-
 // How the look-up named one account of a relation.
 enum class Naming
 {
@@ -76,7 +71,7 @@ constexpr RelationAccount kRelationAccounts[] = {
 MERelationInfo ChangeOf(const char* partnerRealm)
 {
     MERelationInfo change;
-    change.partnerRealm = Text(partnerRealm);
+    change.partnerRealm = Util::TString(partnerRealm);
     return change;
 }
 
@@ -89,19 +84,21 @@ int CreateMERelation(const char* partnerRealm, const char* companyName, int rela
         std::vector<MEAccountInfo> accounts;
         if (state != kMEStateNoAccounts)
         {
-            accounts.push_back({.accountName = Text(dueFromName), .accountRecNum = dueFromRecNum, .direction = 0});
-            accounts.push_back({.accountName = Text(dueToName), .accountRecNum = dueToRecNum, .direction = 1});
+            accounts.push_back(
+                {.accountName = Util::TString(dueFromName), .accountRecNum = dueFromRecNum, .direction = 0});
+            accounts.push_back({.accountName = Util::TString(dueToName), .accountRecNum = dueToRecNum, .direction = 1});
         }
-        return static_cast<int>(MultiEntityDriver::CreateRelation(Text(partnerRealm), Text(companyName),
-                                                                  static_cast<MERelationType>(relationType),
-                                                                  static_cast<MEState>(state), std::move(accounts)));
+        return static_cast<int>(MultiEntityDriver::CreateRelation(
+            Util::TString(partnerRealm), Util::TString(companyName), static_cast<MERelationType>(relationType),
+            static_cast<MEState>(state), std::move(accounts)));
     });
 }
 
 int DeleteRelation(const char* partnerRealm, bool remove)
 {
-    return Guarded(0, MultiEntityComplaint("DeleteRelation", MECatch::Any),
-                   [&] { return static_cast<int>(MultiEntityDriver::DeleteRelation(Text(partnerRealm), remove)); });
+    return Guarded(0, MultiEntityComplaint("DeleteRelation", MECatch::Any), [&] {
+        return static_cast<int>(MultiEntityDriver::DeleteRelation(Util::TString(partnerRealm), remove));
+    });
 }
 
 int DoesRelationExist(const char* partnerRealm)
@@ -169,7 +166,7 @@ char* GetRelation(int& status, const char* partnerRealm, int& accountStatus)
     return MultiEntityText("GetRelation", &status, [&]() -> char* {
         accountStatus = 0;
         DBMultiEntityRelation relation;
-        status = MultiEntityDriver::GetRelation(Text(partnerRealm), relation);
+        status = MultiEntityDriver::GetRelation(Util::TString(partnerRealm), relation);
         if (status != kMESuccess)
             return nullptr;
         ptree object;
@@ -241,7 +238,7 @@ void GetRelationTypeAndState(int& status, int& relationType, int& state, const c
     if (!Guarded(MultiEntityComplaint("GetRelationTypeAndState", MECatch::Any), [&] {
             status = 0;
             DBMultiEntityRelation relation;
-            status = MultiEntityDriver::GetRelation(Text(partnerRealm), relation);
+            status = MultiEntityDriver::GetRelation(Util::TString(partnerRealm), relation);
             if (status == kMESuccess)
             {
                 relationType = relation.relationType;
@@ -256,8 +253,10 @@ int UpdateRelationAccount(const char* partnerRealm, const char* dueToName, const
 {
     return Guarded(0, MultiEntityComplaint("UpdateRelationAccount", MECatch::Any), [&] {
         MERelationInfo change = ChangeOf(partnerRealm);
-        change.accounts.push_back({.accountName = Text(dueFromName), .accountRecNum = dueFromRecNum, .direction = 0});
-        change.accounts.push_back({.accountName = Text(dueToName), .accountRecNum = dueToRecNum, .direction = 1});
+        change.accounts.push_back(
+            {.accountName = Util::TString(dueFromName), .accountRecNum = dueFromRecNum, .direction = 0});
+        change.accounts.push_back(
+            {.accountName = Util::TString(dueToName), .accountRecNum = dueToRecNum, .direction = 1});
         return static_cast<int>(MultiEntityDriver::UpdateRelation(std::move(change)));
     });
 }
@@ -266,7 +265,7 @@ int UpdateRelationRealm(const char* partnerRealm, const char* newPartnerRealm)
 {
     return Guarded(0, MultiEntityComplaint("UpdateRelationRealm", MECatch::Any), [&] {
         MERelationInfo change = ChangeOf(partnerRealm);
-        change.newPartnerRealm = Text(newPartnerRealm);
+        change.newPartnerRealm = Util::TString(newPartnerRealm);
         change.realmChanged = true;
         return static_cast<int>(MultiEntityDriver::UpdateRelation(std::move(change)));
     });

@@ -2,7 +2,7 @@
 
 #include "platform/host/InterCompanyLib/MultiEntityDriver.h"
 #include "src/company_controls/intercompany/ExportFrame.h"
-#include "src/company_controls/intercompany/TransactionJson.h"
+#include "src/company_controls/intercompany/ListJson.h"
 #include "tessara/company_controls.h"
 
 using boost::property_tree::ptree;
@@ -39,8 +39,7 @@ char* GetAllRejectedTransactionInJSON(int& status)
             PutText(object, "txnType", TxnTypeWord("GetAllRejectedTransactionInJSON", one.txnType, false));
         }
         ptree document;
-        if (!list.empty())
-            document.push_back({"txnList", std::move(list)});
+        PutListIfAny(document, "txnList", list);
         return LocalCopy(MultiEntityJson(document));
     });
 }

@@ -4,6 +4,7 @@
 #include "platform/host/InterCompanyLib/MultiEntityDriver.h"
 #include "platform/host/TransactionsLib/AccountNames.h"
 #include "src/company_controls/intercompany/ExportFrame.h"
+#include "src/company_controls/intercompany/ListJson.h"
 #include "src/foundation/Json.h"
 #include "src/foundation/Text.h"
 #include "tessara/company_controls.h"
@@ -152,11 +153,10 @@ char* GetAllRelationsInJSON(int& status, int& accountStatus)
                 status = kAccountLookUpFailed;
                 break;
             }
-            list.push_back({std::string(), std::move(object)});
+            AppendMember(list).swap(object);
         }
         ptree document;
-        if (!list.empty())
-            document.push_back({"relationList", std::move(list)});
+        PutListIfAny(document, "relationList", list);
         return LocalCopy(MultiEntityJson(document));
     });
 }

@@ -9,7 +9,7 @@
 #include "platform/host/ToolsLib/IndexedStrings.h"
 #include "platform/interop/MultiEntity.h"
 #include "src/company_controls/intercompany/ExportFrame.h"
-#include "src/company_controls/intercompany/TransactionJson.h"
+#include "src/company_controls/intercompany/ListJson.h"
 #include "tessara/company_controls.h"
 #include "tessara/identity.h"
 
@@ -178,8 +178,7 @@ char* GetTxnListForPeriodInJSON(int& status, int days)
         status = periodRead != kMESuccess ? periodRead : rejectedRead;
 
         ptree document;
-        if (!list.empty())
-            document.push_back({"txnList", std::move(list)});
+        PutListIfAny(document, "txnList", list);
         return LocalCopy(MultiEntityJson(document));
     });
 }

@@ -74,7 +74,7 @@ void CopyText(char* into, std::size_t size, std::string_view text)
 std::string Stamp()
 {
     const DateType32 today = GetSystemDate();
-    char text[20];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d 00:00:00", today.GetFullYear(), today.GetMonth(), today.GetDay());
     return text;
 }
@@ -82,14 +82,14 @@ std::string Stamp()
 // Year first, so that the days sort as the dates do.
 std::string DayKey(DateType32 date)
 {
-    char text[11];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.GetFullYear(), date.GetMonth(), date.GetDay());
     return text;
 }
 
 std::string DateText(DateType32 date)
 {
-    char text[11];
+    char text[32];
     std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.GetMonth(), date.GetDay(), date.GetFullYear());
     return text;
 }

@@ -1,4 +1,4 @@
-#include "src/company_controls/intercompany/TransactionJson.h"
+#include "src/company_controls/intercompany/ListJson.h"
 
 #include "src/foundation/Log.h"
 

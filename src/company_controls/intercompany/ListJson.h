@@ -1,6 +1,6 @@
 #pragma once
 
-// How the inter-company transaction lists write their objects: every value a text, in the order it is put.
+// How the inter-company lists write their objects: every value a text, in the order it is put.
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -23,11 +23,19 @@ inline std::string Decimal(long long number)
 // Appends the key after those already put, even when it is there already.
 inline void PutText(boost::property_tree::ptree& object, const char* key, std::string_view value)
 {
-    object.push_back({key, boost::property_tree::ptree(std::string(value))});
+    // The tree copies what it is given, so the text goes into the child that it made.
+    object.push_back({key, boost::property_tree::ptree()})->second.data().assign(value);
 }
 
 // A new member at the end of a JSON array, which the tree keeps under the empty key.
 inline boost::property_tree::ptree& AppendMember(boost::property_tree::ptree& array)
 {
     return array.push_back({std::string(), boost::property_tree::ptree()})->second;
+}
+
+// Puts the list under its key, emptying it, unless it has no member: an empty list is left out of the document.
+inline void PutListIfAny(boost::property_tree::ptree& document, const char* key, boost::property_tree::ptree& list)
+{
+    if (!list.empty())
+        document.push_back({key, boost::property_tree::ptree()})->second.swap(list);
 }

@@ -3,6 +3,7 @@
 // How the stand-in keeps list records of any kind. Tests use standin/control/Lists.h.
 
 #include "platform/host/EditListLib/Element.h"
+#include "platform/host/EditListLib/QuickAdd.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ public:
     ULONG exportableId = 0;
     LONG creationStamp = 0;
     bool markedForDeletion = false;
+    EdListElementHeader header;
     bool deleted = false;
 };
 

@@ -5,7 +5,7 @@
 
 #include "platform/host/UtilitiesLib/TString.h"
 #include "platform/interop/LeadCenter.h"
-#include "platform/windows/Types.h"
+#include "platform/windows/Windows.h"
 #include "tessara/export.h"
 
 #include <map>
@@ -67,3 +67,63 @@ TESSARA_EXPORT bool UserHasValidLock(Util::TString holderName, int holderId);
 // The company's preferences; a failed read gives the empty text.
 TESSARA_EXPORT bool ReadPreferencesFromDB(Util::TString key, Util::TString& value);
 TESSARA_EXPORT bool WritePreferencesToDB(Util::TString key, Util::TString& value);
+
+// Scheduled reports
+
+TESSARA_EXPORT HWND LaunchScheduleReportCenter(HWND parent, int x, int y, int width, int height);
+// Without the host's task, and without the rights to make it, explains what stands in the way instead of opening.
+TESSARA_EXPORT void LaunchScheduleSetupWindow();
+TESSARA_EXPORT bool SetupScheduleReportTask();
+TESSARA_EXPORT bool DeleteScheduleReportTask();
+TESSARA_EXPORT bool EnableScheduleReportTaskIfDisabled();
+TESSARA_EXPORT bool ScheduleReportTaskExists();
+TESSARA_EXPORT bool IsScheduledReportDeactivatedFromOCD();
+TESSARA_EXPORT void GetNumberOfMemorizedReports(int& count);
+// Counted from 0; empty beyond the last. Freed with CoTaskMemFree.
+TESSARA_EXPORT char* GetNameOfNthMemorizedReport(int n);
+TESSARA_EXPORT void RefreshMemorizedRptDetails();
+TESSARA_EXPORT int GetNumberOfActiveSchedulesSetup();
+TESSARA_EXPORT void MakeSchedulesInactive();
+TESSARA_EXPORT bool RunScheduledReports();
+TESSARA_EXPORT bool ScheduledReportsCompanyFileUpgrade(int value);
+TESSARA_EXPORT bool HasEmailIdSet();
+// The default mail account: the first four buffers have `size` bytes, the token 512 and the identity user 256, and
+// each text is cut to its room. `reserved` is always 0.
+TESSARA_EXPORT void LoadEMailData(char* server, char* serverKind, char* mailId, char* password, char* token,
+                                  char* identityUser, int* port, int* ssl, int* reserved, int* extendedSecurity,
+                                  int size);
+TESSARA_EXPORT void CreateEmailErrorDialog();
+TESSARA_EXPORT void CreateMorvEmailErrorDialog();
+TESSARA_EXPORT void InfoMsgHTMLForDotNet(const char* html);
+// Freed with LocalFree.
+TESSARA_EXPORT char* DebugGetMemorizedReportsToFail();
+TESSARA_EXPORT void TrackScheduledReportInfo(const char* text);
+// While the listener lives, the scheduling layer ends its work on a company file that closes.
+TESSARA_EXPORT void InitDataChangeListener();
+TESSARA_EXPORT void TerminateDataChangeListener();
+
+// Nudges, surveys, walkthroughs and welcome screens. Each returned text is freed with LocalFree; those that the host
+// could not give are empty.
+
+TESSARA_EXPORT bool CanShowSurvey(std::string first, std::string second, std::string third);
+TESSARA_EXPORT bool EligibleForOnlineTargetting(std::string first, std::string second, bool flag);
+TESSARA_EXPORT bool EligibleForOnlineTargettingV7(std::map<std::string, std::string>& facts);
+TESSARA_EXPORT RECT GetWPFControlRect(HWND window, std::string& controlName);
+TESSARA_EXPORT void NudgeConfigReader(std::string& config);
+TESSARA_EXPORT char* GetDiscoveryWalkthroughName(char* section);
+TESSARA_EXPORT char* GetFeatureDiscoveryDashboardConfig();
+TESSARA_EXPORT char* GetSurveyDataFromId(const char* id);
+// Exactly 1 or 0.
+TESSARA_EXPORT int GetSurveyVisibility(const char* id);
+TESSARA_EXPORT void MarkGuidedWalkthroughSeen(char* name);
+// 1 once the host has the answers, whether or not it kept them; 0 when it failed outright.
+TESSARA_EXPORT int PushSurveyData(const char* id, char* data);
+// The remote configuration's number for the nudge, under the prefix (or "Any") and the key (or "Any"); 0 when none.
+TESSARA_EXPORT int dceGetNudgeShowPref(const char* nudgeName, const char* keyName, const char* prefix);
+TESSARA_EXPORT char* GetMorvVersionYear();
+TESSARA_EXPORT void LaunchCategoryWelcomeWindow(HWND parent);
+TESSARA_EXPORT void SetWelcomeScreenDontShowCheckBox();
+TESSARA_EXPORT void LaunchTurnOverWelcomeWindow(HWND parent);
+TESSARA_EXPORT void SetTurnOverWelcomeScreenDontShowCheckBox();
+// Opens the help article of the nudges in the host's browser.
+TESSARA_EXPORT void NavigateURL();

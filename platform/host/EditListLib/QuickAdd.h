@@ -3,20 +3,13 @@
 // Adding a list record by its name alone, and the record's header in the list.
 
 #include "platform/host/EditListLib/Element.h"
+#include "platform/host/EditListLib/SetupItem.h"
 
 #include <cstdint>
 
-// What a quick add fills in besides the name; the bridge hands it over cleared.
-struct EdListAddNewMiscData
-{
-    std::int32_t parent = 0;
-    std::int32_t type = 0;
-    std::int32_t options = 0;
-};
-
 inline constexpr int kQuickAddAdded = 1;
 
-// Adds a record of that name to the view and points the element at it. The two flags are the host's; callers set both
+// Adds a record of that name to the view and points the element at it; `misc` is handed over cleared. The two flags are the host's; callers set both
 // for a list with more than one view. kQuickAddAdded when the record was added.
 int EdListQuickAddItem(CAbstractEdListElement* element, EdListTag* list, EdListView view, const char* name, int options,
                        bool firstFlag, bool secondFlag, EdListAddNewMiscData* misc);

@@ -228,6 +228,54 @@ TEST_F(ExpenseTrackerActions, ACheckPrintsAndIsSavedOnlyWhenAskedButTheAnswerIsA
     EXPECT_EQ(CallCount("CTransaction::Save"), 1u);
 }
 
+// The check numbers are written through the target's own account, which the host may refuse to open for writing.
+TEST_F(ExpenseTrackerActions, ACheckPrintsOnTheWritableAccountOfItsTarget)
+{
+    const ULONG check = Add(Check);
+    const int writable = AddAccount({.name = "Checking, for writing"});
+    Script("CTarget::GetWritableCAccnt", writable);
+    PrintCheck(static_cast<int>(check), false);
+    EXPECT_THAT(LastCallTo("CTarget::GetWritableCAccnt"), ElementsAre(std::to_string(check), testing::_));
+    EXPECT_THAT(LastCallTo("WriteLockAccountForPrinting"), ElementsAre(std::to_string(writable), "true"));
+    EXPECT_THAT(LastCallTo("FeatureLockAccountForPrinting"), ElementsAre(std::to_string(bank), "true"));
+    EXPECT_THAT(Printed(), SizeIs(1));
+
+    Script("CTarget::GetWritableCAccnt", 0);
+    PrintCheck(static_cast<int>(check), false);
+    EXPECT_THAT(Printed(), SizeIs(1));
+    EXPECT_EQ(CallCount("WriteLockAccountForPrinting"), 1u);
+    EXPECT_THAT(HeldLocks(), IsEmpty());
+}
+
+// A transaction that another user deleted still opens, as nothing; in multi-user mode each action says so. One that
+// cannot be opened at all says nothing.
+TEST_F(ExpenseTrackerActions, ATransactionDeletedElsewhereIsUnavailable)
+{
+    const ULONG order = Add(PurchaseOrder);
+    const ULONG check = Add(Check);
+    const ULONG bill = Add(Bill);
+    for (const ULONG gone : {order, check, bill})
+        DeleteTransaction(gone);
+    const auto actOnEach = [&] {
+        EXPECT_FALSE(PrintPO(static_cast<int>(order)));
+        EXPECT_FALSE(PrintCheck(static_cast<int>(check), true));
+        EmailBTIndividualTransaction(static_cast<int>(bill));
+        EXPECT_FALSE(PrintPO(9999));
+        EXPECT_FALSE(PrintCheck(9999, true));
+        EmailBTIndividualTransaction(9999);
+    };
+    actOnEach();
+    EXPECT_THAT(CallsTo("MorvWarnMsgO"), IsEmpty());
+    SetMultiUser();
+    actOnEach();
+    const auto warnings = CallsTo("MorvWarnMsgO");
+    ASSERT_THAT(warnings, SizeIs(3));
+    for (const Texts& warning : warnings)
+        EXPECT_THAT(warning, Contains("1978"));
+    EXPECT_THAT(Printed(), IsEmpty());
+    EXPECT_THAT(CallsTo("CMailMessage::Send"), IsEmpty());
+}
+
 TEST_F(ExpenseTrackerActions, ADuplicateIsANewTransactionAndAFailedOneSaysSo)
 {
     The<ExpenseTracker>().running = true;

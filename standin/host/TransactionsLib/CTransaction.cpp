@@ -27,6 +27,7 @@ struct CTransaction::State : TEditTag
     TransTag tag;
     StoredTransaction stored; // as last read or saved; null while the transaction is new
     std::unique_ptr<TXNConfirm> confirm;
+    CTarget main{tag.Record(), CTarget::kMainTarget};
     std::vector<CTarget> lines;
     std::optional<std::string> lock;
     CTransaction* object = nullptr;
@@ -59,12 +60,18 @@ CTransaction* Instantiate(const TransactionRecord& record, StoredTransaction sto
     }
 }
 
+// One that was deleted opens as none: the host grants the open and keeps the confirmation.
 template <class Kind>
 HRESULT Open(std::string_view call, ULONG recNum, TViewType type, TXNConfirm* confirm, Kind** transaction)
 {
     *transaction = nullptr;
     const bool failed = Fails(call, recNum, type, confirm->AsksTheUser());
     const auto stored = FindTransaction(recNum, type);
+    if (!failed && !stored && WasDeleted(recNum, type))
+    {
+        delete confirm;
+        return S_OK;
+    }
     if (failed || !stored)
         return E_FAIL;
     *transaction = static_cast<Kind*>(Instantiate(*stored, stored, confirm));
@@ -319,6 +326,11 @@ HRESULT CTransaction::Delete()
         return E_FAIL;
     DeleteTransaction(current->recNum, current->type);
     return S_OK;
+}
+
+CTarget* CTransaction::GetTarget()
+{
+    return &m_state->main;
 }
 
 int CTransaction::GetLineCount() const

@@ -1,4 +1,5 @@
 #include "src/foundation/Text.h"
+#include "standin/control/CodePages.h"
 #include "standin/control/Resources.h"
 #include "tests/support/HostTest.h"
 
@@ -202,6 +203,12 @@ TEST_F(HostString, ConvertsThroughTheCodePage)
     EXPECT_EQ(target, "n\xE9w");
     AssignTStringFromBstr(target, ToBstr("").Get());
     EXPECT_TRUE(target.IsEmpty());
+
+    // With the two apart, each conversion shows which it took.
+    The<CodePages>().thread = 1251;
+    EXPECT_STREQ(ToBstr("\xC0").Get(), L"\u0410");
+    EXPECT_STREQ(ToSystemBstr("\xC0").Get(), L"\u00c0");
+    EXPECT_EQ(TString(L"\u0410"), "?");
 }
 
 TEST_F(HostString, TokensAreNeverEmpty)

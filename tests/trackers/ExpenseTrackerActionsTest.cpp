@@ -3,9 +3,11 @@
 #include "src/trackers/expense/ExpenseTrackerDataMgr.h"
 #include "src/trackers/holders/MoneyBarDataLoader.h"
 #include "standin/control/Bills.h"
+#include "standin/control/CodePages.h"
 #include "standin/control/Commands.h"
 #include "standin/control/Company.h"
 #include "standin/control/ExpenseTracker.h"
+#include "standin/control/Forms.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Locks.h"
 #include "standin/control/Messages.h"
@@ -103,6 +105,16 @@ TEST_F(ExpenseTrackerActions, TheWindowGetsItsVendorsAndStartsFollowingChanges)
     EXPECT_TRUE(ExpenseTrackerDataMgr::IsListening());
 }
 
+// The list goes to the window in the thread's code page.
+TEST_F(ExpenseTrackerActions, TheVendorListIsConvertedInTheThreadsCodePage)
+{
+    The<CodePages>().thread = 1251;
+    SubscribeToMorvExpenseTrackerRepositoryEvents();
+    CallBack("RegisterForMorvAllVendorLoadCommand");
+    ASSERT_THAT(The<MoneyBar>().vendorData, SizeIs(1));
+    EXPECT_EQ(RowsOf(The<MoneyBar>().vendorData[0], L"AllName").at(0).at("MorvName"), "Zo? & <Fils>");
+}
+
 using ExpenseTrackerWindow = HostTest;
 
 TEST_F(ExpenseTrackerWindow, ACompanyWithoutVendorsStillGetsTheList)
@@ -194,7 +206,8 @@ TEST_F(ExpenseTrackerActions, PrintingNeedsTheRightAndAPurchaseOrderItsFormStyle
     const ULONG bill = Add(Bill);
     const ULONG order = Add(PurchaseOrder);
     EXPECT_FALSE(PrintPO(static_cast<int>(bill)));
-    Script("CPurchaseOrder::GetFormStyle", false);
+    ChangeTransaction(
+        order, [](TransactionRecord& record) { record.formStyle = 0; }, PurchaseOrder);
     EXPECT_FALSE(PrintPO(static_cast<int>(order)));
     EXPECT_FALSE(PrintBill(9999));
     DenyFeature(TViewToFeature(Bill), UserAction::Print);
@@ -239,11 +252,19 @@ TEST_F(ExpenseTrackerActions, ACheckPrintsOnTheWritableAccountOfItsTarget)
     EXPECT_THAT(LastCallTo("WriteLockAccountForPrinting"), ElementsAre(std::to_string(writable), "true"));
     EXPECT_THAT(LastCallTo("FeatureLockAccountForPrinting"), ElementsAre(std::to_string(bank), "true"));
     EXPECT_THAT(Printed(), SizeIs(1));
+    EXPECT_EQ(Printed()[0].formId, 0) << "no form is in front";
+
+    // The check prints from the form in front.
+    const FormState& form = OpenTransactionForm({.recNum = check, .type = Check, .id = 731});
+    PrintCheck(static_cast<int>(check), false);
+    ASSERT_THAT(Printed(), SizeIs(2));
+    EXPECT_EQ(Printed()[1].formId, form.id);
+    CloseTransactionForms();
 
     Script("CTarget::GetWritableCAccnt", 0);
     PrintCheck(static_cast<int>(check), false);
-    EXPECT_THAT(Printed(), SizeIs(1));
-    EXPECT_EQ(CallCount("WriteLockAccountForPrinting"), 1u);
+    EXPECT_THAT(Printed(), SizeIs(2));
+    EXPECT_EQ(CallCount("WriteLockAccountForPrinting"), 2u);
     EXPECT_THAT(HeldLocks(), IsEmpty());
 }
 
@@ -338,6 +359,8 @@ TEST_F(ExpenseTrackerActions, AnOrderBecomesABillOfItsOpenAmountAndIsReceived)
     EXPECT_THAT(bill->lines, SizeIs(2));
     EXPECT_TRUE(FindTransaction(order)->received);
     EXPECT_THAT(CallsTo("EditTrans"), SizeIs(1));
+    // The order's lines were added to the bill, which is then recalculated; an order without lines adds none.
+    EXPECT_EQ(CallCount("CBill::Recalculate"), 1u);
 
     // A form that does not open gives false, and the bill is never entered.
     const ULONG other = Add(PurchaseOrder);
@@ -345,6 +368,7 @@ TEST_F(ExpenseTrackerActions, AnOrderBecomesABillOfItsOpenAmountAndIsReceived)
     EXPECT_FALSE(ConvertPurchaseOrderToBill(static_cast<int>(other)));
     EXPECT_FALSE(ConvertPurchaseOrderToBill(9999));
     EXPECT_THAT(AllTransactions(), SizeIs(3));
+    EXPECT_EQ(CallCount("CBill::Recalculate"), 1u);
 }
 
 TEST_F(ExpenseTrackerActions, AnEmailGoesUnlessAnotherUserChangedTheTransaction)

@@ -33,10 +33,16 @@ struct CTransaction::State : TEditTag
     CTransaction* object = nullptr;
     // The purchase orders that a bill is made of, which saving it receives.
     std::vector<ULONG> fromOrders;
+    bool linesAdded = false;
     Loan loan{kOpenTransactions};
 };
 
 namespace {
+
+CTransaction::State& StateOf(const CTransaction& transaction)
+{
+    return static_cast<CTransaction::State&>(*const_cast<CTransaction&>(transaction).GetTEditHandle());
+}
 
 CTransaction* Instantiate(const TransactionRecord& record, StoredTransaction stored, TXNConfirm* confirm)
 {
@@ -159,6 +165,7 @@ HRESULT CBill::UpdatePurchaseTargets(SetTag* masters, void*)
         {
             line.id = 0;
             bill.lines.push_back(line);
+            static_cast<State&>(*GetTEditHandle()).linesAdded = true;
         }
         if (bill.memo.empty())
             bill.memo = order->memo;
@@ -172,14 +179,16 @@ HRESULT CBill::LinkPurchaseOrders(const CName& vendor, SetTag* masters)
     return Fails("CBill::LinkPurchaseOrders", vendor.GetRecNum(), SetCount(masters)) ? E_FAIL : S_OK;
 }
 
+// Lines added since it was last recalculated, or since it was opened.
 bool CBill::NeedsRecalculation() const
 {
-    return Ask("CBill::NeedsRecalculation").Or(true);
+    return Ask("CBill::NeedsRecalculation").Or(StateOf(*this).linesAdded);
 }
 
 void CBill::Recalculate()
 {
     Note("CBill::Recalculate", GetRecNum());
+    StateOf(*this).linesAdded = false;
 }
 
 namespace {
@@ -202,7 +211,7 @@ public:
 CFormStyle* CPurchaseOrder::GetFormStyle() const
 {
     static PurchaseOrderStyle style;
-    return Ask("CPurchaseOrder::GetFormStyle", GetRecNum()).Or(true) ? &style : nullptr;
+    return Ask("CPurchaseOrder::GetFormStyle", GetRecNum()).Or(Record().formStyle != 0) ? &style : nullptr;
 }
 
 CTransaction::CTransaction(std::unique_ptr<State> state) : m_state(std::move(state))
@@ -231,9 +240,10 @@ TEditHandle CTransaction::GetTEditHandle()
     return m_state.get();
 }
 
+// A new one, or one that the company still has.
 bool CTransaction::IsValid() const
 {
-    return Ask("CTransaction::IsValid", GetRecNum()).Or(true, false);
+    return Ask("CTransaction::IsValid", GetRecNum()).Or(!m_state->stored || m_state->Current() != nullptr, false);
 }
 
 HRESULT CTransaction::AcquireWriteLock(LockReturnInfoType* answer)

@@ -3,6 +3,7 @@
 #include "standin/control/Files.h"
 #include "standin/control/Preferences.h"
 #include "standin/control/Tracking.h"
+#include "standin/control/Transactions.h"
 #include "tessara/email.h"
 #include "tests/email/EmailCompany.h"
 #include "tests/support/FaultSweep.h"

@@ -283,6 +283,7 @@ TEST_F(WarehouseEdits, ValidationReportsEachStockedLineThatFails)
 TEST_F(WarehouseEdits, ValidationReportsTheMessagesOfBothChecks)
 {
     SetPref("SerialNumberSales", true);
+    Cache().UpdateSalesOrderSerialNumbers(kSalesOrder, kDrillLine, kSO, "A1");
     OnCall("CTransactionForm::GeneralSerialOrLotNumberValidation", [](const Values& arguments) -> Values {
         return {false, "general " + arguments.at(0).Text()};
     });

@@ -72,6 +72,7 @@ int ListStore::NextRecNum() const
 
 void ListStore::Insert(int recNum, std::shared_ptr<EdListEntry> entry)
 {
+    ++m_generation;
     if (recNum < 1 || recNum > kHighestRecNum)
         Refuse(recNum, "is out of range");
     if (Find(recNum))
@@ -91,6 +92,7 @@ void ListStore::Insert(int recNum, std::shared_ptr<EdListEntry> entry)
 
 void ListStore::Replace(int recNum, std::shared_ptr<EdListEntry> entry)
 {
+    ++m_generation;
     const int oldParent = At(recNum).Head().parent;
     const int parent = entry->Head().parent;
     RequireParent(recNum, parent);
@@ -107,6 +109,7 @@ void ListStore::Replace(int recNum, std::shared_ptr<EdListEntry> entry)
 
 void ListStore::Remove(int recNum)
 {
+    ++m_generation;
     const int parent = At(recNum).Head().parent;
     if (!m_children[recNum].empty())
         Refuse(recNum, "has children");

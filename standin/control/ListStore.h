@@ -77,6 +77,8 @@ public:
     // The record numbers, each before its children, and siblings as they were entered.
     std::vector<int> InOrder(int under = 0) const;
     int NextRecNum() const;
+    // Changes with every record put in, replaced or removed, so that an index of the list knows when to be made again.
+    std::uint64_t Generation() const { return m_generation; }
 
     void Insert(int recNum, std::shared_ptr<EdListEntry> entry);
     void Replace(int recNum, std::shared_ptr<EdListEntry> entry);
@@ -90,6 +92,7 @@ private:
 
     std::vector<std::shared_ptr<EdListEntry>> m_entries; // by record number
     std::vector<std::vector<int>> m_children{1};         // by record number; 0 is the top level
+    std::uint64_t m_generation = 0;
 };
 
 // The record that the element shows; a blank one when it is not valid.

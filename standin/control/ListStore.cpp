@@ -32,12 +32,24 @@ struct Lists
     std::array<ListStore, ListStore::kListTypes> stores;
 };
 
+std::uint64_t g_listChanges = 0;
+
 [[noreturn]] void Refuse(int recNum, const std::string& reason)
 {
     throw std::invalid_argument("list record " + std::to_string(recNum) + " " + reason);
 }
 
 } // namespace
+
+void ClearLists()
+{
+    The<Lists>() = Lists();
+}
+
+std::uint64_t ListStore::NewGeneration()
+{
+    return ++g_listChanges;
+}
 
 ListStore& ListStore::Of(EdListTypeType type)
 {
@@ -72,7 +84,7 @@ int ListStore::NextRecNum() const
 
 void ListStore::Insert(int recNum, std::shared_ptr<EdListEntry> entry)
 {
-    ++m_generation;
+    m_generation = NewGeneration();
     if (recNum < 1 || recNum > kHighestRecNum)
         Refuse(recNum, "is out of range");
     if (Find(recNum))
@@ -92,7 +104,7 @@ void ListStore::Insert(int recNum, std::shared_ptr<EdListEntry> entry)
 
 void ListStore::Replace(int recNum, std::shared_ptr<EdListEntry> entry)
 {
-    ++m_generation;
+    m_generation = NewGeneration();
     const int oldParent = At(recNum).Head().parent;
     const int parent = entry->Head().parent;
     RequireParent(recNum, parent);
@@ -109,7 +121,7 @@ void ListStore::Replace(int recNum, std::shared_ptr<EdListEntry> entry)
 
 void ListStore::Remove(int recNum)
 {
-    ++m_generation;
+    m_generation = NewGeneration();
     const int parent = At(recNum).Head().parent;
     if (!m_children[recNum].empty())
         Refuse(recNum, "has children");

@@ -67,6 +67,7 @@ EdListEntry& ListStore::At(int recNum) const
 std::vector<int> ListStore::InOrder(int under) const
 {
     std::vector<int> order;
+    order.reserve(under ? m_children.at(under).size() : m_children.size());
     std::vector<int> pending(m_children.at(under).rbegin(), m_children.at(under).rend());
     while (!pending.empty())
     {

@@ -151,16 +151,39 @@ std::string StoreDocument(const std::string& path, std::optional<Entity> entity)
     return id;
 }
 
+// A list's records in order with their qualified names, as the host keeps its names: shared texts, so that handing a
+// long list out copies no characters. Made again once the list has changed.
+struct NamedList
+{
+    std::uint64_t generation = ~std::uint64_t{0};
+    std::vector<std::pair<int, TString>> records;
+};
+
+const std::vector<std::pair<int, TString>>& NamedRecords(EdListTypeType list)
+{
+    static std::map<EdListTypeType, NamedList> lists;
+    NamedList& named = lists[list];
+    const ListStore& store = ListStore::Of(list);
+    if (named.generation != store.Generation())
+    {
+        named.records.clear();
+        for (const int recNum : store.InOrder())
+            named.records.emplace_back(recNum, TString(store.At(recNum).qualifiedName));
+        named.generation = store.Generation();
+    }
+    return named.records;
+}
+
 template <class Record>
 Status ListNames(SNSNameIdList& names, bool (*wanted)(const Record&, int), int kind)
 {
     if (!The<CompanyState>().open)
         return Status::Failure("no company is open");
-    for (const int recNum : ListStore::Of(Record::kList).InOrder())
+    for (const auto& [recNum, name] : NamedRecords(Record::kList))
     {
         const Record& record = InList<Record>(recNum);
         if (!record.hidden && wanted(record, kind))
-            names.emplace_back(TString(QualifiedName(Record::kList, recNum)), recNum);
+            names.emplace_back(name, recNum);
     }
     return Status::Success();
 }

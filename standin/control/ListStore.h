@@ -3,6 +3,7 @@
 // How the stand-in keeps list records of any kind. Tests use standin/control/Lists.h.
 
 #include "platform/host/EditListLib/Element.h"
+#include "platform/host/EditListLib/QuickAdd.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ public:
     ULONG exportableId = 0;
     LONG creationStamp = 0;
     bool markedForDeletion = false;
+    EdListElementHeader header;
     bool deleted = false;
 };
 
@@ -80,6 +82,9 @@ public:
     // Changes with every record put in, replaced or removed, and is never the same for two lists or two states of one
     // (emptying the lists included), so that an index of a list knows when to be made again.
     std::uint64_t Generation() const { return m_generation; }
+    // The records at the top level, as they were entered; NthAtTopLevel counts from 0 and gives 0 beyond the last.
+    int CountAtTopLevel() const { return static_cast<int>(m_children[0].size()); }
+    int NthAtTopLevel(int n) const { return n >= 0 && n < CountAtTopLevel() ? m_children[0][n] : 0; }
 
     void Insert(int recNum, std::shared_ptr<EdListEntry> entry);
     void Replace(int recNum, std::shared_ptr<EdListEntry> entry);

@@ -60,6 +60,7 @@ constexpr Definition kDefinitions[] = {
     {"PaymentReceiptStyle", Kind::Number},
     {"OneWindowMode", Kind::Flag},
     {"BillDueDateDelay", Kind::Number, 10},
+    {"KeepRunningForQuickStartups", Kind::Number},
 
     {"DisableOTMMs", Kind::Flag},
     {"ShowIPM", Kind::Flag},

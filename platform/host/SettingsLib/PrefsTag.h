@@ -60,6 +60,8 @@ public:
     void GetPaymentReceiptStyle(CCustomStyle& style) const;
     bool GetOneWindowMode() const;     // the host keeps every window maximised
     short GetBillDueDateDelay() const; // the days from a bill's date to its due date, when its terms say none
+    // 1 when the host stays loaded in the background for quick start-ups; the host keeps it as a byte.
+    std::uint8_t GetKeepRunningForQuickStartups() const;
 
     // Messages and alerts.
     bool GetDisableOTMMs() const; // one-time marketing messages

@@ -225,6 +225,11 @@ short PrefsTag::GetBillDueDateDelay() const
     return Get<short>(m_values, "PrefsTag::GetBillDueDateDelay");
 }
 
+std::uint8_t PrefsTag::GetKeepRunningForQuickStartups() const
+{
+    return Get<std::uint8_t>(m_values, "PrefsTag::GetKeepRunningForQuickStartups");
+}
+
 bool PrefsTag::GetDisableOTMMs() const
 {
     return Get<bool>(m_values, "PrefsTag::GetDisableOTMMs");

@@ -41,6 +41,7 @@ constexpr Definition kDefinitions[] = {
     {"AccountantCopyDividingDate", Kind::Date},
 
     {"UseANumbers", Kind::Flag},
+    {"UseClasses", Kind::Flag},
     {"UseMultiCurrency", Kind::Flag},
     {"SalesTaxEnabled", Kind::Flag},
     {"1099Enabled", Kind::Flag},
@@ -58,6 +59,7 @@ constexpr Definition kDefinitions[] = {
     {"BillPaymentStyle", Kind::Number},
     {"PaymentReceiptStyle", Kind::Number},
     {"OneWindowMode", Kind::Flag},
+    {"BillDueDateDelay", Kind::Number, 10},
     {"KeepRunningForQuickStartups", Kind::Number},
 
     {"DisableOTMMs", Kind::Flag},

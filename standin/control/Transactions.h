@@ -31,6 +31,7 @@ struct TransactionLine
     int site = 0;
     int bin = 0;
     std::string serialNumbers;
+    int classId = 0; // of the class list
 };
 
 struct TransactionRecord

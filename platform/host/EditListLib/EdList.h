@@ -12,6 +12,7 @@ enum class EdListTypeType : short
     Names = 2,
     Items = 3,
     Terms = 4,
+    Classes = 5,
     VendorTypes = 9,
     PayItems = 13,
     MemorizedReports = 15,

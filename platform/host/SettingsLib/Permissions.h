@@ -3,6 +3,7 @@
 // What a user's rights are given for. The host has some hundreds; TViewToFeature gives those of the transactions.
 enum class ProgramFeature : int
 {
+    Bills = 20,
     TimeTracking = 44,
     VehicleMileage = 115,
     Insights = 184,
@@ -11,6 +12,7 @@ enum class ProgramFeature : int
 enum class UserAction : int
 {
     View = 0,
+    Create = 1,
     Print = 3,
     Modify = 5,
 };

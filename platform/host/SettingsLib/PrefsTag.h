@@ -41,6 +41,7 @@ public:
 
     // Features in use.
     bool GetUseANumbers() const; // account numbers
+    bool GetUseClasses() const;  // class tracking
     bool GetUseMultiCurrency() const;
     bool GetSalesTaxEnabled() const;
     bool Get1099Enabled() const;
@@ -57,7 +58,8 @@ public:
     bool GetSaveTransBeforePrint() const;
     void GetBillPaymentStyle(CCustomStyle& style) const;
     void GetPaymentReceiptStyle(CCustomStyle& style) const;
-    bool GetOneWindowMode() const; // the host keeps every window maximised
+    bool GetOneWindowMode() const;     // the host keeps every window maximised
+    short GetBillDueDateDelay() const; // the days from a bill's date to its due date, when its terms say none
     // 1 when the host stays loaded in the background for quick start-ups; the host keeps it as a byte.
     std::uint8_t GetKeepRunningForQuickStartups() const;
 

@@ -145,6 +145,11 @@ bool PrefsTag::GetUseANumbers() const
     return Get<bool>(m_values, "PrefsTag::GetUseANumbers");
 }
 
+bool PrefsTag::GetUseClasses() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetUseClasses");
+}
+
 bool PrefsTag::GetUseMultiCurrency() const
 {
     return Get<bool>(m_values, "PrefsTag::GetUseMultiCurrency");
@@ -213,6 +218,11 @@ void PrefsTag::GetPaymentReceiptStyle(CCustomStyle& style) const
 bool PrefsTag::GetOneWindowMode() const
 {
     return Get<bool>(m_values, "PrefsTag::GetOneWindowMode");
+}
+
+short PrefsTag::GetBillDueDateDelay() const
+{
+    return Get<short>(m_values, "PrefsTag::GetBillDueDateDelay");
 }
 
 std::uint8_t PrefsTag::GetKeepRunningForQuickStartups() const

@@ -42,6 +42,8 @@ constexpr Definition kDefinitions[] = {
 
     {"UseANumbers", Kind::Flag},
     {"UseMultiCurrency", Kind::Flag},
+    {"UseClasses", Kind::Flag},
+    {"TrackMileagePref", Kind::Number},
     {"SalesTaxEnabled", Kind::Flag},
     {"1099Enabled", Kind::Flag},
     {"Inventory", Kind::Number},

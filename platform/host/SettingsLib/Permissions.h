@@ -5,6 +5,7 @@ enum class ProgramFeature : int
 {
     TimeTracking = 44,
     VehicleMileage = 115,
+    MileageVehicles = 154, // the vehicles of mileage tracking
     Insights = 184,
 };
 

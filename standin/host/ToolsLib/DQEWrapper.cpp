@@ -117,6 +117,15 @@ public:
             sqlite3_bind_null(m_statement, index);
     }
 
+    // A parameter that the statement does not have is left alone.
+    void Bind(const std::string& name, const std::string& text)
+    {
+        if (const int index = sqlite3_bind_parameter_index(m_statement, (":" + name).c_str()); index > 0)
+            sqlite3_bind_text(m_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+
+    int Columns() const { return sqlite3_column_count(m_statement); }
+
     // False when the rows have run out.
     bool Step()
     {
@@ -190,6 +199,9 @@ const char* Comparison(SelectOp op)
 
 struct Query
 {
+    std::string canned; // empty for an ad-hoc query
+    std::vector<std::pair<std::string, std::string>> parameters;
+
     std::vector<unsigned int> trans;
     std::vector<Selection> selections;
     std::vector<std::pair<unsigned int, SortDirection>> sorting;
@@ -365,11 +377,34 @@ struct Query
         }
     }
 
+    void RunCanned()
+    {
+        const standin::CannedQuery* query = standin::FindCannedQuery(canned);
+        if (!query)
+            throw QueryFailure("no canned query " + canned);
+        kinds = query->kinds;
+        Database database;
+        database.Run("BEGIN");
+        Load(database);
+        database.Run("COMMIT");
+        Prepared statement(database, query->sql);
+        for (const auto& [name, value] : parameters)
+            statement.Bind(name, value);
+        while (statement.Step())
+        {
+            ResultRow& row = rows.emplace_back();
+            for (int column = 0; column < statement.Columns(); ++column)
+                row.values.push_back(statement.Value(column));
+        }
+    }
+
     void Run()
     {
         rows.clear();
         next = 0;
         kinds.clear();
+        if (!canned.empty())
+            return RunCanned();
         std::vector<QueryValue> bindings;
         std::vector<int> specials;
         const std::string sql = Sql(bindings, specials);
@@ -422,6 +457,19 @@ std::int64_t NumberAt(const DQE::ResultRow* row, int column)
 } // namespace
 
 DQEWrapper::DQEWrapper(bool) : m_query(std::make_unique<DQE::Query>()) {}
+
+DQEWrapper::DQEWrapper(const char* cannedQuery) : m_query(std::make_unique<DQE::Query>())
+{
+    standin::Record("DQEWrapper::DQEWrapper", cannedQuery);
+    m_query->canned = cannedQuery ? cannedQuery : "";
+    if (m_query->canned.empty())
+        m_query->canned = "(unnamed)";
+}
+
+void DQEWrapper::SetActualParameter(const char* name, const char* value)
+{
+    m_query->parameters.emplace_back(name ? name : "", value ? value : "");
+}
 
 DQEWrapper::~DQEWrapper() = default;
 

@@ -3,10 +3,12 @@
 // Customers, leads, mileage and the add-on launchers. Narrow text is in the system code page; a comment says who frees
 // a returned text.
 
-#include "platform/windows/Types.h"
+#include "platform/host/UtilitiesLib/TString.h"
+#include "platform/windows/Windows.h"
 #include "tessara/export.h"
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 // Mileage: the lists and the snapshot
@@ -70,3 +72,82 @@ public:
     // Logs "<first> - <second> execution time=<seconds>".
     static void EndTracing(std::chrono::steady_clock::time_point start, const char* first, const char* second);
 };
+
+// Several monitors
+
+TESSARA_EXPORT bool IsMultiMonitorEnabled();
+TESSARA_EXPORT bool LaunchMultiMonitorSelectionWindow(const char* monitors);
+// The selection window's own text, handed on as it is.
+TESSARA_EXPORT char* GetSelectedMonitors();
+TESSARA_EXPORT int GetCanvasSize();
+TESSARA_EXPORT bool ShowBlindSpotWindow();
+TESSARA_EXPORT bool InstallWpfHook();
+// The engine shows the message. Without an engine it is logged instead.
+TESSARA_EXPORT void ErrorMsgHTML(const char* html);
+// The engine's message for the number, or the empty text. Freed with LocalFree.
+TESSARA_EXPORT char* GetMultiMonitorErrorString(int error);
+// A window of that size centred over the active child window. False, with the rectangle emptied, when there is none.
+TESSARA_EXPORT bool GetCenterWindowCRect(short width, short height, RECT* rect);
+// The same rectangle; all zeros when there is none.
+TESSARA_EXPORT RECT GetMmsCenterWindowCRect(short width, short height);
+// Lines for the engine's log, as an error, a warning or information.
+TESSARA_EXPORT void MmsLogErrorMessage(std::string message);
+TESSARA_EXPORT void MmsLogWarningMessage(std::string message);
+TESSARA_EXPORT void MmsLogInfoMessage(std::string message);
+
+// Add-on windows
+
+// The text is the add-on's own; an empty one reaches the add-on as null.
+TESSARA_EXPORT void CRMAddOnLaunchWindow(Util::TString text);
+TESSARA_EXPORT bool IsCRMConfigured();
+TESSARA_EXPORT bool iskillswitchEnabled();
+TESSARA_EXPORT void ECommerceAddOnLaunchWindow(Util::TString text);
+TESSARA_EXPORT bool IsECommerceConfigured();
+TESSARA_EXPORT bool IsECommercekillswitchEnabled();
+// Usage event 242 with the three parts.
+TESSARA_EXPORT void ECommerceTracking(const char* event, const char* userAction, const char* accessPoint);
+
+// Read-only and single-user prompts. Both answer as the prompt does; a failed prompt gives 1 and false.
+TESSARA_EXPORT int ShowReadOnlyViewMessageBridge(const char* text, int value1, int value2, bool flag1, bool flag2,
+                                                 bool flag3, bool flag4, bool flag5);
+TESSARA_EXPORT bool SwitchSingleUserModeConfirmationBridge();
+
+// The cash-flow hub and optimiser
+
+// Off for a company in several currencies, and while no company is open; otherwise as its feature switch says.
+TESSARA_EXPORT bool IsCashflowHubEnabled();
+// Over the chart of accounts. 0 for an id that does not read.
+TESSARA_EXPORT int GetInternalRecNumFromListIDForCOA(const char* listId);
+// Freed with LocalFree. Null when the account cannot be read.
+TESSARA_EXPORT char* GetListIDFromInternalRecNumForCOA(int recNum);
+TESSARA_EXPORT bool LaunchMorvCFOptimizerWindow(std::int64_t value1, std::int64_t value2, bool& flag1, bool& flag2);
+TESSARA_EXPORT void LaunchMorvCFOpimizerSuccessWindow(std::string text1, std::int64_t value1, std::string text2,
+                                                      std::int64_t value2, std::string text3);
+
+// The sales channel of a sales order
+
+// Kept with the sales order being saved. A null name is empty; a longer one keeps its first 255 characters. The
+// host's result, below 0 for failure; 0 when the save threw.
+TESSARA_EXPORT int AddChannelDetails(short channel, const char* storeName, const char* storeType);
+// 0 and empty texts for an order without a channel. The texts are freed with LocalFree.
+TESSARA_EXPORT short GetSalesOrderChannel(int salesOrder);
+TESSARA_EXPORT char* GetSalesOrderStoreName(int salesOrder);
+TESSARA_EXPORT char* GetSalesOrderStoreType(int salesOrder);
+
+// Other services
+
+TESSARA_EXPORT void InitateSelectiveTargettingRequest();
+// The eight texts of the online targeting, which the window may fill.
+TESSARA_EXPORT void selectiveTargetting(std::string& text1, std::string& text2, std::string& text3, std::string& text4,
+                                        std::string& text5, std::string& text6, std::string& text7, std::string& text8);
+// Freed with LocalFree. Null when the online configuration gives nothing.
+TESSARA_EXPORT char* GetOCDableAWSMigrationUrl(const char* name);
+TESSARA_EXPORT void DownloadTandryservices();
+
+// Exports that the host still calls, but that have nothing left to do.
+TESSARA_EXPORT void MiniDocCenterClosedCleanUp();
+TESSARA_EXPORT bool CanShowOrbixWindow();
+TESSARA_EXPORT bool CheckIfTrackingEnabled();
+TESSARA_EXPORT bool ShowMulticurrencyMessage();
+TESSARA_EXPORT int IsCountryCAUK();
+TESSARA_EXPORT int IsCountryUK();

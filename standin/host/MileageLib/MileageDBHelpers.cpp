@@ -163,8 +163,9 @@ std::vector<LONG> ReadIds(const TString& input)
 {
     const ptree tree = Read(input);
     std::vector<LONG> ids;
-    for (const auto& [key, id] : tree.get_child("Ids", ptree()))
-        ids.push_back(ReadId(id, ""));
+    if (const auto listed = tree.get_child_optional("Ids"))
+        for (const auto& [key, id] : *listed)
+            ids.push_back(ReadId(id, ""));
     if (ids.empty())
         throw Refusal(Error::InvalidInput, "nothing to delete");
     return ids;

@@ -2,7 +2,6 @@
 #include "platform/interop/AddOns.h"
 #include "src/trackers/mergevendors/MergeVendorsDataMgr.h"
 #include "src/trackers/moneybar/MoneyBarDataMgr.h"
-#include "tessara/centres/MorvCalendarDataMgr.h"
 #include "tessara/centres/StickyNoteDataMgr.h"
 #include "tessara/centres/ToDoCenterDataMgr.h"
 #include "tessara/inventory/CWarehouseInventoryUtil.h"
@@ -25,8 +24,6 @@ TEST_F(EmptyMembers, DoNothingAndCallNobody)
     PaymentCenterDataMgr::LoadOverdueCustInfoData();
     PaymentCenterDataMgr::RestoreUIState();
     PaymentCenterDataMgr::SaveUIState();
-    MorvCalendarDataMgr::RestoreUIState();
-    MorvCalendarDataMgr::SaveUIState();
     TransactionLeftPaneDataMgr::LoadReminderTxListHomePage();
     MorvFormNavBarMgr::MorvFormNavBarSetPosition();
     StickyNoteDataMgr::UpdateViewModel();

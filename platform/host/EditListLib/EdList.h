@@ -18,6 +18,7 @@ enum class EdListTypeType : short
     MemorizedReports = 15,
     CustomStyles = 17,
     ToDos = 19,
+    Classes = 7,
     Vehicles = 22,
     Currencies = 25,
     Sites = 28,

@@ -6,6 +6,7 @@ enum class ProgramFeature : int
     Bills = 20,
     TimeTracking = 44,
     VehicleMileage = 115,
+    MileageVehicles = 154, // the vehicles of mileage tracking
     Insights = 184,
 };
 

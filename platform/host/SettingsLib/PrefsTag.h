@@ -10,6 +10,13 @@
 class CCustomStyle;
 struct PrefsValues;
 
+// Which form of mileage tracking the company uses.
+enum class TrackMileageVersionTag : short
+{
+    Classic = 0,
+    NewMode = 1,
+};
+
 enum class EMAILSendPrefType : int
 {
     HostService = 1,
@@ -43,6 +50,8 @@ public:
     bool GetUseANumbers() const; // account numbers
     bool GetUseClasses() const;  // class tracking
     bool GetUseMultiCurrency() const;
+    bool GetUseClasses() const;
+    TrackMileageVersionTag GetTrackMileagePref() const;
     bool GetSalesTaxEnabled() const;
     bool Get1099Enabled() const;
     short GetInventory() const; // 1 with inventory and purchase orders

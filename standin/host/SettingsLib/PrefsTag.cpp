@@ -155,6 +155,16 @@ bool PrefsTag::GetUseMultiCurrency() const
     return Get<bool>(m_values, "PrefsTag::GetUseMultiCurrency");
 }
 
+bool PrefsTag::GetUseClasses() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetUseClasses");
+}
+
+TrackMileageVersionTag PrefsTag::GetTrackMileagePref() const
+{
+    return static_cast<TrackMileageVersionTag>(Get<short>(m_values, "PrefsTag::GetTrackMileagePref"));
+}
+
 bool PrefsTag::GetSalesTaxEnabled() const
 {
     return Get<bool>(m_values, "PrefsTag::GetSalesTaxEnabled");

@@ -43,7 +43,6 @@ constexpr Definition kDefinitions[] = {
     {"UseANumbers", Kind::Flag},
     {"UseClasses", Kind::Flag},
     {"UseMultiCurrency", Kind::Flag},
-    {"UseClasses", Kind::Flag},
     {"TrackMileagePref", Kind::Number},
     {"SalesTaxEnabled", Kind::Flag},
     {"1099Enabled", Kind::Flag},

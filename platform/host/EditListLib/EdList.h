@@ -12,16 +12,19 @@ enum class EdListTypeType : short
     Names = 2,
     Items = 3,
     Terms = 4,
-    Classes = 5,
+    CustomerTypes = 6,
+    SalesReps = 7,
+    SalesTaxCodes = 8,
     VendorTypes = 9,
+    Classes = 10,
     PayItems = 13,
     MemorizedReports = 15,
     CustomStyles = 17,
     ToDos = 19,
-    Classes = 7,
     Vehicles = 22,
     Currencies = 25,
     Sites = 28,
+    PaySchedules = 31,
 };
 
 } // namespace MorvEnumerations

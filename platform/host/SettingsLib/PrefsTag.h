@@ -50,7 +50,6 @@ public:
     bool GetUseANumbers() const; // account numbers
     bool GetUseClasses() const;  // class tracking
     bool GetUseMultiCurrency() const;
-    bool GetUseClasses() const;
     TrackMileageVersionTag GetTrackMileagePref() const;
     bool GetSalesTaxEnabled() const;
     bool Get1099Enabled() const;

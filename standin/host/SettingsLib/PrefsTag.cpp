@@ -155,11 +155,6 @@ bool PrefsTag::GetUseMultiCurrency() const
     return Get<bool>(m_values, "PrefsTag::GetUseMultiCurrency");
 }
 
-bool PrefsTag::GetUseClasses() const
-{
-    return Get<bool>(m_values, "PrefsTag::GetUseClasses");
-}
-
 TrackMileageVersionTag PrefsTag::GetTrackMileagePref() const
 {
     return static_cast<TrackMileageVersionTag>(Get<short>(m_values, "PrefsTag::GetTrackMileagePref"));

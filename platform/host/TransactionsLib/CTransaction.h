@@ -49,6 +49,11 @@ public:
     // Set while its check is being printed.
     BYTE printingCheck = 0;
 
+    // Approvals. A transaction held back for approval is pending; the approval clears both.
+    virtual void SetPendingState(bool pending);
+    void SetTransactionApplicableForApprovals(bool applicable);
+    bool IsTransactionApplicableForApprovals() const;
+
     Util::TString GetDocNumber() const;
     DateType32 GetDate() const;
     Util::TString GetMemo() const;

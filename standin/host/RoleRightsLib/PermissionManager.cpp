@@ -26,3 +26,13 @@ std::vector<PM::EntitlementDef*>* PM::PermissionManager::GetEntitlements(int rol
                 entitlements->push_back(new EntitlementDef(each.firstId, each.secondId, each.anyAction));
     return entitlements;
 }
+
+bool PM::PermissionManager::GetRoleActionAssociation(int roleId, int area, ULONG& accessMask)
+{
+    if (Fails("PermissionManager::GetRoleActionAssociation", roleId, area))
+        return false;
+    const auto& masks = The<RoleEntitlements>().accessMasks;
+    const auto found = masks.find({roleId, area});
+    accessMask = found != masks.end() ? found->second : 0;
+    return true;
+}

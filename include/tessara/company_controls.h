@@ -2,6 +2,7 @@
 
 // Multi-entity work, approvals and permissions. Narrow text is in the system code page.
 
+#include "platform/host/InterCompanyLib/MultiEntityDriver.h"
 #include "platform/host/SignoffEngine/TriggerModel.h"
 #include "platform/host/TransactionsLib/CTransaction.h"
 #include "platform/host/TxnModelLib/EditType.h"
@@ -39,6 +40,55 @@ TESSARA_EXPORT void TrackBillPaymentStyleData(const char* first, const char* sec
 TESSARA_EXPORT int AcquireLockOnRequest(const char* key);
 // Gives up one hold. The outcome is only logged.
 TESSARA_EXPORT void ReleaseLockOnRequest(const char* key);
+
+// Inter-company lists, realm ids and rights
+// A status is the library's code, 1 for success, or 14 after a caught exception, which also makes a returned text
+// empty. Unless its comment says otherwise, a text is a LocalAlloc copy that the caller frees with LocalFree, and a
+// JSON list is {"<list>":[...]} of entries that carry a running "value" from "1", or {} when there are none.
+
+// "accountList" of this company's accounts, with "recNum", "value", "label" and "type"; null when the library fails.
+// All of them, those of no relation, and those of no relation with the partner realm.
+TESSARA_EXPORT char* GetAllAccountList(int& status);
+TESSARA_EXPORT char* GetUnusedAccountList(int& status);
+TESSARA_EXPORT char* GetUnusedAccountListForRealm(const char* partnerRealm, int& status);
+// The list of those accounts, in the map's order; null unless `status` is 1 on the way in.
+TESSARA_EXPORT char* GenerateAccountListInJson(int& status, MEAccountMap& accounts);
+// "accountList" of the accounts of that type, with "label", "value" and "recNum"; null when the library fails.
+TESSARA_EXPORT char* GetAccountListByType(short accountType, int& status);
+// "nameList" of the vendors, in list order, with "label", "value" and "recNum"; null when the list cannot be read.
+// `status` is written only after an exception.
+TESSARA_EXPORT char* GetMEVendorList(int& status);
+// Has the host set up a new account starting from the name, or from no name when it is null or of 210 characters or
+// more. True when an account was set up.
+TESSARA_EXPORT bool CreateNewAccount(const char* name);
+
+// "realmIdList" of the partners' realm ids, as plain values; `all` also takes those of ended relations and of relations
+// without accounts. Null when the library fails.
+TESSARA_EXPORT char* GetRealmIdList(int& status, bool all);
+// The realm id that the library keeps, as its own text that the caller does not free; `status` is 0 when it is not the
+// company file's realm id, or after an exception, which gives null.
+TESSARA_EXPORT const char* GetMECacheRealmId(int& status);
+// 1 when the library kept it, else 0.
+TESSARA_EXPORT int SetMECacheRealmId(const char* realmId);
+// The service's answer for the company file's realm (an MEServerStatus); 0 without a realm, whom it is not asked, and
+// after an exception.
+TESSARA_EXPORT int NeedDataSyncUp();
+// A new identifier: 36 upper-case hexadecimal digits and hyphens, without braces. Null when none can be made.
+TESSARA_EXPORT char* GenerateGUID();
+
+// {"IsSybaseAdmin","IsUserMMA","IsUserPartOfRealm","IsGuestUser"} of the signed-in user, each "1" or "0": the file's
+// owner; the realm's master administrator and a member of it, asked only when the file has a realm; a member who owns
+// the file. Null when memory runs out.
+TESSARA_EXPORT char* GetLoggedInProperties();
+// The library's answers, false or 0 after an exception.
+TESSARA_EXPORT bool HasMEPermission(int permissionType, int programFeature);
+TESSARA_EXPORT int IsFeatureEnabled();
+// These pass an exception to the caller. The personas come from the signed-in user's roles and rights: relations 0 to
+// 3, transactions 0 to 8, 0 for none.
+TESSARA_EXPORT bool IsPlugInUserPermission();
+TESSARA_EXPORT bool IsSybaseAccountant();
+TESSARA_EXPORT int SybaseRelationsPersonaForUser();
+TESSARA_EXPORT int SybaseTransactionsPersonaForUser();
 
 // Approvals
 // The workflow service decides whether a bill (type 9) or a purchase order (type 17) must be approved, and the

@@ -6,6 +6,7 @@
 //     return Guarded(0, MultiEntityComplaint("HasMEPermission", MECatch::Standard), [&] { ... });
 
 #include "src/foundation/Guard.h"
+#include "src/foundation/ReturnedText.h"
 
 #include <boost/property_tree/ptree_fwd.hpp>
 
@@ -34,6 +35,19 @@ private:
     const char* m_exportName;
     MECatch m_catches;
 };
+
+// The frame of a getter whose body gives a LocalAlloc text, or null: after an exception the status, when there is
+// one, is kMECaughtException and the text empty.
+template <class Body>
+char* MultiEntityText(const char* exportName, int* status, Body&& body)
+{
+    char* text = nullptr;
+    if (Guarded(MultiEntityComplaint(exportName, MECatch::TreeAndStandard), [&] { text = body(); }))
+        return text;
+    if (status)
+        *status = kMECaughtException;
+    return LocalCopy("");
+}
 
 // The compact text of an inter-company document, a line feed after it; {} for one with nothing in it.
 std::string MultiEntityJson(const boost::property_tree::ptree& document);

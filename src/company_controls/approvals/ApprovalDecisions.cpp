@@ -3,7 +3,6 @@
 
 #include "platform/interop/Approvals.h"
 #include "src/company_controls/approvals/ApprovalFlows.h"
-#include "src/company_controls/locks/FinalTransaction.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/transactions/WarehouseTransactionUtil.h"
 #include "tessara/company_controls.h"
@@ -98,7 +97,8 @@ int ApproveTxn(ULONG txnId, TViewType txnType, const char* comments)
                       LogInfo("Approvals API=Trigger FLOW=ApproveTxn succeeded for txn:%u", txnId);
                       TrackApprovalsEvent("APPROVALTXN_SUCCEEDED_FROM_TMPLUGIN", kAccessPoint, parameters);
                       RecordDecision(txnId, decided, ApprovalsStatus::Approved, comments, user);
-                      final = MarkFinalAndSave(transaction, txnId, txnType) == CWarehouseTransactionUtil::kDone;
+                      final = CWarehouseTransactionUtil::GetInstance().MarkTransactionAsFinal(
+                                  transaction, txnId, txnType) == CWarehouseTransactionUtil::kDone;
                   }
                   if (!final)
                   {

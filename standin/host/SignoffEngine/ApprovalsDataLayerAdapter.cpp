@@ -2,6 +2,7 @@
 
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
+#include "standin/control/Transactions.h"
 #include "standin/control/Users.h"
 #include "standin/host/SignoffEngine/ApprovalTables.h"
 
@@ -69,6 +70,10 @@ Util::Status ApprovalsDataLayerAdapter::GetTxnsApprovalStatus(TViewType type,
     if (found != The<TransactionApprovals>().pending.end())
         for (const ULONG recNum : found->second)
             drafts.push_back({recNum, 1});
+    // The draft table knows its transactions by record number alone.
+    for (const DraftRow& row : Drafts())
+        if (FindTransaction(row.txnId, type))
+            drafts.push_back({row.txnId, row.status});
     return Util::Status::Success();
 }
 

@@ -54,6 +54,13 @@ TEST_F(TriggerEvaluation, TheTriggerOfABillAndOfAPurchaseOrder)
     EXPECT_THAT(order[0], Not(HasSubstr("VendorTypeRef"))) << "the vendor has no type";
     EXPECT_EQ(order[1], "1");
     EXPECT_EQ(LastCallTo("ApprovalWASInterop::WASTriggerCall")[1], "1");
+
+    // The engine lists the order among those of its type that wait, as the expense tracker asks.
+    std::vector<DMTxnDraft::DBTxnDraft> waiting;
+    ApprovalsDataLayerAdapter::GetTxnsApprovalStatus(TViewType::PurchaseOrder, waiting);
+    ASSERT_THAT(waiting, SizeIs(1));
+    EXPECT_EQ(waiting[0].recNum, company.order);
+    EXPECT_EQ(waiting[0].status, 2);
 }
 
 TEST_F(TriggerEvaluation, ABillOverItsThresholdIsSentForApprovalAndOneUnderItPasses)

@@ -1,6 +1,7 @@
 // An approver's decision reaches the workflow service under the transaction's write lock, and the engine's tables
 // record it; an approved transaction is then final. A deleted transaction is withdrawn from its workflow.
 
+#include "platform/host/InterCompanyLib/MultiEntityDriver.h"
 #include "platform/interop/Approvals.h"
 #include "src/company_controls/approvals/ApprovalFlows.h"
 #include "src/foundation/Guard.h"
@@ -12,14 +13,9 @@ namespace {
 
 constexpr const char* kAccessPoint = "TM_PLUGIN";
 
-const char* Flag(bool value)
-{
-    return value ? "true" : "false";
-}
-
 Util::TString DecisionParameters(TViewType type, const char* comments)
 {
-    return Formatted("TxnType = %s; areCommentsGiven = %s;", FormWord(type), Flag(comments && *comments));
+    return Formatted("TxnType = %s; areCommentsGiven = %s;", FormWord(type), FlagText(comments && *comments));
 }
 
 using ServiceCall = bool (*)(const char*, TViewType, char*&, char*&, LONG&);
@@ -55,6 +51,21 @@ void RecordDecision(ULONG txnId, const Decided& decided, ApprovalsStatus status,
     ApprovalsDataLayerAdapter::AddTaskIntoEventTrailTable(txnId, approvalId, decided.answers.second.Get(), status,
                                                           user.id, comments, ApprovalsStatus::PendingApproval, status,
                                                           "", 1);
+}
+
+// In a multi-entity company, an approved transaction with target entries goes to the partner's service, which takes
+// it from there: the approval does not mark it final. False when it is not such a transaction.
+bool HandOverToPartner(ULONG txnId)
+{
+    if (!MultiEntityDriver::IsFeatureEnabled(kMESupportCheckFeature, kMEKillSwitchFeature))
+        return false;
+    std::vector<METxnInfo> entries;
+    if (MultiEntityDriver::GetListOfTxnTargetEntries(entries, static_cast<LONG>(txnId)) != kMESuccess ||
+        entries.empty())
+        return false;
+    if (SendTransactionsToServiceandUpdateState(static_cast<int>(txnId), false) != kMESuccess)
+        LogError("MULTIENTITY_ERROR:not able to UpdateTransaction for txnid [%d]", static_cast<LONG>(txnId));
+    return true;
 }
 
 // Runs the decision with the transaction locked and open, and releases the lock however it ends. Nothing runs when
@@ -97,7 +108,8 @@ int ApproveTxn(ULONG txnId, TViewType txnType, const char* comments)
                       LogInfo("Approvals API=Trigger FLOW=ApproveTxn succeeded for txn:%u", txnId);
                       TrackApprovalsEvent("APPROVALTXN_SUCCEEDED_FROM_TMPLUGIN", kAccessPoint, parameters);
                       RecordDecision(txnId, decided, ApprovalsStatus::Approved, comments, user);
-                      final = CWarehouseTransactionUtil::GetInstance().MarkTransactionAsFinal(
+                      final = HandOverToPartner(txnId) ||
+                              CWarehouseTransactionUtil::GetInstance().MarkTransactionAsFinal(
                                   transaction, txnId, txnType) == CWarehouseTransactionUtil::kDone;
                   }
                   if (!final)

@@ -17,6 +17,12 @@ inline constexpr const char* kEventWord = "APPROVALS";
 // The status of a transaction that the engine has no record of.
 inline constexpr auto kNoRecord = static_cast<ApprovalsStatus>(-1);
 
+// "true" or "false", as the flows' messages and event parameters write a flag.
+inline const char* FlagText(bool value)
+{
+    return value ? "true" : "false";
+}
+
 // "BILL_FORM", "PO_FORM", or empty for any other type.
 const char* FormWord(TViewType type);
 
@@ -25,11 +31,7 @@ bool Succeeded(bool answered, LONG statusCode);
 
 void TrackApprovalsEvent(const char* userAction, const char* accessPoint, const Util::TString& parameters);
 
-struct DeleteTrigger
-{
-    void operator()(TriggerModel* trigger) const { delete trigger; }
-};
-using Trigger = std::unique_ptr<TriggerModel, DeleteTrigger>;
+using Trigger = std::unique_ptr<TriggerModel>;
 
 // A trigger and its JSON text, or the status of the failed serialisation. The text is null when it failed.
 struct SerializedTrigger

@@ -16,11 +16,6 @@ namespace {
 
 using boost::property_tree::ptree;
 
-const char* Flag(bool value)
-{
-    return value ? "true" : "false";
-}
-
 // A transaction recorded as a draft, approved or rejected keeps its row; any other gets one.
 void WriteDraftRow(ULONG txnId, LONG approvalId, ApprovalsStatus recorded, ApprovalsStatus next, LONG userId)
 {
@@ -42,10 +37,9 @@ void SendForApproval(ULONG txnId, TViewType txnType, const char* trigger, const 
     const bool answered =
         ApprovalWASInterop::WASTriggerCall(trigger, txnType == TViewType::PurchaseOrder ? 1 : 0, *answers.first.Put(),
                                            *answers.second.Put(), answers.statusCode);
-    Util::TString parameters;
-    SetApprovalFormName(txnType, parameters);
-    const Util::TString accessPoint = parameters;
-    parameters = Formatted("areCommentsGiven = %s;", Flag(!rulesText.IsEmpty()));
+    Util::TString accessPoint;
+    SetApprovalFormName(txnType, accessPoint);
+    const Util::TString parameters = Formatted("areCommentsGiven = %s;", FlagText(!rulesText.IsEmpty()));
     if (Succeeded(answered, answers.statusCode))
     {
         LogInfo("Approvals %s API=Trigger FLOW=SendForApproval trigger succeeded for txn:%u", kFunction, txnId);
@@ -176,7 +170,7 @@ LONG WASEvaluateTriggerCall(TargType* target, ULONG txnId, TEditTypeType editKin
     // A question that failed counts as workflows being present.
     const bool present = !asked || hasActiveWorkflows;
     LogInfo("Approvals Entering %s API=EvaluateAndTrigger FLOW=EvaluateAndTrigger txn=%u activeWorkflowsPresent:%s",
-            kFunction, txnId, Flag(present));
+            kFunction, txnId, FlagText(present));
     [&] {
         if (!present)
         {
@@ -193,7 +187,7 @@ LONG WASEvaluateTriggerCall(TargType* target, ULONG txnId, TEditTypeType editKin
                 "status=%d",
                 txnId, recorded);
         const bool pending = recorded == ApprovalsStatus::PendingApproval;
-        LogInfo("Approvals editType=%d isAlreadyPendingForApproval=%s", editKind, Flag(pending));
+        LogInfo("Approvals editType=%d isAlreadyPendingForApproval=%s", editKind, FlagText(pending));
         if (editKind != TEditTypeType::New && editKind != TEditTypeType::Change)
             return;
         if (editKind == TEditTypeType::Change && pending)

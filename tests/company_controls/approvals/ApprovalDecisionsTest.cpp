@@ -1,5 +1,6 @@
 #include "platform/host/SignoffEngine/ApprovalsDataLayerAdapter.h"
 #include "standin/control/Approvals.h"
+#include "standin/control/InterCompany.h"
 #include "standin/control/Locks.h"
 #include "standin/control/Tracking.h"
 #include "standin/control/Transactions.h"
@@ -98,6 +99,36 @@ TEST_F(ApprovalDecisions, AFailedSaveIsReportedAfterTheRecordedApproval)
     EXPECT_THAT(UsageTexts(242), ElementsAre(HasSubstr("APPROVALTXN_SUCCEEDED"), HasSubstr("APPROVALTXN_ERROR")));
     EXPECT_THAT(UsageTexts(242)[0], HasSubstr("areCommentsGiven = false;"));
     EXPECT_THAT(LoggedErrors(), Contains(HasSubstr("Error while Approving Txn ErrorCode:0 TxnId:")));
+}
+
+// The partner's service takes an approved bill that has target entries; the approval leaves it as it is.
+TEST_F(ApprovalDecisions, InAMultiEntityCompanyAnApprovedBillGoesToThePartner)
+{
+    The<InterCompany>().featureEnabled = true;
+    AddTargetEntry({.txnId = static_cast<LONG>(bill), .txnType = 9, .partnerRealm = "9130", .amount = "1500.00"});
+    EXPECT_EQ(ApproveTxn(bill, TViewType::Bill, nullptr), 1);
+    EXPECT_EQ(FindDraft(bill)->status, 3);
+    EXPECT_EQ(CallCount("MultiEntityInterop::SendTransactionToService"), 1u);
+    EXPECT_FALSE(BillIsFinal());
+    EXPECT_EQ(CallCount("CTransaction::Save"), 0u);
+    EXPECT_THAT(UsageTexts(242), ElementsAre(HasSubstr("APPROVALTXN_SUCCEEDED")));
+
+    // A send that fails is logged; the bill is still the partner service's to deal with.
+    const ULONG second = AddTransaction(
+        {.type = TViewType::Bill, .number = "B-2001", .name = company.tiles, .amount = BalType::FromCents(-300000)});
+    EvaluateOnSave(second, TViewType::Bill);
+    AddTargetEntry({.txnId = static_cast<LONG>(second), .txnType = 9, .partnerRealm = "9130", .amount = "3000.00"});
+    Fail("MultiEntityInterop::SendTransactionToService", Fault::Exception);
+    EXPECT_EQ(ApproveTxn(second, TViewType::Bill, nullptr), 1);
+    EXPECT_THAT(LoggedErrors(), Contains(HasSubstr("MULTIENTITY_ERROR:not able to UpdateTransaction for txnid [" +
+                                                   std::to_string(second) + "]")));
+    EXPECT_EQ(CallCount("CTransaction::Save"), 0u);
+
+    // Without target entries it is marked final as in any company.
+    const ULONG other = company.order;
+    EvaluateOnSave(other, TViewType::PurchaseOrder);
+    EXPECT_EQ(ApproveTxn(other, TViewType::PurchaseOrder, nullptr), 1);
+    EXPECT_FALSE(FindTransaction(other, TViewType::PurchaseOrder)->pending);
 }
 
 TEST_F(ApprovalDecisions, ARejectedBillIsRecordedAndNeverSaved)
@@ -215,6 +246,18 @@ ApprovalsCompany g_company;
 FAULT_SWEEP(ApprovalDecisions,
             {.name = "Approve",
              .arrange = [] { g_company = OpenWithPendingBill(); },
+             .act = [] { ApproveTxn(g_company.bigBill, TViewType::Bill, "ok"); },
+             .mayThrow = true},
+            {.name = "ApproveForPartner",
+             .arrange =
+                 [] {
+                     g_company = OpenWithPendingBill();
+                     The<InterCompany>().featureEnabled = true;
+                     AddTargetEntry({.txnId = static_cast<LONG>(g_company.bigBill),
+                                     .txnType = 9,
+                                     .partnerRealm = "9130",
+                                     .amount = "1500.00"});
+                 },
              .act = [] { ApproveTxn(g_company.bigBill, TViewType::Bill, "ok"); },
              .mayThrow = true},
             {.name = "Reject",

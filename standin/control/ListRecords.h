@@ -11,6 +11,7 @@
 #include "platform/host/ListsLib/CName.h"
 #include "platform/host/ToolsLib/Date.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct NameRecord
     bool isT4A = false;
     bool isT5018 = false;
     bool hasAttachments = false;
+    bool hasNotes = false;
+    std::map<int, std::string> labels; // the labelled contact fields, by label id
 
     EdListView View() const { return static_cast<EdListView>(static_cast<int>(type) + 1); }
 };

@@ -6,6 +6,7 @@
 #include "platform/interop/RealmManagement.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct RoleEntitlements
     std::map<int, std::vector<RoleEntitlement>> byRole;
     // The access bits that a role has on an area, by (role id, area); none where there is no entry.
     std::map<std::pair<int, int>, ULONG> accessMasks;
+    // The roles that may do everything.
+    std::set<int> fullAccess;
 };
 
 } // namespace standin

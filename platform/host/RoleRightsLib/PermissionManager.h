@@ -42,6 +42,8 @@ public:
     static std::vector<EntitlementDef*>* GetEntitlements(int roleId, int area, bool inherited);
     // The role's access bits on the area, 0 when it has none there. False when they cannot be read.
     static bool GetRoleActionAssociation(int roleId, int area, ULONG& accessMask);
+    // Whether the role may do everything. A null definition stands for the role's own.
+    static bool GetIfFullAccessIsAllowed(const RoleDef* definition, int roleId);
 };
 
 } // namespace PM

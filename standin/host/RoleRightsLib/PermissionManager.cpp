@@ -36,3 +36,9 @@ bool PM::PermissionManager::GetRoleActionAssociation(int roleId, int area, ULONG
     accessMask = found != masks.end() ? found->second : 0;
     return true;
 }
+
+bool PM::PermissionManager::GetIfFullAccessIsAllowed(const RoleDef* definition, int roleId)
+{
+    Record("PermissionManager::GetIfFullAccessIsAllowed", definition ? definition->roleId : roleId, roleId);
+    return The<RoleEntitlements>().fullAccess.contains(definition ? definition->roleId : roleId);
+}

@@ -168,6 +168,7 @@ struct PlainRecord
 
 using VendorTypeRecord = PlainRecord<EdListTypeType::VendorTypes>;
 using SiteRecord = PlainRecord<EdListTypeType::Sites>;
+using ClassRecord = PlainRecord<EdListTypeType::Classes>;
 using VehicleRecord = PlainRecord<EdListTypeType::Vehicles>;
 using MemorizedReportRecord = PlainRecord<EdListTypeType::MemorizedReports>;
 

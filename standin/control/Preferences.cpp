@@ -41,7 +41,9 @@ constexpr Definition kDefinitions[] = {
     {"AccountantCopyDividingDate", Kind::Date},
 
     {"UseANumbers", Kind::Flag},
+    {"UseClasses", Kind::Flag},
     {"UseMultiCurrency", Kind::Flag},
+    {"TrackMileagePref", Kind::Number},
     {"SalesTaxEnabled", Kind::Flag},
     {"1099Enabled", Kind::Flag},
     {"Inventory", Kind::Number},
@@ -58,6 +60,7 @@ constexpr Definition kDefinitions[] = {
     {"BillPaymentStyle", Kind::Number},
     {"PaymentReceiptStyle", Kind::Number},
     {"OneWindowMode", Kind::Flag},
+    {"BillDueDateDelay", Kind::Number, 10},
     {"KeepRunningForQuickStartups", Kind::Number},
 
     {"DisableOTMMs", Kind::Flag},

@@ -12,7 +12,11 @@ enum class EdListTypeType : short
     Names = 2,
     Items = 3,
     Terms = 4,
+    CustomerTypes = 6,
+    SalesReps = 7,
+    SalesTaxCodes = 8,
     VendorTypes = 9,
+    Classes = 10,
     PayItems = 13,
     MemorizedReports = 15,
     CustomStyles = 17,
@@ -20,6 +24,7 @@ enum class EdListTypeType : short
     Vehicles = 22,
     Currencies = 25,
     Sites = 28,
+    PaySchedules = 31,
 };
 
 } // namespace MorvEnumerations

@@ -11,6 +11,7 @@
 #include "platform/host/ListsLib/CName.h"
 #include "platform/host/ToolsLib/Date.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct NameRecord
     std::string otherContact;
     std::string email;
     std::string address; // its lines, with line feeds between
+    std::string city;
     std::string zip;
     std::string shippingAddress;
     std::string accountNumber;
@@ -49,6 +51,7 @@ struct NameRecord
     bool isT4A = false;
     bool isT5018 = false;
     bool hasAttachments = false;
+    std::map<int, std::string> customFields; // by the definition's position in standin/control/CustomFields.h
 
     EdListView View() const { return static_cast<EdListView>(static_cast<int>(type) + 1); }
 };

@@ -43,6 +43,9 @@ public:
     bool GetUseANumbers() const; // account numbers
     bool GetUseMultiCurrency() const;
     bool GetSalesTaxEnabled() const;
+    short GetUseClasses() const;        // non-zero with class tracking
+    bool GetAssignClasses() const;      // names carry a class
+    short GetAssignClassesSpec() const; // what carries the class: 2 the names
     bool Get1099Enabled() const;
     short GetInventory() const; // 1 with inventory and purchase orders
     bool GetSalesOrderEnableFlag() const;

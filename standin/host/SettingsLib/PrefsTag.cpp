@@ -155,6 +155,21 @@ bool PrefsTag::GetSalesTaxEnabled() const
     return Get<bool>(m_values, "PrefsTag::GetSalesTaxEnabled");
 }
 
+short PrefsTag::GetUseClasses() const
+{
+    return Get<short>(m_values, "PrefsTag::GetUseClasses");
+}
+
+bool PrefsTag::GetAssignClasses() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetAssignClasses");
+}
+
+short PrefsTag::GetAssignClassesSpec() const
+{
+    return Get<short>(m_values, "PrefsTag::GetAssignClassesSpec");
+}
+
 bool PrefsTag::Get1099Enabled() const
 {
     return Get<bool>(m_values, "PrefsTag::Get1099Enabled");

@@ -3,6 +3,7 @@
 #include "standin/control/Host.h"
 #include "standin/control/MessageLoop.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -26,9 +27,11 @@ AppMsg::AppMsg()
 
 AppMsg::~AppMsg()
 {
-    // A message is still queued here only when the constructor of its own class has thrown.
-    if (!Queue().empty() && Queue().back() == this)
-        Queue().pop_back();
+    // A message is still queued here when the constructor of its own class has thrown, or when the host withdraws it
+    // before it ran.
+    const auto queued = std::find(Queue().rbegin(), Queue().rend(), this);
+    if (queued != Queue().rend())
+        Queue().erase(std::next(queued).base());
 }
 
 std::size_t standin::PendingMessages()

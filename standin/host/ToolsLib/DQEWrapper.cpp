@@ -1,12 +1,11 @@
-// Ad-hoc queries as SQL over an in-memory SQLite database that holds the record kinds the query names. Every value
-// of a condition is bound, never written into the text.
+// Ad-hoc queries as SQL over the stand-in's database, in temporary tables of the record kinds the query names, which
+// are gone again when the query has run. Every value of a condition is bound, never written into the text.
 
 #include "platform/host/ToolsLib/DQEWrapper.h"
 
 #include "standin/control/Calls.h"
+#include "standin/control/Database.h"
 #include "standin/host/ToolsLib/QueryTables.h"
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <charconv>
@@ -69,88 +68,9 @@ unsigned int ColumnOf(unsigned int field)
     return field & 0xFFFF;
 }
 
-struct QueryFailure : std::runtime_error
-{
-    using runtime_error::runtime_error;
-};
-
-struct Database
-{
-    Database()
-    {
-        if (sqlite3_open(":memory:", &handle) != SQLITE_OK)
-            throw QueryFailure("the database cannot be opened");
-    }
-    ~Database() { sqlite3_close(handle); }
-
-    void Run(const std::string& sql)
-    {
-        char* error = nullptr;
-        if (sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK)
-        {
-            const std::string message = error ? error : "failed";
-            sqlite3_free(error);
-            throw QueryFailure(message);
-        }
-    }
-
-    sqlite3* handle = nullptr;
-};
-
-class Prepared
-{
-public:
-    Prepared(Database& database, const std::string& sql)
-    {
-        if (sqlite3_prepare_v2(database.handle, sql.c_str(), -1, &m_statement, nullptr) != SQLITE_OK)
-            throw QueryFailure(sqlite3_errmsg(database.handle));
-    }
-    ~Prepared() { sqlite3_finalize(m_statement); }
-
-    void Bind(int index, const QueryValue& value)
-    {
-        if (const auto* number = std::get_if<std::int64_t>(&value))
-            sqlite3_bind_int64(m_statement, index, *number);
-        else if (const auto* text = std::get_if<std::string>(&value))
-            sqlite3_bind_text(m_statement, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
-        else
-            sqlite3_bind_null(m_statement, index);
-    }
-
-    // False when the rows have run out.
-    bool Step()
-    {
-        const int result = sqlite3_step(m_statement);
-        if (result == SQLITE_ROW)
-            return true;
-        if (result != SQLITE_DONE)
-            throw QueryFailure(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
-        return false;
-    }
-
-    void Reset()
-    {
-        sqlite3_reset(m_statement);
-        sqlite3_clear_bindings(m_statement);
-    }
-
-    QueryValue Value(int column) const
-    {
-        switch (sqlite3_column_type(m_statement, column))
-        {
-        case SQLITE_INTEGER:
-            return std::int64_t{sqlite3_column_int64(m_statement, column)};
-        case SQLITE_NULL:
-            return {};
-        default:
-            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column)),
-                               static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)));
-        }
-    }
-
-private:
-    sqlite3_stmt* m_statement = nullptr;
-};
+using QueryFailure = standin::DatabaseFailure;
+using standin::Database;
+using standin::Prepared;
 
 std::string TableName(unsigned int kind)
 {
@@ -354,13 +274,12 @@ struct Query
                     (columns.empty() ? "" : ", ") + ("c" + std::to_string(column.column)) + " " + SqlType(column.type);
                 places += places.empty() ? "?" : ", ?";
             }
-            database.Run("CREATE TABLE " + TableName(kind) + " (" + columns + ")");
+            database.Run("CREATE TEMP TABLE " + TableName(kind) + " (" + columns + ")");
             Prepared insert(database, "INSERT INTO " + TableName(kind) + " VALUES (" + places + ")");
             table.rows([&](std::span<const QueryValue> row) {
                 for (std::size_t index = 0; index < row.size(); ++index)
                     insert.Bind(static_cast<int>(index) + 1, row[index]);
-                insert.Step();
-                insert.Reset();
+                insert.Run();
             });
         }
     }
@@ -374,10 +293,9 @@ struct Query
         std::vector<int> specials;
         const std::string sql = Sql(bindings, specials);
 
-        Database database;
-        database.Run("BEGIN");
+        Database& database = standin::TheDatabase();
+        const standin::SavePoint undone(database);
         Load(database);
-        database.Run("COMMIT");
         Prepared query(database, sql);
         for (std::size_t index = 0; index < bindings.size(); ++index)
             query.Bind(static_cast<int>(index) + 1, bindings[index]);

@@ -1,7 +1,6 @@
 #include "standin/control/DataPermissions.h"
 
-#include "standin/control/EngineDatabase.h"
-#include "standin/control/Host.h"
+#include "standin/control/Database.h"
 
 namespace standin {
 
@@ -9,112 +8,101 @@ namespace {
 
 using StoredGroup = DataPermissions::Group;
 
-// The engine's tables, made once in the engines' database.
-EngineDatabase& Tables()
+// The engine's tables, made once in the stand-in's database.
+Database& Tables()
 {
     static const bool made = [] {
-        The<EngineDatabase>().Run(R"(
+        TheDatabase().Run(R"(
             CREATE TABLE dlp_groups (id INTEGER PRIMARY KEY AUTOINCREMENT, entity INTEGER NOT NULL,
                                      type INTEGER NOT NULL, name TEXT NOT NULL COLLATE NOCASE UNIQUE,
                                      description TEXT NOT NULL, used_by TEXT NOT NULL, extra TEXT NOT NULL);
             CREATE INDEX dlp_groups_by_entity ON dlp_groups (entity, id);
-            CREATE TABLE dlp_rules (group_id INTEGER NOT NULL REFERENCES dlp_groups (id) ON DELETE CASCADE,
-                                    position INTEGER NOT NULL, id INTEGER NOT NULL, attribute INTEGER NOT NULL,
+            CREATE TABLE dlp_rules (group_id INTEGER NOT NULL, position INTEGER NOT NULL, id INTEGER NOT NULL, attribute INTEGER NOT NULL,
                                     comparison INTEGER NOT NULL, PRIMARY KEY (group_id, position));
             CREATE TABLE dlp_rule_values (group_id INTEGER NOT NULL, rule INTEGER NOT NULL, position INTEGER NOT NULL,
-                                          value TEXT NOT NULL, PRIMARY KEY (group_id, rule, position),
-                                          FOREIGN KEY (group_id, rule) REFERENCES dlp_rules (group_id, position)
-                                              ON DELETE CASCADE);
-            CREATE TABLE dlp_actions (group_id INTEGER NOT NULL REFERENCES dlp_groups (id) ON DELETE CASCADE,
-                                      action INTEGER NOT NULL, PRIMARY KEY (group_id, action));
+                                          value TEXT NOT NULL, PRIMARY KEY (group_id, rule, position));
+            CREATE TABLE dlp_actions (group_id INTEGER NOT NULL, action INTEGER NOT NULL, PRIMARY KEY (group_id, action));
         )");
         return true;
     }();
     static_cast<void>(made);
-    return The<EngineDatabase>();
+    return TheDatabase();
 }
 
-// One statement, or none of it.
+// All of the work, or none of it.
 template <class Work>
 auto InOneGo(Work work)
 {
-    EngineDatabase& tables = Tables();
-    tables.Run("SAVEPOINT dlp");
-    try
-    {
-        auto result = work(tables);
-        tables.Run(result ? "RELEASE dlp" : "ROLLBACK TO dlp; RELEASE dlp");
-        return result;
-    }
-    catch (...)
-    {
-        tables.Run("ROLLBACK TO dlp; RELEASE dlp");
-        throw;
-    }
+    Database& tables = Tables();
+    SavePoint all(tables);
+    auto result = work(tables);
+    if (result)
+        all.Keep();
+    return result;
 }
 
-bool NameTaken(EngineDatabase& tables, const std::string& name, int byOtherThan)
+bool NameTaken(Database& tables, const std::string& name, int byOtherThan)
 {
-    auto find = tables.Prepare("SELECT id FROM dlp_groups WHERE name = ?");
+    Prepared& find = tables.Statement("SELECT id FROM dlp_groups WHERE name = ?");
     find.Bind(1, name);
-    return find.Step() && find.Number(0) != byOtherThan;
+    const bool taken = find.Step() && find.Number(0) != byOtherThan;
+    find.Reset();
+    return taken;
 }
 
-void StoreRules(EngineDatabase& tables, int id, const std::vector<DataPermissions::Rule>& rules)
+void StoreRules(Database& tables, int id, const std::vector<DataPermissions::Rule>& rules)
 {
-    auto gone = tables.Prepare("DELETE FROM dlp_rules WHERE group_id = ?");
-    gone.Bind(1, id).Step();
-    auto rule = tables.Prepare("INSERT INTO dlp_rules VALUES (?, ?, ?, ?, ?)");
-    auto value = tables.Prepare("INSERT INTO dlp_rule_values VALUES (?, ?, ?, ?)");
+    tables.Statement("DELETE FROM dlp_rules WHERE group_id = ?").Bind(1, id).Run();
+    tables.Statement("DELETE FROM dlp_rule_values WHERE group_id = ?").Bind(1, id).Run();
+    Prepared& rule = tables.Statement("INSERT INTO dlp_rules VALUES (?, ?, ?, ?, ?)");
+    Prepared& value = tables.Statement("INSERT INTO dlp_rule_values VALUES (?, ?, ?, ?)");
     for (std::size_t position = 0; position < rules.size(); ++position)
     {
         const auto& given = rules[position];
         rule.Bind(1, id).Bind(2, static_cast<std::int64_t>(position)).Bind(3, given.id).Bind(4, given.attribute);
-        rule.Bind(5, given.comparison).Step();
-        rule.Reset();
+        rule.Bind(5, given.comparison).Run();
         for (std::size_t at = 0; at < given.values.size(); ++at)
         {
             value.Bind(1, id).Bind(2, static_cast<std::int64_t>(position)).Bind(3, static_cast<std::int64_t>(at));
-            value.Bind(4, given.values[at]).Step();
-            value.Reset();
+            value.Bind(4, given.values[at]).Run();
         }
     }
 }
 
-void StoreActions(EngineDatabase& tables, int id, const std::vector<int>& actions)
+void StoreActions(Database& tables, int id, const std::vector<int>& actions)
 {
-    auto gone = tables.Prepare("DELETE FROM dlp_actions WHERE group_id = ?");
-    gone.Bind(1, id).Step();
-    auto action = tables.Prepare("INSERT OR IGNORE INTO dlp_actions VALUES (?, ?)");
+    tables.Statement("DELETE FROM dlp_actions WHERE group_id = ?").Bind(1, id).Run();
+    Prepared& action = tables.Statement("INSERT OR IGNORE INTO dlp_actions VALUES (?, ?)");
     for (const int type : actions)
     {
-        action.Bind(1, id).Bind(2, type).Step();
-        action.Reset();
+        action.Bind(1, id).Bind(2, type).Run();
     }
 }
 
 constexpr const char* kGroupColumns = "SELECT id, entity, type, name, description, used_by, extra FROM dlp_groups ";
 
-StoredGroup ReadGroup(EngineDatabase& tables, const EngineStatement& row)
+StoredGroup ReadGroup(Database& tables, const Prepared& row)
 {
     StoredGroup group{.id = static_cast<int>(row.Number(0)),
                       .entityKind = static_cast<int>(row.Number(1)),
                       .type = static_cast<int>(row.Number(2)),
-                      .name = row.Text(3),
-                      .description = row.Text(4),
-                      .usedBy = row.Text(5),
-                      .extra = row.Text(6)};
-    auto rules = tables.Prepare("SELECT id, attribute, comparison FROM dlp_rules WHERE group_id = ? ORDER BY position");
+                      .name = std::string(row.Text(3)),
+                      .description = std::string(row.Text(4)),
+                      .usedBy = std::string(row.Text(5)),
+                      .extra = std::string(row.Text(6))};
+    Prepared& rules =
+        tables.Statement("SELECT id, attribute, comparison FROM dlp_rules WHERE group_id = ? ORDER BY position");
     rules.Bind(1, group.id);
     while (rules.Step())
         group.rules.push_back({.id = static_cast<int>(rules.Number(0)),
                                .attribute = static_cast<int>(rules.Number(1)),
                                .comparison = static_cast<int>(rules.Number(2))});
-    auto values = tables.Prepare("SELECT rule, value FROM dlp_rule_values WHERE group_id = ? ORDER BY rule, position");
+    Prepared& values =
+        tables.Statement("SELECT rule, value FROM dlp_rule_values WHERE group_id = ? ORDER BY rule, position");
     values.Bind(1, group.id);
     while (values.Step())
-        group.rules.at(static_cast<std::size_t>(values.Number(0))).values.push_back(values.Text(1));
-    auto actions = tables.Prepare("SELECT action FROM dlp_actions WHERE group_id = ? ORDER BY action");
+        group.rules.at(static_cast<std::size_t>(values.Number(0))).values.emplace_back(values.Text(1));
+    Prepared& actions = tables.Statement("SELECT action FROM dlp_actions WHERE group_id = ? ORDER BY action");
     actions.Bind(1, group.id);
     while (actions.Step())
         group.actions.push_back(static_cast<int>(actions.Number(0)));
@@ -125,7 +113,7 @@ StoredGroup ReadGroup(EngineDatabase& tables, const EngineStatement& row)
 
 std::vector<int> SetPermissionGroups(const std::vector<DataPermissions::Group>& groups)
 {
-    Tables().Run("DELETE FROM dlp_groups");
+    Tables().Run("DELETE FROM dlp_groups; DELETE FROM dlp_rules; DELETE FROM dlp_rule_values; DELETE FROM dlp_actions");
     std::vector<int> ids;
     for (const auto& group : groups)
         ids.push_back(StorePermissionGroup(group));
@@ -134,14 +122,14 @@ std::vector<int> SetPermissionGroups(const std::vector<DataPermissions::Group>& 
 
 int StorePermissionGroup(DataPermissions::Group group)
 {
-    return InOneGo([&](EngineDatabase& tables) {
+    return InOneGo([&](Database& tables) {
         if (NameTaken(tables, group.name, 0))
             return 0;
-        auto insert = tables.Prepare("INSERT INTO dlp_groups VALUES (?, ?, ?, ?, ?, ?, ?)");
+        Prepared& insert = tables.Statement("INSERT INTO dlp_groups VALUES (?, ?, ?, ?, ?, ?, ?)");
         if (group.id)
             insert.Bind(1, group.id);
         insert.Bind(2, group.entityKind).Bind(3, group.type).Bind(4, group.name).Bind(5, group.description);
-        insert.Bind(6, group.usedBy).Bind(7, group.extra).Step();
+        insert.Bind(6, group.usedBy).Bind(7, group.extra).Run();
         const int id = static_cast<int>(tables.LastRowId());
         StoreRules(tables, id, group.rules);
         StoreActions(tables, id, group.actions);
@@ -151,13 +139,14 @@ int StorePermissionGroup(DataPermissions::Group group)
 
 bool ChangePermissionGroup(const DataPermissions::Group& group)
 {
-    return InOneGo([&](EngineDatabase& tables) {
+    return InOneGo([&](Database& tables) {
         if (NameTaken(tables, group.name, group.id))
             return false;
-        auto update = tables.Prepare("UPDATE dlp_groups SET entity = ?, type = ?, name = ?, description = ?, used_by = "
-                                     "?, extra = ? WHERE id = ?");
+        Prepared& update =
+            tables.Statement("UPDATE dlp_groups SET entity = ?, type = ?, name = ?, description = ?, used_by = "
+                             "?, extra = ? WHERE id = ?");
         update.Bind(1, group.entityKind).Bind(2, group.type).Bind(3, group.name).Bind(4, group.description);
-        update.Bind(5, group.usedBy).Bind(6, group.extra).Bind(7, group.id).Step();
+        update.Bind(5, group.usedBy).Bind(6, group.extra).Bind(7, group.id).Run();
         if (tables.Changes() == 0)
             return false;
         StoreRules(tables, group.id, group.rules);
@@ -167,18 +156,21 @@ bool ChangePermissionGroup(const DataPermissions::Group& group)
 
 std::optional<DataPermissions::Group> StoredPermissionGroup(int id)
 {
-    EngineDatabase& tables = Tables();
-    auto find = tables.Prepare(std::string(kGroupColumns) + "WHERE id = ?");
+    Database& tables = Tables();
+    Prepared& find = tables.Statement(std::string(kGroupColumns) + "WHERE id = ?");
     find.Bind(1, id);
-    if (!find.Step())
-        return std::nullopt;
-    return ReadGroup(tables, find);
+    std::optional<DataPermissions::Group> group;
+    if (find.Step())
+        group = ReadGroup(tables, find);
+    find.Reset();
+    return group;
 }
 
 std::vector<DataPermissions::Group> StoredPermissionGroups(int entityKind)
 {
-    EngineDatabase& tables = Tables();
-    auto all = tables.Prepare(std::string(kGroupColumns) + (entityKind ? "WHERE entity = ? " : "") + "ORDER BY id");
+    Database& tables = Tables();
+    Prepared& all =
+        tables.Statement(std::string(kGroupColumns) + (entityKind ? "WHERE entity = ? " : "") + "ORDER BY id");
     if (entityKind)
         all.Bind(1, entityKind);
     std::vector<DataPermissions::Group> groups;
@@ -189,22 +181,30 @@ std::vector<DataPermissions::Group> StoredPermissionGroups(int entityKind)
 
 bool DeletePermissionGroup(int id)
 {
-    EngineDatabase& tables = Tables();
-    auto gone = tables.Prepare("DELETE FROM dlp_groups WHERE id = ?");
-    gone.Bind(1, id).Step();
-    return tables.Changes() > 0;
+    return InOneGo([&](Database& tables) {
+        tables.Statement("DELETE FROM dlp_groups WHERE id = ?").Bind(1, id).Run();
+        if (tables.Changes() == 0)
+            return false;
+        for (const char* owned :
+             {"DELETE FROM dlp_rules WHERE group_id = ?", "DELETE FROM dlp_rule_values WHERE group_id = ?",
+              "DELETE FROM dlp_actions WHERE group_id = ?"})
+            tables.Statement(owned).Bind(1, id).Run();
+        return true;
+    });
 }
 
 int PermissionGroupNamed(const std::string& name)
 {
-    auto find = Tables().Prepare("SELECT id FROM dlp_groups WHERE name = ?");
+    Prepared& find = Tables().Statement("SELECT id FROM dlp_groups WHERE name = ?");
     find.Bind(1, name);
-    return find.Step() ? static_cast<int>(find.Number(0)) : 0;
+    const int id = find.Step() ? static_cast<int>(find.Number(0)) : 0;
+    find.Reset();
+    return id;
 }
 
 bool SetPermissionGroupActions(int id, const std::vector<int>& actions)
 {
-    return InOneGo([&](EngineDatabase& tables) {
+    return InOneGo([&](Database& tables) {
         if (!StoredPermissionGroup(id))
             return false;
         StoreActions(tables, id, actions);

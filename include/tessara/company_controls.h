@@ -7,6 +7,9 @@
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 
+#include <string>
+#include <utility>
+
 // Transaction locks
 // A transaction stays open and write-locked from a successful lock to its release.
 
@@ -45,3 +48,64 @@ TESSARA_EXPORT bool HasPermissionToEditGroups(int kind);
 TESSARA_EXPORT bool HasPermissionToViewGroups(int kind);
 // Sends "TRACK=DLP TIME=<now> ISADMIN=<true or false> <text>" to the usage tracker, when there is one.
 TESSARA_EXPORT void TrackDLPGroupRoleEvents(const char* text);
+
+// Permission field and value lists
+// Each returns {"FieldList":[{"Name":"...","Id":"..."},...]} and a line feed, every value a string, or
+// {"FieldList":""} without entries, in a zero-filled LocalAlloc block that the caller frees with LocalFree. Null, with
+// a line in the log, when the host fails by an exception.
+
+// The fields that a rule over the entity may use, the company's custom pick-list fields last. Each of the three first
+// empties what is known of every entity's custom fields, and then keeps its own.
+TESSARA_EXPORT char* GetCustomerFieldList();
+TESSARA_EXPORT char* GetEmployeeFieldList();
+TESSARA_EXPORT char* GetVendorFieldList();
+// The choices of a custom field (ids from 201) of the entity (1 customers, 2 vendors, 3 employees) whose field list
+// was read last, with their places from 0 as ids.
+TESSARA_EXPORT char* GetCustomFieldValuesList(int fieldId, int entityCode);
+
+// The values of a field of the entity's field list; a field without a value list gives the empty text, a one-byte
+// block.
+TESSARA_EXPORT char* GetCustomerValueList(double fieldId);
+TESSARA_EXPORT char* GetEmployeeValueList(double fieldId);
+TESSARA_EXPORT char* GetVendorValueList(double fieldId);
+
+// One entry a record of a host list, with its record number as id; inactive records are left out, except among the
+// supervisors (other names, employees and vendors).
+TESSARA_EXPORT char* GetCustomerTypeList();
+TESSARA_EXPORT char* GetSalesRepList();
+TESSARA_EXPORT char* GetSalesTaxCodeList();
+TESSARA_EXPORT char* GetSalesTaxItemList();
+TESSARA_EXPORT char* GetCurrencyList();
+TESSARA_EXPORT char* GetVendorTypeList();
+TESSARA_EXPORT char* GetVendorTermsList();
+TESSARA_EXPORT char* GetClassesList();
+TESSARA_EXPORT char* GetPayrollScheduleList();
+TESSARA_EXPORT char* GetSupervisorList();
+// The employees' cities, each once whatever its case, numbered from 0.
+TESSARA_EXPORT char* GetCityList();
+// By the host's country and state codes.
+TESSARA_EXPORT char* GetCountryList();
+TESSARA_EXPORT char* GetStateList();
+// "Active" 0 and "Inactive" 1; "No" 0 and "Yes" 1.
+TESSARA_EXPORT char* GetStatusList();
+TESSARA_EXPORT char* GetVendor1099EligibilityList();
+// The host's pick lists, by their entries' ids; an entry without a text is "N/A". The empty text when the host cannot
+// load the list.
+TESSARA_EXPORT char* GetMorvPPartTimeTypeList();
+TESSARA_EXPORT char* GetEmployeeExemptList();
+TESSARA_EXPORT char* GetMaritalStatusTypeList();
+TESSARA_EXPORT char* GetI9OnFileList();
+TESSARA_EXPORT char* GetEmployeePayPeriodType();
+TESSARA_EXPORT char* GetEmploymentTypeList();
+
+// Permission group windows
+// A window that fails to open leaves a line in the log; the manage-groups launcher then gives null.
+
+// The window that lists the groups, placed in the parent; the text is handed to it unread.
+TESSARA_EXPORT HWND LaunchDLPManageGroupsUI(HWND parent, int x, int y, int width, int height, const char* context);
+// A group window of customers, employees or vendors, opened on the number and text that the windows understand.
+TESSARA_EXPORT void LaunchCustGroupWindow(std::pair<int, std::string> request);
+TESSARA_EXPORT void LaunchEmployeeGroupWindow(std::pair<int, std::string> request);
+TESSARA_EXPORT void LaunchVendorGroupWindow(std::pair<int, std::string> request);
+// Shows the feature's one-time message; true only when the host answers 1.
+TESSARA_EXPORT bool ShowDLPOTMMsg(WORD id);

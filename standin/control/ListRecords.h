@@ -79,6 +79,7 @@ enum class ItemType
     Assembly,
     NonInventory,
     OtherCharge,
+    SalesTax,
 };
 
 struct ItemRecord
@@ -91,6 +92,8 @@ struct ItemRecord
     bool hidden = false;
     ItemType type = ItemType::Service;
     std::vector<std::string> serialNumbers; // in stock, for an item tracked by serial or lot number
+
+    EdListView View() const { return type == ItemType::SalesTax ? kSalesTaxItemsView : kWholeList; }
 };
 
 struct PayItemRecord
@@ -166,7 +169,22 @@ struct PlainRecord
     bool hidden = false;
 };
 
+struct SalesRepRecord
+{
+    static constexpr auto kList = EdListTypeType::SalesReps;
+
+    std::string name; // the initials
+    int recNum = 0;
+    int parent = 0;
+    bool hidden = false;
+    std::string fullName;
+};
+
 using VendorTypeRecord = PlainRecord<EdListTypeType::VendorTypes>;
+using CustomerTypeRecord = PlainRecord<EdListTypeType::CustomerTypes>;
+using SalesTaxCodeRecord = PlainRecord<EdListTypeType::SalesTaxCodes>;
+using ClassRecord = PlainRecord<EdListTypeType::Classes>;
+using PayScheduleRecord = PlainRecord<EdListTypeType::PaySchedules>;
 using SiteRecord = PlainRecord<EdListTypeType::Sites>;
 using VehicleRecord = PlainRecord<EdListTypeType::Vehicles>;
 using MemorizedReportRecord = PlainRecord<EdListTypeType::MemorizedReports>;

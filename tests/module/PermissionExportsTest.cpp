@@ -5,6 +5,59 @@ namespace {
 
 using PermissionExports = HostTest;
 
+TEST_F(PermissionExports, ThePlainExportsAreInTheLibraryUnderTheirNames)
+{
+    const LoadedLibrary library(TESSARA_LIBRARY);
+    for (const char* name : {"GetGroup",
+                             "GetGroups",
+                             "GetGroupsWithActions",
+                             "SaveGroupActionsToDB",
+                             "SaveGroupToDB",
+                             "UpdateGroupToDB",
+                             "GetFilteredEntityList",
+                             "DeleteGroupById",
+                             "IsGroupUsedByDLP",
+                             "IsGroupNameExisting",
+                             "HasPermissionToCreateGroup",
+                             "HasPermissionToEditGroups",
+                             "HasPermissionToViewGroups",
+                             "TrackDLPGroupRoleEvents",
+                             "GetCustomerFieldList",
+                             "GetEmployeeFieldList",
+                             "GetVendorFieldList",
+                             "GetCustomFieldValuesList",
+                             "GetCustomerValueList",
+                             "GetEmployeeValueList",
+                             "GetVendorValueList",
+                             "GetCustomerTypeList",
+                             "GetSalesRepList",
+                             "GetSalesTaxCodeList",
+                             "GetSalesTaxItemList",
+                             "GetCurrencyList",
+                             "GetVendorTypeList",
+                             "GetVendorTermsList",
+                             "GetClassesList",
+                             "GetPayrollScheduleList",
+                             "GetSupervisorList",
+                             "GetCityList",
+                             "GetCountryList",
+                             "GetStateList",
+                             "GetStatusList",
+                             "GetVendor1099EligibilityList",
+                             "GetMorvPPartTimeTypeList",
+                             "GetEmployeeExemptList",
+                             "GetMaritalStatusTypeList",
+                             "GetI9OnFileList",
+                             "GetEmployeePayPeriodType",
+                             "GetEmploymentTypeList",
+                             "LaunchDLPManageGroupsUI",
+                             "LaunchCustGroupWindow",
+                             "LaunchEmployeeGroupWindow",
+                             "LaunchVendorGroupWindow",
+                             "ShowDLPOTMMsg"})
+        EXPECT_NO_THROW(library.Export<void()>(name)) << name;
+}
+
 // The host and the permission windows link against the bridge's members of the permission classes.
 TEST_F(PermissionExports, TheGroupRuleAndActionMembersAreInTheLibrary)
 {

@@ -12,7 +12,11 @@ enum class EdListTypeType : short
     Names = 2,
     Items = 3,
     Terms = 4,
+    CustomerTypes = 6,
+    SalesReps = 7,
+    SalesTaxCodes = 8,
     VendorTypes = 9,
+    Classes = 10,
     PayItems = 13,
     MemorizedReports = 15,
     CustomStyles = 17,
@@ -20,6 +24,7 @@ enum class EdListTypeType : short
     Vehicles = 22,
     Currencies = 25,
     Sites = 28,
+    PaySchedules = 31,
 };
 
 } // namespace MorvEnumerations
@@ -34,6 +39,7 @@ inline constexpr EdListView kCustomersView = 1;
 inline constexpr EdListView kVendorsView = 2;
 inline constexpr EdListView kEmployeesView = 3;
 inline constexpr EdListView kOtherNamesView = 4;
+inline constexpr EdListView kSalesTaxItemsView = 11;
 
 struct EdListTag
 {
@@ -53,6 +59,13 @@ EdListTag* GetAccntListPtr();
 EdListTag* GetNameListPtr();
 EdListTag* GetPayItemListPtr();
 EdListTag* GetToDoListPtr();
+EdListTag* GetCTypeListPtr();
+EdListTag* GetSalesRepListPtr();
+EdListTag* GetSalesTaxCodeListPtr();
+EdListTag* GetItemListPtr();
+EdListTag* GetCurrencyListPtr();
+EdListTag* GetVTypeListPtr();
+EdListTag* GetTermListPtr();
 
 // The number of elements in the view, hidden ones included.
 int EdListGetTot(EdListTag* list, EdListView view);

@@ -2,6 +2,8 @@
 
 // Multi-entity work, approvals and permissions. Narrow text is in the system code page.
 
+#include "platform/host/InterCompanyLib/MultiEntityDriver.h"
+#include "platform/host/TransactionsLib/CTransaction.h"
 #include "platform/host/TxnModelLib/ViewType.h"
 #include "platform/host/UtilitiesLib/TString.h"
 #include "platform/windows/Types.h"
@@ -16,6 +18,11 @@
 // The host's lock status: granted, or held by another user, whom `holder` then describes; 5 when the transaction
 // cannot be opened, and `holder` is left as it was. Granted empties `holder`.
 TESSARA_EXPORT ULONG LockTransaction(ULONG recNum, TViewType type, Util::TString& holder);
+// The transaction that a lock holds open, or null. It stays the cache's.
+TESSARA_EXPORT CTransaction* GetTransactionFromCache(ULONG recNum, TViewType type);
+// Marks the transaction final, out of the approval workflows, and saves it under the lock of the pair: 0 saved; 1 for
+// a null transaction, or when the pair is not locked here or the save fails. The lock stays.
+TESSARA_EXPORT int MarkTransactionAsFinal(CTransaction* transaction, ULONG recNum, TViewType type);
 // Both give up the lock and close the transaction, losing what was not saved. 1 when it was not locked here.
 TESSARA_EXPORT int ReleaseTransactionLock(ULONG recNum, TViewType type);
 TESSARA_EXPORT int UnLockTransaction(ULONG recNum, TViewType type);
@@ -109,3 +116,67 @@ TESSARA_EXPORT void LaunchEmployeeGroupWindow(std::pair<int, std::string> reques
 TESSARA_EXPORT void LaunchVendorGroupWindow(std::pair<int, std::string> request);
 // Shows the feature's one-time message; true only when the host answers 1.
 TESSARA_EXPORT bool ShowDLPOTMMsg(WORD id);
+
+// The bill-payment form's style
+TESSARA_EXPORT bool IsBillPaymentEnabled();
+// The texts go to the form-style library unchanged.
+TESSARA_EXPORT void TrackBillPaymentStyleData(const char* first, const char* second, const char* third);
+
+// Request locks
+// A named lock of the host on a request, counted per holder: each acquire needs its own release. Another user of the
+// company file may hold it.
+
+// 1 when granted; 12 for a key of more than 80 characters, which the host is not asked for; 27 when another user holds
+// it or the host fails; 0 on an exception. A null key is the empty key.
+TESSARA_EXPORT int AcquireLockOnRequest(const char* key);
+// Gives up one hold. The outcome is only logged.
+TESSARA_EXPORT void ReleaseLockOnRequest(const char* key);
+
+// Inter-company lists, realm ids and rights
+// A status is the library's code, 1 for success, or 14 after a caught exception, which also makes a returned text
+// empty. Unless its comment says otherwise, a text is a LocalAlloc copy that the caller frees with LocalFree, and a
+// JSON list is {"<list>":[...]} of entries that carry a running "value" from "1", or {} when there are none.
+
+// "accountList" of this company's accounts, with "recNum", "value", "label" and "type"; null when the library fails.
+// All of them, those of no relation, and those of no relation with the partner realm.
+TESSARA_EXPORT char* GetAllAccountList(int& status);
+TESSARA_EXPORT char* GetUnusedAccountList(int& status);
+TESSARA_EXPORT char* GetUnusedAccountListForRealm(const char* partnerRealm, int& status);
+// The list of those accounts, in the map's order; null unless `status` is 1 on the way in.
+TESSARA_EXPORT char* GenerateAccountListInJson(int& status, MEAccountMap& accounts);
+// "accountList" of the accounts of that type, with "label", "value" and "recNum"; null when the library fails.
+TESSARA_EXPORT char* GetAccountListByType(short accountType, int& status);
+// "nameList" of the vendors, in list order, with "label", "value" and "recNum"; null when the list cannot be read.
+// `status` is written only after an exception.
+TESSARA_EXPORT char* GetMEVendorList(int& status);
+// Has the host set up a new account starting from the name, or from no name when it is null or of 210 characters or
+// more. True when an account was set up.
+TESSARA_EXPORT bool CreateNewAccount(const char* name);
+
+// "realmIdList" of the partners' realm ids, as plain values; `all` also takes those of ended relations and of relations
+// without accounts. Null when the library fails.
+TESSARA_EXPORT char* GetRealmIdList(int& status, bool all);
+// The realm id that the library keeps, as its own text that the caller does not free; `status` is 0 when it is not the
+// company file's realm id, or after an exception, which gives null.
+TESSARA_EXPORT const char* GetMECacheRealmId(int& status);
+// 1 when the library kept it, else 0.
+TESSARA_EXPORT int SetMECacheRealmId(const char* realmId);
+// The service's answer for the company file's realm (an MEServerStatus); 0 without a realm, whom it is not asked, and
+// after an exception.
+TESSARA_EXPORT int NeedDataSyncUp();
+// A new identifier: 36 upper-case hexadecimal digits and hyphens, without braces. Null when none can be made.
+TESSARA_EXPORT char* GenerateGUID();
+
+// {"IsSybaseAdmin","IsUserMMA","IsUserPartOfRealm","IsGuestUser"} of the signed-in user, each "1" or "0": the file's
+// owner; the realm's master administrator and a member of it, asked only when the file has a realm; a member who owns
+// the file. Null when memory runs out.
+TESSARA_EXPORT char* GetLoggedInProperties();
+// The library's answers, false or 0 after an exception.
+TESSARA_EXPORT bool HasMEPermission(int permissionType, int programFeature);
+TESSARA_EXPORT int IsFeatureEnabled();
+// These pass an exception to the caller. The personas come from the signed-in user's roles and rights: relations 0 to
+// 3, transactions 0 to 8, 0 for none.
+TESSARA_EXPORT bool IsPlugInUserPermission();
+TESSARA_EXPORT bool IsSybaseAccountant();
+TESSARA_EXPORT int SybaseRelationsPersonaForUser();
+TESSARA_EXPORT int SybaseTransactionsPersonaForUser();

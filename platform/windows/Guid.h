@@ -21,5 +21,8 @@ LONG UuidCreate(UUID* id);
 LONG UuidToStringA(const UUID* id, char** text);
 LONG RpcStringFreeA(char** text);
 
+// A new random identifier; S_OK, or a failed HRESULT.
+HRESULT CoCreateGuid(GUID* id);
+
 // Writes the braced upper-case form and gives its size with the terminator, 39; or 0 when it does not fit.
 int StringFromGUID2(const GUID& id, wchar_t* out, int capacity);

@@ -2,6 +2,8 @@
 
 #include "platform/windows/Com.h"
 
+#include <boost/property_tree/exceptions.hpp>
+
 #include <exception>
 #include <memory>
 
@@ -13,7 +15,8 @@ Failure TakeCurrentFailure()
     }
     catch (const std::exception& exception)
     {
-        return {.kind = Failure::Kind::Standard, .what = exception.what()};
+        const bool fromTree = dynamic_cast<const boost::property_tree::ptree_error*>(&exception) != nullptr;
+        return {.kind = Failure::Kind::Standard, .what = exception.what(), .fromTree = fromTree};
     }
     catch (std::exception* pointer)
     {

@@ -28,9 +28,11 @@ struct Failure
     Kind kind = Kind::Unknown;
     std::string what;        // of a standard exception
     HRESULT result = E_FAIL; // of a COM error
+    bool fromTree = false;   // a standard exception of Boost's property tree, which some exports report apart
 
     bool IsStandard() const { return kind == Kind::Standard; }
     bool IsCom() const { return kind == Kind::Com; }
+    bool IsTree() const { return fromTree; }
 };
 
 // Describes the exception being handled. One that was thrown as a pointer is deleted, so call this once for each.

@@ -17,6 +17,9 @@ void ReleaseLock(const std::string& resource);
 int LockCount(const std::string& resource);
 std::vector<std::string> HeldLocks();
 
+// The resource of the host's lock named by a text (platform/host/ToolsLib/StringLock.h).
+std::string NamedLock(const std::string& key);
+
 void LockAsOtherUser(const std::string& resource, const std::string& user);
 void UnlockAsOtherUser(const std::string& resource);
 bool IsLockedByOtherUser(const std::string& resource);

@@ -63,6 +63,7 @@ struct TransactionRecord
     bool payOnline = false;
     bool directDeposit = false;
     bool unlisted = false;
+    bool approvalsApplicable = false; // the approval workflows still look at it
 
     int site = 0;
     int shipTo = 0;

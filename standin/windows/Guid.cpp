@@ -1,6 +1,7 @@
 #include "platform/windows/Guid.h"
 
 #include "platform/windows/CodePage.h"
+#include "standin/control/Calls.h"
 #include "standin/control/Ledger.h"
 
 #include <openssl/rand.h>
@@ -34,6 +35,13 @@ LONG UuidCreate(UUID* id)
     id->Data3 = (id->Data3 & 0x0FFF) | 0x4000;
     id->Data4[0] = (id->Data4[0] & 0x3F) | 0x80;
     return 0;
+}
+
+HRESULT CoCreateGuid(GUID* id)
+{
+    if (standin::Fails("CoCreateGuid"))
+        return E_FAIL;
+    return UuidCreate(id) == 0 ? S_OK : E_FAIL;
 }
 
 LONG UuidToStringA(const UUID* id, char** text)

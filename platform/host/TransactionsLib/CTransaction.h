@@ -73,6 +73,11 @@ public:
     LONG CanSetDirectDeposit(bool value) const;
     HRESULT SetDirectDeposit(bool value, const CBFunctor0& change = {});
 
+    // Whether it waits, unposted, as a draft; approvals keep a transaction so until it is decided.
+    virtual void SetPending(bool pending);
+    // Whether the company's approval workflows still look at it when it is saved.
+    void SetTransactionApplicableForApprovals(bool applicable);
+
     int GetLineCount() const;
     // From 0; null beyond the last.
     CTarget* GetLine(int index);

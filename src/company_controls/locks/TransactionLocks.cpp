@@ -1,5 +1,6 @@
 // Callers outside the library hold a transaction open and locked through these while they work on it.
 
+#include "src/company_controls/locks/FinalTransaction.h"
 #include "src/foundation/transactions/WarehouseTransactionUtil.h"
 #include "tessara/company_controls.h"
 
@@ -10,6 +11,18 @@ ULONG LockTransaction(ULONG recNum, TViewType type, Util::TString& holder)
         CWarehouseTransactionUtil::kDone)
         holder = "";
     return status;
+}
+
+CTransaction* GetTransactionFromCache(ULONG recNum, TViewType type)
+{
+    return CWarehouseTransactionUtil::GetInstance().GetTransactionFromCache(recNum, type);
+}
+
+int MarkTransactionAsFinal(CTransaction* transaction, ULONG recNum, TViewType type)
+{
+    if (!transaction)
+        return CWarehouseTransactionUtil::kFailed;
+    return MarkFinalAndSave(*transaction, recNum, type);
 }
 
 int ReleaseTransactionLock(ULONG recNum, TViewType type)

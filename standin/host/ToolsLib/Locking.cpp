@@ -56,6 +56,11 @@ std::vector<std::string> HeldLocks()
     return resources;
 }
 
+std::string NamedLock(const std::string& key)
+{
+    return "named lock " + key;
+}
+
 void LockAsOtherUser(const std::string& resource, const std::string& user)
 {
     auto& locks = The<Locks>();

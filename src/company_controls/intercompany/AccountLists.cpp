@@ -1,0 +1,117 @@
+// The inter-company windows pick this company's accounts and vendors from these lists, and may have the host set up a
+// missing account. Every entry carries a running number from "1", its "value".
+
+#include "platform/host/EditListLib/SetupItem.h"
+#include "platform/host/InterCompanyLib/MultiEntityDriver.h"
+#include "platform/host/ListsLib/CAccnt.h"
+#include "platform/host/TransactionsLib/NameLists.h"
+#include "src/company_controls/intercompany/ExportFrame.h"
+#include "src/company_controls/intercompany/ListDocuments.h"
+#include "tessara/company_controls.h"
+
+#include <cstring>
+
+using boost::property_tree::ptree;
+
+namespace {
+
+using NamedRecords = std::vector<std::pair<Util::TString, LONG>>;
+
+// The size of the name that the account set-up starts from, its terminator included.
+constexpr std::size_t kAccountNameBuffer = 210;
+
+ptree NamedEntries(const NamedRecords& records)
+{
+    ptree entries;
+    int value = 0;
+    for (const auto& [name, recNum] : records)
+        entries.push_back({"", ListEntry({{"label", name.c_str()},
+                                          {"value", std::to_string(++value)},
+                                          {"recNum", std::to_string(recNum)}})});
+    return entries;
+}
+
+// An exception of the library is caught here as well, under the export's name.
+char* FilteredAccountList(const char* exportName, MEAccountFilter filter, const char* partnerRealm, int& status)
+{
+    MEAccountMap accounts;
+    return MultiEntityText(exportName, &status, [&] {
+        status = MultiEntityDriver::GetAccountsList(accounts, filter, partnerRealm);
+        return GenerateAccountListInJson(status, accounts);
+    });
+}
+
+} // namespace
+
+char* GetAllAccountList(int& status)
+{
+    return FilteredAccountList("GetAllAccountList", kMEAllAccounts, "", status);
+}
+
+char* GetUnusedAccountList(int& status)
+{
+    return FilteredAccountList("GetUnusedAccountList", kMEUnusedAccounts, "", status);
+}
+
+char* GetUnusedAccountListForRealm(const char* partnerRealm, int& status)
+{
+    return FilteredAccountList("GetUnusedAccountListForRealm", kMEUnusedAccountsForRealm, partnerRealm, status);
+}
+
+char* GenerateAccountListInJson(int& status, MEAccountMap& accounts)
+{
+    return MultiEntityText("GenerateAccountListInJson", &status, [&]() -> char* {
+        if (status != kMESucceeded)
+            return nullptr;
+        ptree entries;
+        int value = 0;
+        for (const auto& [recNum, texts] : accounts)
+            entries.push_back({"", ListEntry({{"recNum", std::to_string(recNum)},
+                                              {"value", std::to_string(++value)},
+                                              {"label", texts.first.c_str()},
+                                              {"type", texts.second.c_str()}})});
+        return ListText("accountList", entries);
+    });
+}
+
+char* GetAccountListByType(short accountType, int& status)
+{
+    return MultiEntityText("GetAccountListByType", &status, [&]() -> char* {
+        NamedRecords accounts;
+        status = MultiEntityDriver::GetAccountListByType(accountType, accounts);
+        return status == kMESucceeded ? ListText("accountList", NamedEntries(accounts)) : nullptr;
+    });
+}
+
+char* GetMEVendorList(int& status)
+{
+    return MultiEntityText("GetMEVendorList", &status, [&]() -> char* {
+        NamedRecords vendors;
+        if (!GetListOfCName(kVendorsView, vendors))
+            return nullptr;
+        return ListText("nameList", NamedEntries(vendors));
+    });
+}
+
+bool CreateNewAccount(const char* name)
+{
+    constexpr const char* kHere = "CreateNewAccount";
+    bool created = false;
+    Guarded(MultiEntityComplaint(kHere, MECatch::Standard), [&] {
+        char buffer[kAccountNameBuffer] = {};
+        if (!name || !CopyToBuffer(name, buffer, sizeof buffer))
+        {
+            LogError("MULTIENTITY_ERROR::Error in %s, failed to copy passed account name ", kHere);
+            std::memset(buffer, 0, sizeof buffer);
+        }
+        LogInfo("MULTIENTITY::%s, Creating new account", kHere);
+        CAccnt account(FeatureType::Read);
+        EdListAddNewMiscData defaults;
+        created = EdListSetupItem(account, GetAccntListPtr(), 0, nullptr, buffer, 0, defaults) != 0;
+        if (created)
+            LogInfo("MULTIENTITY::%s, succcessfully created new account", kHere);
+        else
+            LogInfo("MULTIENTITY::%s, No new account created", kHere);
+    });
+    return created;
+}

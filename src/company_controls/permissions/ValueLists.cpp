@@ -27,7 +27,6 @@ namespace {
 
 constexpr EdListView kEmployeeNames = 3;
 constexpr EdListView kSalesTaxItems = 11;
-constexpr std::size_t kClassNameSize = 210;
 constexpr int kCountryCodes = 30;
 constexpr int kLastStateCode = 78;
 
@@ -189,7 +188,8 @@ char* GetVendorTermsList()
 char* GetClassesList()
 {
     return GuardedList("GetClassesList", [&]() -> char* {
-        char name[kClassNameSize] = {};
+        // Room for any qualified name that the host writes.
+        char name[CAbstractEdListElement::kNameBufferSize] = {};
         return RecordList<CClass>(EdListTypeToList(EdListTypeType::Classes), kWholeList, HideType::SkipHidden,
                                   [&](const CClass& item) { return item.GetQualifiedName(name); });
     });

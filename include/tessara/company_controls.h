@@ -132,6 +132,80 @@ TESSARA_EXPORT int AcquireLockOnRequest(const char* key);
 // Gives up one hold. The outcome is only logged.
 TESSARA_EXPORT void ReleaseLockOnRequest(const char* key);
 
+// Inter-company relations
+// A relation links this company with a partner company, known by its realm id. The results are the inter-company
+// library's status codes: 1 done, 14 after a caught exception, any other value the library's own. Texts come back as
+// LocalAlloc copies that the caller frees with LocalFree; a null text argument counts as the empty text.
+
+// State 4 makes the relation without its two accounts, whatever they are given as.
+TESSARA_EXPORT int CreateMERelation(const char* partnerRealm, const char* companyName, int relationType, int state,
+                                    const char* dueFromName, const char* dueToName, int dueFromRecNum, int dueToRecNum);
+// With the flag the relation is removed, without it is ended. 0 after a caught exception.
+TESSARA_EXPORT int DeleteRelation(const char* partnerRealm, bool remove);
+// 1 when a relation with exactly that realm is neither ended (state 1) nor without accounts (state 4); 1 as well
+// when the relations cannot be read.
+TESSARA_EXPORT int DoesRelationExist(const char* partnerRealm);
+// {"relationList":[...]} and a line feed, or {} and a line feed with no relation; null when the library's code,
+// written to `status`, is not 1. `accountStatus` is 2 when an account has no name ("-"); when the look-up cannot
+// name accounts at all, `status` is 3 and the relations from that one on are left out. After an exception: status
+// 14 and an empty text.
+TESSARA_EXPORT char* GetAllRelationsInJSON(int& status, int& accountStatus);
+// One relation as in the list, without its dates. When the look-up cannot name an account its key is left out and
+// `status` is 3.
+TESSARA_EXPORT char* GetRelation(int& status, const char* partnerRealm, int& accountStatus);
+// The name of the relation's due-to account with status 1; otherwise an empty text with status 0, or the library's
+// code when the relations cannot be read, or 14 after an exception.
+TESSARA_EXPORT char* GetRelationLiabilityAccount(const char* partnerRealm, int& status);
+// Writes the type and state only when the library's code, in `status`, is 1.
+TESSARA_EXPORT void GetRelationTypeAndState(int& status, int& relationType, int& state, const char* partnerRealm);
+// The due-to account comes first here. These three answer 0 after a caught exception.
+TESSARA_EXPORT int UpdateRelationAccount(const char* partnerRealm, const char* dueToName, const char* dueFromName,
+                                         int dueToRecNum, int dueFromRecNum);
+TESSARA_EXPORT int UpdateRelationRealm(const char* partnerRealm, const char* newPartnerRealm);
+TESSARA_EXPORT int UpdateRelationState(const char* partnerRealm, int state);
+
+// Inter-company transactions
+// A transaction for a partner realm has target entries, each with a state: 1 once the partner's service accepted it,
+// 2 when the service refused it. Results are the library's codes as above; JSON texts are LocalAlloc copies.
+
+// Only a general journal entry (type 8) is recorded, and its number written to `entryNumber`; any other type gives 0.
+//   partner realm, expense account name and record number, amount in cents, currency, date (MM/DD/YYYY), the name
+//   and its record number
+TESSARA_EXPORT int CreateNativeTransaction(const char* partnerRealm, const char* accountName, int accountRecNum,
+                                           int cents, const char* currency, const char* transactionDate,
+                                           const char* name, int nameNumber, short txnType, int& entryNumber);
+TESSARA_EXPORT int DeleteNativeTransaction(int entryNumber);
+// The ids as decimal texts. 0 after a caught exception.
+TESSARA_EXPORT int UpdateTransaction(const char* txnId, const char* targetId, int state);
+// 1 when the partner realm has a target entry with the request id, else 0; 0 for a null text.
+TESSARA_EXPORT int DoesTransactionExist(const char* partnerRealm, const char* requestId);
+// 1 when the transaction has a target entry, 20 when it has none, the library's code when they cannot be read; 0
+// after a caught exception.
+TESSARA_EXPORT int DoesTransactionIdExists(int txnId);
+// The target entries dated within the last `days` days, today included (any date when `days` is below 0), then every
+// rejected transaction: {"txnList":[...]} and a line feed, or {} and a line feed. Both lists are read whatever
+// becomes of the first; `status` is the first of their codes that is not 1, else 1, and what could not be read is
+// missing from the text. After an exception: status 14 and an empty text.
+TESSARA_EXPORT char* GetTxnListForPeriodInJSON(int& status, int days);
+// Sends the transaction's first target entry to the partner's service and records the outcome in its state. A
+// resend is only for an entry whose send failed (24 otherwise, and nothing is sent). A refused first send shows the
+// host's message and gives the code of the state's update; a refused resend gives the service's answer. 14 after a
+// caught exception, and when the company's realm id cannot be read, in which case nothing is sent.
+TESSARA_EXPORT int SendTransactionsToServiceandUpdateState(int txnId, bool resend);
+// Each start queues one more of the host's inter-company messages; stopping withdraws all that have not run.
+TESSARA_EXPORT void StartMEScheduler();
+TESSARA_EXPORT void StopMEScheduler();
+
+// Rejected inter-company transactions, each known by its request id.
+
+// Only checks (3) and bills (9) are saved; any other type gives 0.
+TESSARA_EXPORT int SaveRejectedTransaction(const char* partnerRealm, short txnType, const char* requestId,
+                                           const char* amount, const char* toName);
+// {"txnList":[...]} and a line feed, or {} and a line feed; null when the library's code, in `status`, is not 1.
+// After an exception: status 14 and an empty text.
+TESSARA_EXPORT char* GetAllRejectedTransactionInJSON(int& status);
+TESSARA_EXPORT int DeleteRejectedTransaction(const char* requestId);
+
 // Inter-company lists, realm ids and rights
 // A status is the library's code, 1 for success, or 14 after a caught exception, which also makes a returned text
 // empty. Unless its comment says otherwise, a text is a LocalAlloc copy that the caller frees with LocalFree, and a

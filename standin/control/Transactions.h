@@ -50,6 +50,7 @@ struct TransactionRecord
 
     bool paid = false;
     bool pending = false;
+    bool approvalsApplicable = false; // the transaction goes through approval
     bool inactive = false;
     bool received = false;     // the goods of a purchase order
     bool billReceived = false; // the bill for an item receipt
@@ -63,7 +64,6 @@ struct TransactionRecord
     bool payOnline = false;
     bool directDeposit = false;
     bool unlisted = false;
-    bool approvalsApplicable = false; // the approval workflows still look at it
 
     int site = 0;
     int shipTo = 0;

@@ -63,15 +63,14 @@ TEST_F(TransactionLocks, LockingAgainAsksTheHostAgainAndKeepsOneEntry)
 TEST_F(TransactionLocks, ABillThatIsNotLockedHereIsChangedButNotSaved)
 {
     EXPECT_EQ(MarkTransactionAsFinal(nullptr, kBill, kBillType), 1);
-    EXPECT_EQ(CallCount("CTransaction::SetPending"), 0u);
 
     Util::TString holder;
     LockTransaction(kBill, kBillType, holder);
     CTransaction* bill = GetTransactionFromCache(kBill, kBillType);
     EXPECT_EQ(MarkTransactionAsFinal(bill, kBill + 1, kBillType), 1) << "no lock held for that pair";
-    EXPECT_EQ(CallCount("CTransaction::SetPending"), 1u);
-    EXPECT_EQ(CallCount("CTransaction::SetTransactionApplicableForApprovals"), 1u);
-    EXPECT_TRUE(FindTransaction(kBill, kBillType)->pending) << "nothing saved";
+    EXPECT_FALSE(bill->IsTransactionApplicableForApprovals()) << "the object is changed";
+    EXPECT_TRUE(FindTransaction(kBill, kBillType)->pending) << "but nothing saved";
+    EXPECT_TRUE(FindTransaction(kBill, kBillType)->approvalsApplicable);
 
     LockAsOtherUser(TransactionLock(kBill + 2, kBillType), "Ines");
     AddTransaction({.recNum = kBill + 2, .type = kBillType});

@@ -49,6 +49,11 @@ public:
     // Set while its check is being printed.
     BYTE printingCheck = 0;
 
+    // Approvals. A transaction held back for approval is pending; the approval clears both.
+    virtual void SetPendingState(bool pending);
+    void SetTransactionApplicableForApprovals(bool applicable);
+    bool IsTransactionApplicableForApprovals() const;
+
     Util::TString GetDocNumber() const;
     DateType32 GetDate() const;
     Util::TString GetMemo() const;
@@ -72,11 +77,6 @@ public:
     // 0 when the direct-deposit choice can take the value; otherwise the host's reason.
     LONG CanSetDirectDeposit(bool value) const;
     HRESULT SetDirectDeposit(bool value, const CBFunctor0& change = {});
-
-    // Whether it waits, unposted, as a draft; approvals keep a transaction so until it is decided.
-    virtual void SetPending(bool pending);
-    // Whether the company's approval workflows still look at it when it is saved.
-    void SetTransactionApplicableForApprovals(bool applicable);
 
     int GetLineCount() const;
     // From 0; null beyond the last.

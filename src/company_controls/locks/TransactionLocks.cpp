@@ -1,6 +1,5 @@
 // Callers outside the library hold a transaction open and locked through these while they work on it.
 
-#include "src/company_controls/locks/FinalTransaction.h"
 #include "src/foundation/transactions/WarehouseTransactionUtil.h"
 #include "tessara/company_controls.h"
 
@@ -22,7 +21,7 @@ int MarkTransactionAsFinal(CTransaction* transaction, ULONG recNum, TViewType ty
 {
     if (!transaction)
         return CWarehouseTransactionUtil::kFailed;
-    return MarkFinalAndSave(*transaction, recNum, type);
+    return CWarehouseTransactionUtil::GetInstance().MarkTransactionAsFinal(*transaction, recNum, type);
 }
 
 int ReleaseTransactionLock(ULONG recNum, TViewType type)

@@ -72,6 +72,13 @@ int CWarehouseTransactionUtil::SaveTransaction(ULONG recNum, TViewType type)
     return SUCCEEDED(transaction->Save(false)) ? kDone : kFailed;
 }
 
+int CWarehouseTransactionUtil::MarkTransactionAsFinal(CTransaction& transaction, ULONG recNum, TViewType type)
+{
+    transaction.SetPendingState(false);
+    transaction.SetTransactionApplicableForApprovals(false);
+    return SaveTransaction(recNum, type);
+}
+
 int CWarehouseTransactionUtil::ReleaseTransactionLock(ULONG recNum, TViewType type)
 {
     CTransaction* transaction = GetTransactionFromCache(recNum, type);

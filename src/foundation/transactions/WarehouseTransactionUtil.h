@@ -32,6 +32,8 @@ public:
 
     // The lock and the entry stay.
     int SaveTransaction(ULONG recNum, TViewType type);
+    // Lets the transaction post and takes it out of approvals, then saves it as SaveTransaction does.
+    int MarkTransactionAsFinal(CTransaction& transaction, ULONG recNum, TViewType type);
     // Unlocks, forgets and closes it. Unsaved edits are lost.
     int ReleaseTransactionLock(ULONG recNum, TViewType type);
     // Refuses one that is still write-locked.

@@ -9,6 +9,7 @@
 #include "standin/control/InterCompany.h"
 #include "standin/control/ListRecords.h"
 #include "standin/control/ListStore.h"
+#include "standin/control/Transactions.h"
 
 #include <charconv>
 #include <cstdio>
@@ -31,7 +32,7 @@ CREATE TABLE IF NOT EXISTS me_relations (
 CREATE INDEX IF NOT EXISTS me_relations_due_from ON me_relations (due_from);
 CREATE INDEX IF NOT EXISTS me_relations_due_to ON me_relations (due_to);
 CREATE TABLE IF NOT EXISTS me_journal (
-    entry INTEGER PRIMARY KEY AUTOINCREMENT, realm TEXT NOT NULL, account TEXT NOT NULL, account_recnum INTEGER,
+    entry INTEGER PRIMARY KEY, realm TEXT NOT NULL, account TEXT NOT NULL, account_recnum INTEGER,
     account_kind INTEGER, cents INTEGER, currency TEXT, date TEXT, name TEXT, name_kind INTEGER, name_number INTEGER);
 CREATE TABLE IF NOT EXISTS me_targets (
     seq INTEGER PRIMARY KEY AUTOINCREMENT, txn_id INTEGER NOT NULL, target_id INTEGER NOT NULL, type INTEGER NOT NULL,
@@ -73,7 +74,7 @@ void CopyText(char* into, std::size_t size, std::string_view text)
 std::string Stamp()
 {
     const DateType32 today = GetSystemDate();
-    char text[20];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d 00:00:00", today.GetFullYear(), today.GetMonth(), today.GetDay());
     return text;
 }
@@ -81,14 +82,14 @@ std::string Stamp()
 // Year first, so that the days sort as the dates do.
 std::string DayKey(DateType32 date)
 {
-    char text[11];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.GetFullYear(), date.GetMonth(), date.GetDay());
     return text;
 }
 
 std::string DateText(DateType32 date)
 {
-    char text[11];
+    char text[32];
     std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.GetMonth(), date.GetDay(), date.GetFullYear());
     return text;
 }
@@ -448,6 +449,19 @@ void InsertTarget(const standin::TargetEntry& entry, const std::string& dateText
         .Run();
 }
 
+// A transaction id is the record number of a transaction of any type, so a new journal entry takes a number that
+// neither the company's transactions nor the target entries use.
+LONG FreeTransactionNumber()
+{
+    const auto& transactions = standin::AllTransactions();
+    ULONG highest = transactions.empty() ? 0 : transactions.rbegin()->first.first;
+    Prepared& targets = Statement("SELECT MAX(txn_id) FROM me_targets");
+    if (targets.Step())
+        highest = std::max(highest, static_cast<ULONG>(targets.Number(0)));
+    targets.Reset();
+    return static_cast<LONG>(highest + 1);
+}
+
 std::string Cents(LONG cents)
 {
     const std::int64_t whole = cents;
@@ -474,20 +488,21 @@ MEStatusCode MultiEntityDriver::RecordGeneralJournalEntry(Util::TString partnerR
         return kMENotFound;
     return Changing([&] {
         standin::SavePoint whole(Tables());
-        Statement("INSERT INTO me_journal (realm, account, account_recnum, account_kind, cents, currency, date, name, "
-                  "name_kind, name_number) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-            .Bind(1, partnerRealm)
-            .Bind(2, account.accountName)
-            .Bind(3, std::int64_t{account.accountRecNum})
-            .Bind(4, std::int64_t{account.accountKind})
-            .Bind(5, std::int64_t{cents})
-            .Bind(6, currency)
-            .Bind(7, transactionDate)
-            .Bind(8, name.name)
-            .Bind(9, std::int64_t{name.kind})
-            .Bind(10, std::int64_t{name.number})
+        const LONG number = FreeTransactionNumber();
+        Statement("INSERT INTO me_journal (entry, realm, account, account_recnum, account_kind, cents, currency, date, "
+                  "name, name_kind, name_number) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .Bind(1, std::int64_t{number})
+            .Bind(2, partnerRealm)
+            .Bind(3, account.accountName)
+            .Bind(4, std::int64_t{account.accountRecNum})
+            .Bind(5, std::int64_t{account.accountKind})
+            .Bind(6, std::int64_t{cents})
+            .Bind(7, currency)
+            .Bind(8, transactionDate)
+            .Bind(9, name.name)
+            .Bind(10, std::int64_t{name.kind})
+            .Bind(11, std::int64_t{name.number})
             .Run();
-        const auto number = static_cast<LONG>(Tables().LastRowId());
         char requestId[24];
         std::snprintf(requestId, sizeof requestId, "JE-%08ld", static_cast<long>(number));
         InsertTarget({.txnId = number,
@@ -504,6 +519,20 @@ MEStatusCode MultiEntityDriver::RecordGeneralJournalEntry(Util::TString partnerR
                       .expenseAccount = std::string(account.accountName),
                       .date = date},
                      std::string(transactionDate));
+        // The entry itself, in the company, as the user would have saved it.
+        const BalType amount = BalType::FromCents(cents);
+        standin::SaveTransaction({.recNum = static_cast<ULONG>(number),
+                                  .type = TViewType::GeneralJournal,
+                                  .date = date,
+                                  .name = static_cast<int>(name.number),
+                                  .amount = amount,
+                                  .memo = "Inter-company entry for " + std::string(partnerRealm),
+                                  .lines = {{.name = static_cast<int>(name.number),
+                                             .account = static_cast<int>(account.accountRecNum),
+                                             .amount = amount},
+                                            {.name = static_cast<int>(name.number),
+                                             .account = static_cast<int>(std::max<LONG>(relation.dueToAccount, 0)),
+                                             .amount = BalNegate(amount)}}});
         whole.Keep();
         entryNumber = number;
         return kMESuccess;
@@ -520,6 +549,8 @@ MEStatusCode MultiEntityDriver::RemoveGeneralJournalEntry(LONG entryNumber)
         if (!Tables().Changes())
             return kMENotFound;
         Statement("DELETE FROM me_targets WHERE txn_id = ? AND type = 8").Bind(1, std::int64_t{entryNumber}).Run();
+        if (standin::FindTransaction(static_cast<ULONG>(entryNumber), TViewType::GeneralJournal))
+            standin::DeleteTransaction(static_cast<ULONG>(entryNumber), TViewType::GeneralJournal);
         whole.Keep();
         return kMESuccess;
     });

@@ -214,6 +214,21 @@ void CTransaction::Close(bool destroy)
         delete this;
 }
 
+void CTransaction::SetPendingState(bool pending)
+{
+    Record().pending = pending;
+}
+
+void CTransaction::SetTransactionApplicableForApprovals(bool applicable)
+{
+    Record().approvalsApplicable = applicable;
+}
+
+bool CTransaction::IsTransactionApplicableForApprovals() const
+{
+    return Record().approvalsApplicable;
+}
+
 TransactionRecord& CTransaction::Record() const
 {
     return m_state->tag.Record();

@@ -138,18 +138,6 @@ HRESULT CTransaction::SetToBeMailed(const bool& value, const CBFunctor0&)
     return Set("CTransaction::SetToBeMailed", Record().toBeMailed, value);
 }
 
-void CTransaction::SetPending(bool pending)
-{
-    standin::Note("CTransaction::SetPending", GetRecNum(), pending);
-    Record().pending = pending;
-}
-
-void CTransaction::SetTransactionApplicableForApprovals(bool applicable)
-{
-    standin::Note("CTransaction::SetTransactionApplicableForApprovals", GetRecNum(), applicable);
-    Record().approvalsApplicable = applicable;
-}
-
 bool CTransaction::GetAmountsIncludeTax() const
 {
     return Record().amountsIncludeTax;

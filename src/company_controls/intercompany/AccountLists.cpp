@@ -6,7 +6,7 @@
 #include "platform/host/ListsLib/CAccnt.h"
 #include "platform/host/TransactionsLib/NameLists.h"
 #include "src/company_controls/intercompany/ExportFrame.h"
-#include "src/company_controls/intercompany/ListDocuments.h"
+#include "src/company_controls/intercompany/ListJson.h"
 #include "tessara/company_controls.h"
 
 #include <cstring>
@@ -20,15 +20,26 @@ using NamedRecords = std::vector<std::pair<Util::TString, LONG>>;
 // The size of the name that the account set-up starts from, its terminator included.
 constexpr std::size_t kAccountNameBuffer = 210;
 
-ptree NamedEntries(const NamedRecords& records)
+// {"<list>":[...]} as a LocalAlloc copy, or {} without entries.
+char* ListText(const char* listKey, ptree& list)
 {
-    ptree entries;
+    ptree document;
+    PutListIfAny(document, listKey, list);
+    return LocalCopy(MultiEntityJson(document));
+}
+
+char* NamedList(const char* listKey, const NamedRecords& records)
+{
+    ptree list;
     int value = 0;
     for (const auto& [name, recNum] : records)
-        entries.push_back({"", ListEntry({{"label", name.c_str()},
-                                          {"value", std::to_string(++value)},
-                                          {"recNum", std::to_string(recNum)}})});
-    return entries;
+    {
+        ptree& entry = AppendMember(list);
+        PutText(entry, "label", name);
+        PutText(entry, "value", Decimal(++value));
+        PutText(entry, "recNum", Decimal(recNum));
+    }
+    return ListText(listKey, list);
 }
 
 // An exception of the library is caught here as well, under the export's name.
@@ -63,14 +74,17 @@ char* GenerateAccountListInJson(int& status, MEAccountMap& accounts)
     return MultiEntityText("GenerateAccountListInJson", &status, [&]() -> char* {
         if (status != kMESucceeded)
             return nullptr;
-        ptree entries;
+        ptree list;
         int value = 0;
         for (const auto& [recNum, texts] : accounts)
-            entries.push_back({"", ListEntry({{"recNum", std::to_string(recNum)},
-                                              {"value", std::to_string(++value)},
-                                              {"label", texts.first.c_str()},
-                                              {"type", texts.second.c_str()}})});
-        return ListText("accountList", entries);
+        {
+            ptree& entry = AppendMember(list);
+            PutText(entry, "recNum", Decimal(recNum));
+            PutText(entry, "value", Decimal(++value));
+            PutText(entry, "label", texts.first);
+            PutText(entry, "type", texts.second);
+        }
+        return ListText("accountList", list);
     });
 }
 
@@ -79,7 +93,7 @@ char* GetAccountListByType(short accountType, int& status)
     return MultiEntityText("GetAccountListByType", &status, [&]() -> char* {
         NamedRecords accounts;
         status = MultiEntityDriver::GetAccountListByType(accountType, accounts);
-        return status == kMESucceeded ? ListText("accountList", NamedEntries(accounts)) : nullptr;
+        return status == kMESucceeded ? NamedList("accountList", accounts) : nullptr;
     });
 }
 
@@ -89,7 +103,7 @@ char* GetMEVendorList(int& status)
         NamedRecords vendors;
         if (!GetListOfCName(kVendorsView, vendors))
             return nullptr;
-        return ListText("nameList", NamedEntries(vendors));
+        return NamedList("nameList", vendors);
     });
 }
 

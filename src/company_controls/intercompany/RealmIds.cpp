@@ -6,7 +6,7 @@
 #include "platform/windows/Guid.h"
 #include "src/company_controls/intercompany/CompanyRealm.h"
 #include "src/company_controls/intercompany/ExportFrame.h"
-#include "src/company_controls/intercompany/ListDocuments.h"
+#include "src/company_controls/intercompany/ListJson.h"
 #include "tessara/company_controls.h"
 
 #include <algorithm>
@@ -20,10 +20,12 @@ char* GetRealmIdList(int& status, bool all)
         status = MultiEntityDriver::GetRelationRealmIdList(realmIds, all);
         if (status != kMESucceeded)
             return nullptr;
-        ptree entries;
+        ptree list;
         for (const Util::TString& realmId : realmIds)
-            entries.push_back({"", ptree(realmId.c_str())});
-        return ListText("realmIdList", entries);
+            AppendMember(list).data().assign(realmId.c_str(), realmId.Length());
+        ptree document;
+        PutListIfAny(document, "realmIdList", list);
+        return LocalCopy(MultiEntityJson(document));
     });
 }
 

@@ -3,6 +3,7 @@
 // The managed e-mail of the product's own e-mail service: sending, the preview window and the state of the feature.
 // The object has no state of its own on this side; the copying member that the bridge compiles is marked for export.
 
+#include "platform/windows/Types.h"
 #include "tessara/export.h"
 
 #include <list>
@@ -41,4 +42,7 @@ public:
     void OpenPreviewEmailWindow(std::string& from, std::string& to, std::string& cc, std::string& bcc,
                                 std::string& subject, std::string& body, int kind, std::string& attachment);
     MorvEmailFeatureStatus isMorvEmailFeatureEnabled(const std::string& realm, std::string& user, std::string& message);
+    // Which transactions a contact's address is used for by default; the texts and the number are the window's.
+    void UpdateExistingContactDefaultTransactionType(const std::string& first, const std::string& second,
+                                                     const std::string& third, LONG number);
 };

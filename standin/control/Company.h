@@ -27,6 +27,7 @@ struct CompanyState
     // What DatabaseLib's probe of the file's in-use lock file answers; 0 is neither present nor locked.
     LONG inUseLockStatus = 0;
     DBMgr::DatabaseKind kind = DBMgr::DatabaseKind::Sql;
+    int fileState = 0; // IDBFileMgr::kFileBusy for a file that answers no questions
     std::string formatVersion = "33.0";
     std::string connectionString = "Server=localhost;Database=Company";
     std::string realmId;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/host/DomainLib/MorvWPFForm.h"
 #include "platform/host/FormsLib/FormWin.h"
 #include "platform/host/FormsLib/TransactionForm.h"
 #include "platform/host/TxnModelLib/ViewType.h"
@@ -122,6 +123,13 @@ struct Forms
     std::map<FormState::Kind, LONG> currentTemplates;
     std::vector<ShownMessage> messages;
     std::set<int> oneTimeMessagesAsked;
+};
+
+// The WPF forms that MorvWPFForm::GetMorvWPFForm has handed out, and those of them not yet given back.
+struct WpfForms
+{
+    std::list<std::unique_ptr<MorvWPFForm>> all;
+    std::set<const MorvWPFForm*> held;
 };
 
 // Opens a form in a new front window. `object` is what FormWinGetRefCon gives, and stays the caller's.

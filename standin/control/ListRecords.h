@@ -51,6 +51,8 @@ struct NameRecord
     bool isT4A = false;
     bool isT5018 = false;
     bool hasAttachments = false;
+    bool hasNotes = false;
+    std::map<int, std::string> labels;       // the labelled contact fields, by label id
     std::map<int, std::string> customFields; // by the definition's position in standin/control/CustomFields.h
 
     EdListView View() const { return static_cast<EdListView>(static_cast<int>(type) + 1); }

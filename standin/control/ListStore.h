@@ -3,6 +3,7 @@
 // How the stand-in keeps list records of any kind. Tests use standin/control/Lists.h.
 
 #include "platform/host/EditListLib/Element.h"
+#include "platform/host/EditListLib/QuickAdd.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ public:
     ULONG exportableId = 0;
     LONG creationStamp = 0;
     bool markedForDeletion = false;
+    EdListElementHeader header;
     bool deleted = false;
 };
 
@@ -77,6 +79,9 @@ public:
     // The record numbers, each before its children, and siblings as they were entered.
     std::vector<int> InOrder(int under = 0) const;
     int NextRecNum() const;
+    // The records at the top level, as they were entered; NthAtTopLevel counts from 0 and gives 0 beyond the last.
+    int CountAtTopLevel() const { return static_cast<int>(m_children[0].size()); }
+    int NthAtTopLevel(int n) const { return n >= 0 && n < CountAtTopLevel() ? m_children[0][n] : 0; }
 
     void Insert(int recNum, std::shared_ptr<EdListEntry> entry);
     void Replace(int recNum, std::shared_ptr<EdListEntry> entry);

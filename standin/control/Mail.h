@@ -23,6 +23,9 @@
 
 namespace standin {
 
+// The stand-in's form of a stored password, which GetDecryptedPassword reverses for its scheme 5.
+std::string EncryptedPassword(const std::string& password);
+
 struct Mail
 {
     struct Template
@@ -68,6 +71,20 @@ struct Mail
     std::vector<OpenedTemplate> openedTemplates;
     std::vector<std::string> webMailIds;
     std::string defaultWebMailId;
+
+    // How each web-mail id sends. The password is kept as EncryptedPassword makes it.
+    struct WebMailAccount
+    {
+        std::string server;
+        std::string serverKind;
+        std::string encryptedPassword;
+        std::string token;
+        std::string identityUser;
+        int port = 0;
+        int ssl = 0;
+        int extendedSecurity = 0;
+    };
+    std::map<std::string, WebMailAccount> webMailAccounts;
 
     bool chooseFromMultipleContacts = false;
     bool emailEnhancementUsability = false;

@@ -61,6 +61,7 @@ constexpr Definition kDefinitions[] = {
     {"BillPaymentStyle", Kind::Number},
     {"PaymentReceiptStyle", Kind::Number},
     {"OneWindowMode", Kind::Flag},
+    {"KeepRunningForQuickStartups", Kind::Number},
 
     {"DisableOTMMs", Kind::Flag},
     {"ShowIPM", Kind::Flag},

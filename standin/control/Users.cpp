@@ -69,6 +69,21 @@ User& LogIn(const std::string& name)
     return CurrentUser();
 }
 
+User& SignInOtherUser(const std::string& name)
+{
+    User* user = FindUser(name);
+    if (!user)
+        user = &AddUser({.name = name});
+    user->signedIn = true;
+    return *user;
+}
+
+void SignOutOtherUser(const std::string& name)
+{
+    if (User* user = FindUser(name))
+        user->signedIn = false;
+}
+
 void DenyFeature(ProgramFeature feature, std::optional<UserAction> action)
 {
     CurrentUser().denied.emplace(feature, action);

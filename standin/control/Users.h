@@ -21,6 +21,8 @@ struct User
     std::string email;
     bool owner = false;
     bool admin = false;
+    // Signed in to the company file beside the current user, who always is.
+    bool signedIn = false;
     bool mayChangeClosedBooks = true;
     std::vector<int> roleIds;
     // No action stands for every action.
@@ -42,6 +44,9 @@ User* FindUser(const std::string& name);
 User& CurrentUser();
 // A name that is new becomes an ordinary user first.
 User& LogIn(const std::string& name);
+// Another user signs in to, or out of, the same company file; one that is new becomes an ordinary user first.
+User& SignInOtherUser(const std::string& name);
+void SignOutOtherUser(const std::string& name);
 
 // Both are about the current user. No action stands for every action.
 void DenyFeature(ProgramFeature feature, std::optional<UserAction> action = {});

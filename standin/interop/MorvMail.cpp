@@ -34,6 +34,12 @@ void MorvMailInterop::OpenPreviewEmailWindow(std::string& from, std::string& to,
     Record("MorvMailInterop::OpenPreviewEmailWindow", from, to, cc, bcc, subject, body, kind, attachment);
 }
 
+void MorvMailInterop::UpdateExistingContactDefaultTransactionType(const std::string& first, const std::string& second,
+                                                                  const std::string& third, LONG number)
+{
+    Record("MorvMailInterop::UpdateExistingContactDefaultTransactionType", first, second, third, number);
+}
+
 MorvEmailFeatureStatus MorvMailInterop::isMorvEmailFeatureEnabled(const std::string& realm, std::string& user,
                                                                   std::string& message)
 {

@@ -31,6 +31,9 @@ public:
     using CloseCallback = void (*)();
 
     virtual DatabaseKind GetDatabaseKind() const = 0;
+    // kFileBusy while the host is between opening and closing steps and the file answers no questions.
+    static constexpr int kFileBusy = 1;
+    virtual int GetState() const = 0;
     virtual Util::TString GetFileName() const = 0;
     virtual Util::TString GetFilePath() const = 0; // with the name
     virtual Util::TString GetConnectionString() const = 0;

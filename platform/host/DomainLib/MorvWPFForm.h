@@ -34,6 +34,12 @@ public:
     TESSARA_DOMAIN_MEMBER HWND GetHWnd() const;
     TESSARA_DOMAIN_MEMBER void SetHwnd(HWND window);
     TESSARA_DOMAIN_MEMBER void SetFormWinHandle(FormWinTag* window);
+    FormWinTag* GetFormWinHandle() const { return m_formWin; }
+
+    // The host's form of the window that is being opened, which the caller holds until it gives it back; null when
+    // there is none.
+    static MorvWPFForm* GetMorvWPFForm();
+    static void ReleaseMorvWPFForm(MorvWPFForm* form);
 
     // The procedure that the forms engine calls for every form of this class: the form is the window's reference
     // value, and without one every event gives 0.

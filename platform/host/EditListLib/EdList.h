@@ -73,11 +73,13 @@ int EdListGetTot(EdListTag* list, EdListView view);
 enum class TimeStampType : int
 {
     Lists = 5,
+    Names = 7,
 };
 
 // Both take in what other users have changed.
 void EdListRefreshAllLists(TimeStampType stamp);
 void EdListRefreshChanges(EdListTag* list);
+void EdListRefreshList(EdListTag* list, TimeStampType stamp);
 
 class EdListLoader
 {

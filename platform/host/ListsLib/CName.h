@@ -66,6 +66,19 @@ public:
     HRESULT SetNameOnCheck(const char* text, const CBFunctor0& changed);
     HRESULT SetVendType(const CVendorType& type, const CBFunctor0& changed);
 
+    // The name itself, at most kNameWidth characters.
+    static constexpr std::size_t kNameWidth = 41;
+    HRESULT ValidateName(const char* name) const;
+    HRESULT SetName(const char* name, const CBFunctor0& changed);
+    HRESULT ValidateCompanyName(const char* text) const;
+    // One line of the billing address, counted from 0.
+    HRESULT SetAddr(int line, const char* text, const CBFunctor0& changed);
+    // The contact fields that the user labels: phones, faxes, e-mail, web and social addresses, by the label's id.
+    const char* GetLabelDataForId(int labelId) const;
+    HRESULT SetLabelDataForId(int labelId, const char* text, const CBFunctor0& changed);
+    bool GetHasNotes() const;
+    void SetHasNotes(bool hasNotes);
+
     // Whether this name may be merged into the other: 1 refuses, with the reason's code in `code`.
     int CanMerge(const CName& into, HRESULT* code) const;
     // The text that explains a refused merge, in a buffer of kMergeErrorSize. False when the code has none.
@@ -75,3 +88,7 @@ public:
     // Marks the name as having documents attached, or none, under a lock of its own.
     bool LockAndChangeAttachmentStatus(bool attached);
 };
+
+// Whether another name of the list, of any type, already has that name, whatever its case. `existing` is then pointed
+// at it; `candidate` is the record that would take the name, which does not count.
+bool FindDuplicateName(const CName& candidate, CName& existing, const char* name);

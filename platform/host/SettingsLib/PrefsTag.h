@@ -61,6 +61,8 @@ public:
     void GetBillPaymentStyle(CCustomStyle& style) const;
     void GetPaymentReceiptStyle(CCustomStyle& style) const;
     bool GetOneWindowMode() const; // the host keeps every window maximised
+    // 1 when the host stays loaded in the background for quick start-ups; the host keeps it as a byte.
+    std::uint8_t GetKeepRunningForQuickStartups() const;
 
     // Messages and alerts.
     bool GetDisableOTMMs() const; // one-time marketing messages

@@ -8,6 +8,7 @@ enum class BaseDirectory : int
 {
     Program = 0,
     Data = 1,
+    Logs = 11,
 };
 
 // Knows where this installation keeps its files.

@@ -40,11 +40,16 @@ MessageRecord MessageRecords::At(LONG index) const
     return MessageRecord(Fetch(m_records, &IMessageRecordSet::GetItem, index));
 }
 
-std::optional<std::string> LookUpMessageValue(TextView name)
+MessageRecord LookUpMessageRecord(TextView name)
 {
     const ObjectBroker broker;
     const auto database = broker.Get<IMessageDatabase>();
-    const MessageRecord record(Fetch(database, &IMessageDatabase::Lookup, ToBstr(name).Get(), ToBstr(kRecordType).Get(),
-                                     IMessageDatabase::kUsualLimit));
+    return MessageRecord(Fetch(database, &IMessageDatabase::Lookup, ToBstr(name).Get(), ToBstr(kRecordType).Get(),
+                               IMessageDatabase::kUsualLimit));
+}
+
+std::optional<std::string> LookUpMessageValue(TextView name)
+{
+    const MessageRecord record = LookUpMessageRecord(name);
     return record ? std::optional(record.Value()) : std::nullopt;
 }

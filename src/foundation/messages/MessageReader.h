@@ -64,5 +64,8 @@ private:
     mutable std::optional<LONG> m_count;
 };
 
+// The single information record of that name; a record that is false when there is none.
+MessageRecord LookUpMessageRecord(TextView name);
+
 // The value of the single information record of that name, or nothing when there is none.
 std::optional<std::string> LookUpMessageValue(TextView name);

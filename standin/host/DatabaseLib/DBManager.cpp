@@ -19,6 +19,7 @@ Util::Status Read(const char* call, const std::string& source, Util::TString& ta
 class FileManager final : public IDBFileMgr
 {
     DatabaseKind GetDatabaseKind() const override { return Record("IDBFileMgr::GetDatabaseKind").Or(m_company.kind); }
+    int GetState() const override { return Record("IDBFileMgr::GetState").Or(m_company.fileState); }
 
     Util::TString GetFileName() const override
     {

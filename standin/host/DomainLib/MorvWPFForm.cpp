@@ -1,6 +1,7 @@
 #include "platform/host/DomainLib/MorvWPFForm.h"
 
 #include "standin/control/Calls.h"
+#include "standin/control/Forms.h"
 
 using namespace standin;
 
@@ -50,4 +51,31 @@ std::uint8_t MorvWPFForm::OnGetAmIAWPF()
 void MorvWPFForm::OnMultiUserRefresh()
 {
     Record("MorvWPFForm::OnMultiUserRefresh", this);
+}
+
+namespace {
+
+// The form of a window that the host opens itself. The form's own setter is the bridge's, so it is set here.
+class HostForm final : public MorvWPFForm
+{
+public:
+    HostForm() { m_formWin = &OpenForm(this); }
+};
+
+} // namespace
+
+MorvWPFForm* MorvWPFForm::GetMorvWPFForm()
+{
+    if (Fails("MorvWPFForm::GetMorvWPFForm"))
+        return nullptr;
+    auto& forms = The<WpfForms>();
+    MorvWPFForm* form = forms.all.emplace_back(std::make_unique<HostForm>()).get();
+    forms.held.insert(form);
+    return form;
+}
+
+void MorvWPFForm::ReleaseMorvWPFForm(MorvWPFForm* form)
+{
+    Note("MorvWPFForm::ReleaseMorvWPFForm", form);
+    The<WpfForms>().held.erase(form);
 }

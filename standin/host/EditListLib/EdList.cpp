@@ -85,6 +85,11 @@ void EdListRefreshChanges(EdListTag* list)
     standin::Record("EdListRefreshChanges", list->type);
 }
 
+void EdListRefreshList(EdListTag* list, TimeStampType stamp)
+{
+    standin::Record("EdListRefreshList", list->type, stamp);
+}
+
 EdListLoader* EdListLoader::GetEdListLoader()
 {
     return &standin::The<EdListLoader>();

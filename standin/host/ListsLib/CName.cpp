@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 using standin::NameRecord;
 
@@ -286,4 +288,83 @@ bool CName::LockAndChangeAttachmentStatus(bool attached)
         return false;
     standin::EditInList<NameRecord>(GetRecNum(), [&](NameRecord& name) { name.hasAttachments = attached; });
     return true;
+}
+
+HRESULT CName::ValidateName(const char* name) const
+{
+    const bool sound = name && *name && std::strlen(name) <= kNameWidth;
+    return standin::Ask("CName::ValidateName", GetRecNum(), name).Or(sound ? S_OK : E_INVALIDARG, E_FAIL);
+}
+
+HRESULT CName::SetName(const char* name, const CBFunctor0&)
+{
+    if (standin::Fails("CName::SetName", GetRecNum(), name))
+        return E_FAIL;
+    if (FAILED(ValidateName(name)))
+        return E_INVALIDARG;
+    return Change(*this, &NameRecord::name, std::string(name));
+}
+
+HRESULT CName::ValidateCompanyName(const char* text) const
+{
+    const bool sound = text && std::strlen(text) <= kCompanyName.width;
+    return standin::Ask("CName::ValidateCompanyName", GetRecNum(), text).Or(sound ? S_OK : E_INVALIDARG, E_FAIL);
+}
+
+HRESULT CName::SetAddr(int line, const char* text, const CBFunctor0&)
+{
+    constexpr std::size_t kLineWidth = 41;
+    if (standin::Fails("CName::SetAddr", GetRecNum(), line, text))
+        return E_FAIL;
+    if (line < 0 || line >= kAddressLines || !text || std::strlen(text) > kLineWidth)
+        return E_INVALIDARG;
+    std::vector<std::string> lines(kAddressLines);
+    for (int index = 0; index < kAddressLines; ++index)
+        lines[index] = GetAddr(index).c_str();
+    lines[line] = text;
+    std::string address = lines.front();
+    for (int index = 1; index < kAddressLines; ++index)
+        address += "\n" + lines[index];
+    return Change(*this, &NameRecord::address, std::move(address));
+}
+
+const char* CName::GetLabelDataForId(int labelId) const
+{
+    const auto& labels = Shown(*this).labels;
+    const auto found = labels.find(labelId);
+    return found == labels.end() ? "" : found->second.c_str();
+}
+
+HRESULT CName::SetLabelDataForId(int labelId, const char* text, const CBFunctor0&)
+{
+    constexpr std::size_t kLabelWidth = 1023;
+    if (standin::Fails("CName::SetLabelDataForId", GetRecNum(), labelId, text))
+        return E_FAIL;
+    if (!text || std::strlen(text) > kLabelWidth)
+        return E_INVALIDARG;
+    NameRecord* draft = standin::DraftOf<NameRecord>(*this);
+    if (!draft)
+        return E_FAIL;
+    draft->labels[labelId] = text;
+    return S_OK;
+}
+
+bool CName::GetHasNotes() const
+{
+    return Shown(*this).hasNotes;
+}
+
+void CName::SetHasNotes(bool hasNotes)
+{
+    standin::Note("CName::SetHasNotes", GetRecNum(), hasNotes);
+    Change(*this, &NameRecord::hasNotes, hasNotes);
+}
+
+bool FindDuplicateName(const CName& candidate, CName& existing, const char* name)
+{
+    if (standin::Fails("FindDuplicateName", candidate.GetRecNum(), name) || !name)
+        return false;
+    const int found = standin::FindInList(EdListTypeType::Names, name);
+    existing.SetRecNum(found != candidate.GetRecNum() ? found : 0);
+    return existing.GetRecNum() != 0;
 }

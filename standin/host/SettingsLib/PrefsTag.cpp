@@ -230,6 +230,11 @@ bool PrefsTag::GetOneWindowMode() const
     return Get<bool>(m_values, "PrefsTag::GetOneWindowMode");
 }
 
+std::uint8_t PrefsTag::GetKeepRunningForQuickStartups() const
+{
+    return Get<std::uint8_t>(m_values, "PrefsTag::GetKeepRunningForQuickStartups");
+}
+
 bool PrefsTag::GetDisableOTMMs() const
 {
     return Get<bool>(m_values, "PrefsTag::GetDisableOTMMs");

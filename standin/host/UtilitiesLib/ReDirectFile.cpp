@@ -16,7 +16,9 @@ TString ReDirectFile::GetDirectoryFromId(BaseDirectory id) const
 {
     const auto& installation = The<Installation>();
     return Ask("ReDirectFile::GetDirectoryFromId", id)
-        .Or(id == BaseDirectory::Program ? installation.programDirectory : installation.dataDirectory);
+        .Or(id == BaseDirectory::Program ? installation.programDirectory
+            : id == BaseDirectory::Logs  ? installation.dataDirectory + "Logs\\"
+                                         : installation.dataDirectory);
 }
 
 } // namespace Util

@@ -2,6 +2,8 @@
 
 #include "platform/windows/Types.h"
 
+#include <string>
+
 // The managed company set-up windows around the online sign-in: the pre-sign-in form, the nudge and re-login
 // windows, and the facts they keep. Each window call returns when its window has closed.
 class QuickSetupWindow
@@ -21,6 +23,11 @@ public:
     static int GetTokenExpiryTime();
     // Whether more than `days` days have passed since the date ("03/15/2024").
     static bool checkForExpiry(wchar_t* date, int days);
+
+    // The online targeting of messages to this company: asking for it, and its eight texts, which the window may fill.
+    static void InitateSelectiveTargettingRequest();
+    static void selectiveTargetting(std::string& text1, std::string& text2, std::string& text3, std::string& text4,
+                                    std::string& text5, std::string& text6, std::string& text7, std::string& text8);
 
     static void SendEmailRemindertoMMA(wchar_t* text);
     static void UpdateActiveRealmUserFact(wchar_t* value);

@@ -23,6 +23,9 @@ struct RECT
     bool operator==(const RECT&) const = default;
 };
 
+// All four sides 0. FALSE for a null rectangle.
+BOOL SetRectEmpty(RECT* rect);
+
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
 inline constexpr int SW_SHOWMAXIMIZED = 3;

@@ -22,18 +22,23 @@ using TransactionList = Owner<TxListTag*, CloseTxList>;
 using LinkList = Owner<TxnLinkList*, DisposeLinkList>;
 
 // Runs one of the host's creators, `create(confirm, &transaction)`, which takes the confirmation over only when it
-// succeeds. The result is empty after a failure.
+// succeeds. The result is empty after a failure, and also after a success that found no transaction (one that another
+// user has deleted): `granted` tells the two apart.
 template <class Kind, class Create>
-OpenedTransaction<Kind> CreateTransaction(std::unique_ptr<TXNConfirm> confirm, const Create& create)
+OpenedTransaction<Kind> CreateTransaction(std::unique_ptr<TXNConfirm> confirm, const Create& create,
+                                          bool* granted = nullptr)
 {
     OpenedTransaction<Kind> transaction;
-    if (SUCCEEDED(create(confirm.get(), transaction.Put())))
+    const bool succeeded = SUCCEEDED(create(confirm.get(), transaction.Put()));
+    if (succeeded)
         static_cast<void>(confirm.release());
+    if (granted)
+        *granted = succeeded;
     return transaction;
 }
 
 // Opens a transaction whose rules ask the user nothing.
-OpenedTransaction<> OpenTransaction(ULONG recNum, TViewType type = TViewType::None);
+OpenedTransaction<> OpenTransaction(ULONG recNum, TViewType type = TViewType::None, bool* granted = nullptr);
 
 // Opens a bill, purchase order, estimate or sales order whose rules may ask the user.
 template <class Kind>

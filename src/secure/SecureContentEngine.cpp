@@ -80,10 +80,10 @@ constexpr Recipe kRecipes[] = {
      InfoRsaPkcs1Private},
 };
 
-// A field of nothing but zeros is one that was wiped or never filled.
+// What the caller gave is used whatever its bytes are, zeros too; a wiped field has lost its length as well.
 bool IsPresent(const ByteField& field, std::uint32_t length)
 {
-    return field && std::any_of(field.get(), field.get() + length, [](std::uint8_t byte) { return byte != 0; });
+    return field && length > 0;
 }
 
 bool Replace(ByteField& field, std::uint32_t& length, Bytes value)

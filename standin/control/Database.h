@@ -50,6 +50,13 @@ public:
     void Run();
     void Reset();
 
+    // The place of a named parameter (":name"), or 0 when the statement has none of that name.
+    int ParameterIndex(const std::string& name) const
+    {
+        return sqlite3_bind_parameter_index(m_statement, name.c_str());
+    }
+    int Columns() const { return sqlite3_column_count(m_statement); }
+
     SqlValue Value(int column) const;
     std::int64_t Number(int column) const { return sqlite3_column_int64(m_statement, column); }
     std::string_view Text(int column) const;

@@ -188,6 +188,7 @@ using SalesTaxCodeRecord = PlainRecord<EdListTypeType::SalesTaxCodes>;
 using ClassRecord = PlainRecord<EdListTypeType::Classes>;
 using PayScheduleRecord = PlainRecord<EdListTypeType::PaySchedules>;
 using SiteRecord = PlainRecord<EdListTypeType::Sites>;
+using ClassRecord = PlainRecord<EdListTypeType::Classes>;
 using VehicleRecord = PlainRecord<EdListTypeType::Vehicles>;
 using MemorizedReportRecord = PlainRecord<EdListTypeType::MemorizedReports>;
 

@@ -32,12 +32,24 @@ struct Lists
     std::array<ListStore, ListStore::kListTypes> stores;
 };
 
+std::uint64_t g_listChanges = 0;
+
 [[noreturn]] void Refuse(int recNum, const std::string& reason)
 {
     throw std::invalid_argument("list record " + std::to_string(recNum) + " " + reason);
 }
 
 } // namespace
+
+void ClearLists()
+{
+    The<Lists>() = Lists();
+}
+
+std::uint64_t ListStore::NewGeneration()
+{
+    return ++g_listChanges;
+}
 
 ListStore& ListStore::Of(EdListTypeType type)
 {
@@ -55,6 +67,7 @@ EdListEntry& ListStore::At(int recNum) const
 std::vector<int> ListStore::InOrder(int under) const
 {
     std::vector<int> order;
+    order.reserve(under ? m_children.at(under).size() : m_children.size());
     std::vector<int> pending(m_children.at(under).rbegin(), m_children.at(under).rend());
     while (!pending.empty())
     {
@@ -72,6 +85,7 @@ int ListStore::NextRecNum() const
 
 void ListStore::Insert(int recNum, std::shared_ptr<EdListEntry> entry)
 {
+    m_generation = NewGeneration();
     if (recNum < 1 || recNum > kHighestRecNum)
         Refuse(recNum, "is out of range");
     if (Find(recNum))
@@ -91,6 +105,7 @@ void ListStore::Insert(int recNum, std::shared_ptr<EdListEntry> entry)
 
 void ListStore::Replace(int recNum, std::shared_ptr<EdListEntry> entry)
 {
+    m_generation = NewGeneration();
     const int oldParent = At(recNum).Head().parent;
     const int parent = entry->Head().parent;
     RequireParent(recNum, parent);
@@ -107,6 +122,7 @@ void ListStore::Replace(int recNum, std::shared_ptr<EdListEntry> entry)
 
 void ListStore::Remove(int recNum)
 {
+    m_generation = NewGeneration();
     const int parent = At(recNum).Head().parent;
     if (!m_children[recNum].empty())
         Refuse(recNum, "has children");

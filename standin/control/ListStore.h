@@ -79,6 +79,9 @@ public:
     // The record numbers, each before its children, and siblings as they were entered.
     std::vector<int> InOrder(int under = 0) const;
     int NextRecNum() const;
+    // Changes with every record put in, replaced or removed, and is never the same for two lists or two states of one
+    // (emptying the lists included), so that an index of a list knows when to be made again.
+    std::uint64_t Generation() const { return m_generation; }
     // The records at the top level, as they were entered; NthAtTopLevel counts from 0 and gives 0 beyond the last.
     int CountAtTopLevel() const { return static_cast<int>(m_children[0].size()); }
     int NthAtTopLevel(int n) const { return n >= 0 && n < CountAtTopLevel() ? m_children[0][n] : 0; }
@@ -90,12 +93,17 @@ public:
     EdListTag tag;
 
 private:
+    static std::uint64_t NewGeneration();
     void RequireParent(int recNum, int parent) const;
     void Qualify(int recNum);
 
     std::vector<std::shared_ptr<EdListEntry>> m_entries; // by record number
     std::vector<std::vector<int>> m_children{1};         // by record number; 0 is the top level
+    std::uint64_t m_generation = NewGeneration();
 };
+
+// Silently empties every list, as a new company file starts. Elements that the bridge holds are left dangling.
+void ClearLists();
 
 // The record that the element shows; a blank one when it is not valid.
 template <class Record>

@@ -153,6 +153,7 @@ void ReadList(const JsonNode& section)
 const CompanySection kSections[] = {
     {"vendorTypes", kListsOrder, ReadList<VendorTypeRecord>},
     {"terms", kListsOrder, ReadList<TermsRecord>},
+    {"classes", kListsOrder, ReadList<ClassRecord>},
     {"currencies", kListsOrder, ReadList<CurrencyRecord>},
     {"accounts", kListsOrder, ReadList<AccountRecord>},
     {"items", kListsOrder, ReadList<ItemRecord>},

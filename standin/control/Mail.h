@@ -90,6 +90,10 @@ struct Mail
     bool emailEnhancementUsability = false;
     bool defaultEmailFromContacts = false;
     bool plainTextInvoices = false;
+    // Whether forms go as PDF files.
+    bool formsAsPdf = true;
+    // What the mail editor is told of paying online an invoice that can be paid online: the company's ways to pay.
+    int onlinePaymentInfo = 3;
 
     // What the message view gives as the preview of its attachment.
     std::string preview = "C:\\Temp\\Preview.pdf";

@@ -41,7 +41,9 @@ constexpr Definition kDefinitions[] = {
     {"AccountantCopyDividingDate", Kind::Date},
 
     {"UseANumbers", Kind::Flag},
+    {"UseClasses", Kind::Flag},
     {"UseMultiCurrency", Kind::Flag},
+    {"TrackMileagePref", Kind::Number},
     {"SalesTaxEnabled", Kind::Flag},
     {"UseClasses", Kind::Number},
     {"AssignClasses", Kind::Flag},
@@ -61,6 +63,7 @@ constexpr Definition kDefinitions[] = {
     {"BillPaymentStyle", Kind::Number},
     {"PaymentReceiptStyle", Kind::Number},
     {"OneWindowMode", Kind::Flag},
+    {"BillDueDateDelay", Kind::Number, 10},
     {"KeepRunningForQuickStartups", Kind::Number},
 
     {"DisableOTMMs", Kind::Flag},

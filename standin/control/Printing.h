@@ -18,6 +18,7 @@ struct PrintedForm
     TViewType type = TViewType::None;
     int code = 0;             // of the style's kind, for a form of a batch
     LONG receiptTemplate = 0; // current while a payment's receipt printed
+    short formId = 0;         // of the form that a check was printed from; 0 without one
 };
 
 // The style of a sales form, or of a front form's object: what it prints is in Printing.

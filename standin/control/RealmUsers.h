@@ -6,6 +6,7 @@
 #include "platform/interop/RealmManagement.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct RoleEntitlement
 struct RoleEntitlements
 {
     std::map<int, std::vector<RoleEntitlement>> byRole;
+    // The roles that may do everything.
+    std::set<int> fullAccess;
 };
 
 } // namespace standin

@@ -141,6 +141,7 @@ void DeleteTransaction(ULONG recNum, TViewType type)
     Announce(Kind::AboutToDelete, *record);
     PostToBalances(*record, -1);
     The<TransactionStore>().records.erase(KeyOf(*record));
+    The<TransactionStore>().deleted.emplace(record->recNum, record->type);
     ++g_generation;
     AnnouncePostedAccounts({record.get()});
     for (const TransactionKey& other : Unlink(recNum))
@@ -186,6 +187,12 @@ StoredTransaction FindTransaction(ULONG recNum, TViewType type)
     const auto& records = AllTransactions();
     const auto found = type == TViewType::None ? records.lower_bound({recNum, type}) : records.find({recNum, type});
     return found != records.end() && found->first.first == recNum ? found->second : nullptr;
+}
+
+bool WasDeleted(ULONG recNum, TViewType type)
+{
+    const auto [first, last] = The<TransactionStore>().deleted.equal_range(recNum);
+    return std::any_of(first, last, [&](const auto& entry) { return type == TViewType::None || entry.second == type; });
 }
 
 const std::map<TransactionKey, StoredTransaction>& AllTransactions()

@@ -31,6 +31,7 @@ struct TransactionLine
     int site = 0;
     int bin = 0;
     std::string serialNumbers;
+    int classId = 0; // of the class list
 };
 
 struct TransactionRecord
@@ -68,12 +69,15 @@ struct TransactionRecord
     int site = 0;
     int shipTo = 0;
     int terms = 0;
+    int formStyle = 1;  // the template that its form prints with; 0 for none
     ULONG targetId = 0; // of the main target; 0 takes the next free one
     ULONG created = 0;  // seconds since 1970; 0 takes the clock
     ULONG modified = 0;
     ULONG emailed = 0; // seconds since 1970 of the last time it was sent by e-mail; 0 never
     ULONG printed = 0; // of the last time it was printed; 0 never
     std::vector<TransactionLine> lines;
+    // The types of its links as the company keeps them, joined by commas; unset, they are read from its links.
+    std::optional<std::string> linkTypes;
 
     // Not paid, received, invoiced or closed.
     bool IsOpen() const { return !paid && !received && !invoiced && !manuallyClosed; }

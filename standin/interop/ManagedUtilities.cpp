@@ -2,8 +2,13 @@
 
 #include "platform/windows/CodePage.h"
 #include "standin/control/Calls.h"
+#include "standin/control/Files.h"
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <deque>
+#include <optional>
 
 using namespace standin;
 
@@ -15,12 +20,24 @@ struct ManagedTexts
     std::deque<std::wstring> texts;
 };
 
-const wchar_t* Keep(const Reply& reply, const char* usual)
+const wchar_t* Keep(const Reply& reply, const Value& usual)
 {
     const Value text = reply.Failed() ? Value() : reply.Output<Value>(0, usual);
     if (text.IsNull())
         return nullptr;
     return The<ManagedTexts>().texts.emplace_back(WideFromAnsi(text.Text())).c_str();
+}
+
+std::string Base64(const unsigned char* bytes, std::size_t length)
+{
+    std::string text(4 * ((length + 2) / 3), '\0');
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes, static_cast<int>(length));
+    return text;
+}
+
+std::string Narrowed(BSTR text)
+{
+    return text ? AnsiFromWide(text) : std::string();
 }
 
 } // namespace
@@ -35,14 +52,32 @@ int ManagedCommonHelper::ExtractZipFile(BSTR first, BSTR second, int number)
     return Ask("ManagedCommonHelper::ExtractZipFile", first, second, number).Or(0, -1);
 }
 
+// The MD5 of the file's content in Base64, as the storage service takes it; null for a file that cannot be read.
 const wchar_t* ComputeMD5Hash::GetFileContentMD5ForAwsS3(BSTR path)
 {
-    return Keep(Ask("ComputeMD5Hash::GetFileContentMD5ForAwsS3", path), "1B2M2Y8AsgTpgAmY7PhCfg==");
+    const std::optional<std::string> content = FileContent(Narrowed(path));
+    Value digest;
+    if (content)
+    {
+        unsigned char md5[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_Digest(content->data(), content->size(), md5, &length, EVP_md5(), nullptr);
+        digest = Base64(md5, length);
+    }
+    const Reply reply = Ask("ComputeMD5Hash::GetFileContentMD5ForAwsS3", path);
+    return Keep(reply, digest);
 }
 
+// The HMAC-SHA256 of the first text under the second as its key, in Base64.
 const wchar_t* CryptoHash::ComputeHash(BSTR first, BSTR second)
 {
-    return Keep(Ask("CryptoHash::ComputeHash", first, second), "hash");
+    const std::string text = Narrowed(first);
+    const std::string key = Narrowed(second);
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
+         text.size(), mac, &length);
+    return Keep(Ask("CryptoHash::ComputeHash", first, second), Base64(mac, length));
 }
 
 BSTR IAMHydration::GetCoreV2HydrationURL(BSTR first, BSTR second, BSTR third)

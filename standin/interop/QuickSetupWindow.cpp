@@ -88,3 +88,20 @@ void QuickSetupWindow::UpdateHydratedNonHydratedUserFlowFact(wchar_t* value)
 {
     Record("QuickSetupWindow::UpdateHydratedNonHydratedUserFlowFact", value);
 }
+
+void QuickSetupWindow::InitateSelectiveTargettingRequest()
+{
+    Record("QuickSetupWindow::InitateSelectiveTargettingRequest");
+}
+
+void QuickSetupWindow::selectiveTargetting(std::string& text1, std::string& text2, std::string& text3,
+                                           std::string& text4, std::string& text5, std::string& text6,
+                                           std::string& text7, std::string& text8)
+{
+    const Reply reply =
+        Record("QuickSetupWindow::selectiveTargetting", text1, text2, text3, text4, text5, text6, text7, text8);
+    std::string* texts[] = {&text1, &text2, &text3, &text4, &text5, &text6, &text7, &text8};
+    for (std::size_t index = 0; index < std::size(texts); ++index)
+        if (reply.Scripted())
+            *texts[index] = reply.Output<std::string>(index + 1, *texts[index]);
+}

@@ -1,5 +1,8 @@
 #include "platform/windows/CodePage.h"
 
+#include "standin/control/CodePages.h"
+#include "standin/control/Host.h"
+
 #include <iconv.h>
 
 #include <algorithm>
@@ -7,18 +10,25 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <map>
+#include <mutex>
+#include <string>
 #include <type_traits>
 
 namespace {
 
 using Table = std::array<wchar_t, 256>;
 
-// The five bytes that the code page leaves undefined stand for themselves, as on the platform, so that every narrow
-// text survives a round trip.
-Table ReadCodePage()
+constexpr UINT kWestern = 1252;
+
+// The bytes that the code page leaves undefined stand for themselves, as on the platform, so that every narrow text
+// survives a round trip. A code page that the converter does not know reads as Windows-1252.
+Table ReadCodePage(UINT number)
 {
     Table table;
-    const iconv_t converter = iconv_open("WCHAR_T", "CP1252");
+    iconv_t converter = iconv_open("WCHAR_T", ("CP" + std::to_string(number)).c_str());
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        converter = iconv_open("WCHAR_T", "CP1252");
     for (std::size_t code = 0; code < table.size(); ++code)
     {
         table[code] = static_cast<wchar_t>(code);
@@ -33,10 +43,20 @@ Table ReadCodePage()
     return table;
 }
 
-const Table& CodePage()
+const Table& CodePage(UINT codePage = CP_ACP)
 {
-    static const Table table = ReadCodePage();
-    return table;
+    static const Table western = ReadCodePage(kWestern);
+    const auto& pages = standin::The<standin::CodePages>();
+    const UINT number = codePage == CP_ACP ? pages.system : codePage == CP_THREAD_ACP ? pages.thread : codePage;
+    if (number == kWestern)
+        return western;
+    static std::mutex guard;
+    static std::map<UINT, Table> others;
+    const std::scoped_lock lock(guard);
+    auto found = others.find(number);
+    if (found == others.end())
+        found = others.emplace(number, ReadCodePage(number)).first;
+    return found->second;
 }
 
 wchar_t Widen(const Table& table, char byte)
@@ -56,7 +76,7 @@ char Narrow(const Table& table, wchar_t character)
 }
 
 template <auto Convert, class From, class To>
-int Transcode(const From* text, int length, To* out, int capacity)
+int Transcode(UINT codePage, const From* text, int length, To* out, int capacity)
 {
     if (!text)
         return 0;
@@ -66,7 +86,7 @@ int Transcode(const From* text, int length, To* out, int capacity)
         return length;
     if (capacity < length)
         return 0;
-    const Table& table = CodePage();
+    const Table& table = CodePage(codePage);
     // Texts are mostly ASCII, which needs no table: a block of it is copied across in one go, as vector code.
     constexpr int kBlock = 32;
     int at = 0;
@@ -109,14 +129,15 @@ std::size_t DecodeUtf8(std::string_view text, wchar_t& character)
 
 } // namespace
 
-int MultiByteToWideChar(UINT, DWORD, const char* text, int length, wchar_t* out, int capacity)
+int MultiByteToWideChar(UINT codePage, DWORD, const char* text, int length, wchar_t* out, int capacity)
 {
-    return Transcode<Widen>(text, length, out, capacity);
+    return Transcode<Widen>(codePage, text, length, out, capacity);
 }
 
-int WideCharToMultiByte(UINT, DWORD, const wchar_t* text, int length, char* out, int capacity, const char*, BOOL*)
+int WideCharToMultiByte(UINT codePage, DWORD, const wchar_t* text, int length, char* out, int capacity, const char*,
+                        BOOL*)
 {
-    return Transcode<Narrow>(text, length, out, capacity);
+    return Transcode<Narrow>(codePage, text, length, out, capacity);
 }
 
 std::string Utf8FromAnsi(std::string_view text)

@@ -224,3 +224,11 @@ const char* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH backgrou
     auto& classes = The<Desktop>().classes;
     return classes.try_emplace(name, WindowClass{classStyle, cursor, background, icon}).first->first.c_str();
 }
+
+BOOL SetRectEmpty(RECT* rect)
+{
+    if (!rect)
+        return FALSE;
+    *rect = {};
+    return TRUE;
+}

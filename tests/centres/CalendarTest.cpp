@@ -109,6 +109,8 @@ TEST_F(CalendarWindow, LoadPushesEverySourceInOrder)
     EXPECT_EQ(CallOrder({"MorvCalendarViewModel"}).back(),
               "MorvCalendarViewModel::NotifyCalendarOnLoadedTxnPushCompleted");
     EXPECT_THAT(LoggedErrors(), IsEmpty());
+    EXPECT_THAT(CallsTo("CreateTxList"), ElementsAre(ElementsAre("false", "false", "0", "1", "false", "1", "false"),
+                                                     ElementsAre("false", "false", "0", "1", "false", "1", "false")));
 }
 
 TEST_F(CalendarWindow, StatusDependsOnTheTypeAndOnlyWhatIsOpenIsDue)

@@ -144,6 +144,12 @@ TEST_F(EmailStore, ARefusedLockIsReportedAndLeavesNothingBehind)
     // The shown message names the holder.
     ConsolidatedEmailStore::OnSendLockError(lock.second, lock.first);
     EXPECT_THAT(LastCallTo("MU_Message::ShowMessage"), Contains(HasSubstr("Ines")));
+
+    // The host's message for many is given all four of its flags.
+    ConsolidatedEmailStore::OnSendLockErrorMany(true, false, false, true);
+    EXPECT_THAT(LastCallTo("MU_Message::ShowMessage"),
+                ElementsAre("9311", "Some transactions cannot be sent now, because other users are using them. Some "
+                                    "are open in forms. Try again when they are free."));
 }
 
 TEST_F(EmailStore, ABatchAddsWhatItCanAndReportsTheRefusalsOnce)
@@ -153,6 +159,9 @@ TEST_F(EmailStore, ABatchAddsWhatItCanAndReportsTheRefusalsOnce)
     Store().AddNTransactionsToMailMessage(batch.record);
     EXPECT_THAT(batch.Results(), ElementsAre(1, 0, 1));
     EXPECT_EQ(CallCount("MU_Message::ShowMessage"), 1u);
+    EXPECT_THAT(LastCallTo("MU_Message::ShowMessage"),
+                ElementsAre("9311", "Some transactions cannot be sent now, because other users are using them. They "
+                                    "were left out."));
     EXPECT_THAT(StoredMessages(kAda), ElementsAre(SizeIs(2)));
 
     Batch removal(kAda, {101, 103});

@@ -3,6 +3,7 @@
 #include "standin/control/Files.h"
 #include "standin/control/Preferences.h"
 #include "standin/control/Tracking.h"
+#include "standin/control/Transactions.h"
 #include "tessara/email.h"
 #include "tests/email/EmailCompany.h"
 #include "tests/support/FaultSweep.h"
@@ -74,6 +75,7 @@ protected:
 
 TEST_F(MailEditor, TheEditorShowsTheMessageAndItsForm)
 {
+    ChangeTransaction(101, [](TransactionRecord& invoice) { invoice.payOnline = true; });
     const SMailMessage& shown = Show();
     EXPECT_EQ(shown.from, "office@lindenfield.example");
     EXPECT_EQ(shown.to, "ada@example.com");
@@ -93,6 +95,18 @@ TEST_F(MailEditor, TheEditorShowsTheMessageAndItsForm)
     EXPECT_TRUE(IsRegistered("MorvMailEditor::RegisterMorvCmdCallback"));
     // The message still reads as its template: no marked entry.
     EXPECT_THAT(Names(shown.templates), ElementsAre("Invoice", "Reminder"));
+}
+
+// An invoice that cannot be paid online tells the editor nothing of paying; forms go as PDF files by the company's
+// choice.
+TEST_F(MailEditor, PayingOnlineAndPdfFormsAreTheCompanys)
+{
+    The<Mail>().formsAsPdf = false;
+    The<Mail>().onlinePaymentInfo = 1;
+    EXPECT_FALSE(Show().attachmentFlag);
+    EXPECT_EQ(The<Mail>().shown->eInvoicePaymentInfo, 0);
+    ChangeTransaction(101, [](TransactionRecord& invoice) { invoice.payOnline = true; });
+    EXPECT_EQ(Show().eInvoicePaymentInfo, 1);
 }
 
 TEST_F(MailEditor, AMessageThatLeftItsTemplateIsShownWithAMarkedEntryFirst)

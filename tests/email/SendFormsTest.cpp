@@ -122,6 +122,23 @@ TEST_F(SendForms, EachMessageWithAFormBecomesARowThatKnowsItsIndex)
         EXPECT_TRUE(IsRegistered(slot)) << slot;
 }
 
+// A marked row's message takes the company's templates as they are when it is listed, and the texts of its own one,
+// unless the user typed over them.
+TEST_F(SendForms, AMarkedRowTakesTheCompanysTemplatesAsTheyAreNow)
+{
+    m_view.m_markRows = true;
+    The<Mail>().templates[0].subject = "Invoice from Lindenfield";
+    The<Mail>().templates.push_back({"Thanks", "Thank you", "We got it", 100});
+    Message(3).SetSubjectLine("Typed by hand");
+    const auto& rows = List();
+    ASSERT_THAT(rows, SizeIs(2));
+    EXPECT_EQ(rows[0].mail.subject, "Invoice from Lindenfield");
+    EXPECT_EQ(Message(0).GetMessageTemplateName(), "Invoice");
+    EXPECT_THAT(Names(rows[0].mail.templates), ElementsAre("Invoice", "Reminder", "Thanks"));
+    EXPECT_EQ(rows[1].mail.subject, "Typed by hand");
+    EXPECT_EQ(rows[1].mail.body, "Dear customer\nThanks");
+}
+
 TEST_F(SendForms, MapiOffersNoSenderAndNoViewListsNothing)
 {
     SetPref("eMailPref", static_cast<int>(EMAILSendPrefType::Mapi));

@@ -53,6 +53,28 @@ TEST_F(ManagedUtilities, ADigestOrHashWithoutAResultLeavesTheCallersText)
     EXPECT_THAT(LastCallTo("CryptoHash::ComputeHash"), ElementsAre("text", "salt"));
 }
 
+// The digest of a file is its content's MD5 in Base64; the hash is the text's HMAC-SHA256 under the second text.
+TEST_F(ManagedUtilities, DigestsAreOfWhatTheyAreGiven)
+{
+    PutFile("C:\\Docs\\a.txt", "abc");
+    PutFile("C:\\Docs\\empty.txt", "");
+    Util::TString digest = "before", empty = "before", missing = "before";
+    GetFileContentMD5HashForAwsS3("C:\\Docs\\a.txt", digest);
+    GetFileContentMD5HashForAwsS3("C:\\Docs\\empty.txt", empty);
+    GetFileContentMD5HashForAwsS3("C:\\Docs\\none.txt", missing);
+    EXPECT_EQ(digest, "kAFQmDzST7DWlj99KOF/cg==");
+    EXPECT_EQ(empty, "1B2M2Y8AsgTpgAmY7PhCfg==");
+    EXPECT_EQ(missing, "before");
+
+    Util::TString hash, other, salted;
+    ComputeCryptoHash("The quick brown fox jumps over the lazy dog", "key", hash);
+    ComputeCryptoHash("The quick brown fox jumps over the lazy cat", "key", other);
+    ComputeCryptoHash("The quick brown fox jumps over the lazy dog", "salt", salted);
+    EXPECT_EQ(hash, "97yD9DBThCSxMpjmqm+xQ+9NWaFJRhdZl0edvC0aPNg=");
+    EXPECT_NE(other, hash);
+    EXPECT_NE(salted, hash);
+}
+
 TEST_F(ManagedUtilities, HydrationUrlsReplaceTheCallersTextAndNoneEmptiesIt)
 {
     Util::TString a = "a", b = "b", c = "c", d = "d", url = "old";

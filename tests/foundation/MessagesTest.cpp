@@ -64,6 +64,14 @@ TEST_F(MessageReading, QueryAndLookUpAnswerFromTheSameRows)
     EXPECT_EQ(LookUpMessageValue("Days"), "7");
     EXPECT_EQ(LookUpMessageValue("Weeks"), std::nullopt);
     EXPECT_THAT(LastCallTo("IMessageDatabase::Lookup"), ElementsAre("Weeks", "Information", "256"));
+
+    // A query gives the first records of its context, up to its limit.
+    for (int row = 0; row < 300; ++row)
+        AddMessage({.context = "Many", .value = std::to_string(row)});
+    const MessageRecords many("Many");
+    EXPECT_EQ(many.Count(), 256);
+    EXPECT_EQ(MessageRecords("Many", "", 258).Count(), 258);
+    EXPECT_THAT(LastCallTo("IMessageDatabase::Query"), ElementsAre("Many", "Information", "", "258"));
 }
 
 TEST_F(MessageReading, AMissingObjectRaisesTheNullPointerError)

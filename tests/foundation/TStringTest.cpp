@@ -1,4 +1,5 @@
 #include "src/foundation/Text.h"
+#include "standin/control/CodePages.h"
 #include "standin/control/Resources.h"
 #include "tests/support/HostTest.h"
 
@@ -93,6 +94,58 @@ TEST_F(HostString, WritingLeavesOtherHoldersAlone)
     }
 }
 
+// Each write to a block, shared or not, leaves it the size, count, length and end guard that the host would give it:
+// the host frees our blocks and reads them by these fields.
+TEST_F(HostString, EveryWriteSizesItsBlockAsTheHostDoes)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(TString&)> write;
+        const char* expected;
+        std::uint64_t sizeWhenShared;   // copied (keep) or fresh (discard)
+        std::uint64_t sizeWhenUnshared; // 44 stays in place
+    };
+    const Case cases[] = {
+        {"append text", [](TString& text) { text += "!"; }, "{x}{y}!", 68, 44},
+        {"append past the capacity", [](TString& text) { text += "!!!"; }, "{x}{y}!!!", 68, 68},
+        {"append a string", [](TString& text) { text.Append(TString("ab")); }, "{x}{y}ab", 68, 68},
+        {"plus", [](TString& text) { text = text + "!"; }, "{x}{y}!", 68, 68},
+        {"assign text", [](TString& text) { text = "new"; }, "new", 40, 44},
+        {"assign a count", [](TString& text) { text.Assign("abc", 2); }, "ab", 40, 44},
+        {"assign past the capacity", [](TString& text) { text.Assign("abcdefghij", 9); }, "abcdefghi", 46, 68},
+        {"clear", [](TString& text) { text.Clear(); }, "", 38, 44},
+        {"remove", [](TString& text) { EXPECT_EQ(text.Remove('{', Util::CaseSensitive), 2); }, "x}y}", 68, 44},
+        {"remove ignoring case", [](TString& text) { EXPECT_EQ(text.Remove('X', Util::CaseInsensitive), 1); }, "{}{y}",
+         68, 44},
+        {"format", [](TString& text) { text.Format("%s-%d", text, 7); }, "{x}{y}-7", 46, 68},
+        {"buffer", [](TString& text) { text.GetBuffer()[3] = '\0', text.ReleaseBuffer(); }, "{x}", 68, 44},
+    };
+    for (const bool shared : {true, false})
+        for (const Case& given : cases)
+        {
+            const TString original("{x}{y}");
+            TString text = shared ? original : TString("{x}{y}");
+            ASSERT_EQ(BlockSize(text), 44u);
+            const char* const before = text.c_str();
+            given.write(text);
+            const std::uint64_t size = shared ? given.sizeWhenShared : given.sizeWhenUnshared;
+            SCOPED_TRACE(std::string(given.name) + (shared ? ", shared" : ", unshared"));
+            EXPECT_EQ(text, given.expected);
+            EXPECT_EQ(BlockSize(text), size);
+            EXPECT_EQ(Count(text), 1);
+            EXPECT_EQ(Field<std::uint64_t>(text, 8), std::strlen(given.expected) + 1);
+            EXPECT_EQ(Field<std::uint32_t>(text, 24), 0xFDFDFDFDu);
+            EXPECT_EQ(Field<std::uint32_t>(text, size - 4), 0xFDFDFDFDu);
+            if (!shared && size == 44)
+            {
+                EXPECT_EQ(text.c_str(), before);
+            }
+            EXPECT_EQ(original, "{x}{y}");
+            EXPECT_EQ(Count(original), 1);
+        }
+}
+
 TEST_F(HostString, TakesItsOwnCharacters)
 {
     TString text("abc");
@@ -150,6 +203,12 @@ TEST_F(HostString, ConvertsThroughTheCodePage)
     EXPECT_EQ(target, "n\xE9w");
     AssignTStringFromBstr(target, ToBstr("").Get());
     EXPECT_TRUE(target.IsEmpty());
+
+    // With the two apart, each conversion shows which it took.
+    The<CodePages>().thread = 1251;
+    EXPECT_STREQ(ToBstr("\xC0").Get(), L"\u0410");
+    EXPECT_STREQ(ToSystemBstr("\xC0").Get(), L"\u00c0");
+    EXPECT_EQ(TString(L"\u0410"), "?");
 }
 
 TEST_F(HostString, TokensAreNeverEmpty)

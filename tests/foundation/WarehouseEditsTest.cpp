@@ -279,6 +279,29 @@ TEST_F(WarehouseEdits, ValidationReportsEachStockedLineThatFails)
     EXPECT_EQ(CallCount("CTransactionForm::GeneralSerialOrLotNumberValidation"), 2u);
 }
 
+// The host's two checks each give a line a message of their own; a line that fails either carries both.
+TEST_F(WarehouseEdits, ValidationReportsTheMessagesOfBothChecks)
+{
+    SetPref("SerialNumberSales", true);
+    Cache().UpdateSalesOrderSerialNumbers(kSalesOrder, kDrillLine, kSO, "A1");
+    OnCall("CTransactionForm::GeneralSerialOrLotNumberValidation", [](const Values& arguments) -> Values {
+        return {false, "general " + arguments.at(0).Text()};
+    });
+    OnCall("CTransactionForm::OutgoingSerialOrLotNumberValidation", [](const Values& arguments) -> Values {
+        return {true, "unused " + arguments.at(0).Text()};
+    });
+    Util::TString findings;
+    EXPECT_EQ(Cache().ValidateTransaction(kSalesOrder, kSO, findings), 1);
+    EXPECT_EQ(findings, "!401~general 401-");
+
+    OnCall("CTransactionForm::GeneralSerialOrLotNumberValidation", [](const Values&) -> Values { return {true, ""}; });
+    OnCall("CTransactionForm::OutgoingSerialOrLotNumberValidation", [](const Values& arguments) -> Values {
+        return {false, "outgoing " + arguments.at(0).Text()};
+    });
+    EXPECT_EQ(Cache().ValidateTransaction(kSalesOrder, kSO, findings), 1);
+    EXPECT_EQ(findings, "!401~-outgoing 401");
+}
+
 TEST_F(WarehouseEdits, ValidationWithoutACompanyChecksNothing)
 {
     SetPref("SerialNumberSales", true);

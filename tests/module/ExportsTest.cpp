@@ -9,6 +9,7 @@
 #include "standin/control/MessageLoop.h"
 #include "standin/control/Variables.h"
 #include "standin/control/Windows.h"
+#include "tessara/capture.h"
 #include "tessara/foundation.h"
 #include "tessara/identity.h"
 #include "tests/support/HostTest.h"
@@ -286,4 +287,42 @@ TEST_F(Exports, TheSignInNudgeReLoginAndExpiryExportsAreInTheLibrary)
     char start[] = "03/15/2024";
     EXPORTED(library, SetTheReminderDate)(remindMe, start);
     EXPECT_EQ(TakeTask(EXPORTED(library, ReadDBPreference)(const_cast<char*>("REMINDMETOLOGIN"))), "04/01/2024");
+}
+
+TEST_F(Exports, TheCaptureExportsAreInTheLibraryAndAnswerThroughIt)
+{
+    const LoadedLibrary library(TESSARA_LIBRARY);
+    for (const char* name : {"SNSAddDoc",
+                             "SNSAttachDocToBill",
+                             "SNSAttachDocToTxn",
+                             "SNSCreateNewTxn",
+                             "SNSLaunchPrefilledEnterBillsWindow",
+                             "SNSOpenTxn",
+                             "SNSGetAccountsData",
+                             "SNSGetClassesData",
+                             "SNSGetTermsData",
+                             "SNSGetUserControlError",
+                             "SNSGetUserData",
+                             "SNSGetClosingDate",
+                             "SNSGetInitData",
+                             "SNSGetBatchDataForDocuments",
+                             "SNSGetMatchingTxns",
+                             "SNSGetMatchingTxnsForBatch",
+                             "ExecuteJS",
+                             "IsAddDocFeatureEnabled",
+                             "IsInMultiUserMode",
+                             "IsSNSFeatureUsed",
+                             "SetSNSFeatureFlagToDB",
+                             "ShowAllDocuments",
+                             "ShowBillsPermissionWarningMessage",
+                             "TrackDuzivadu",
+                             "TrackMorvData"})
+        EXPECT_NO_THROW(library.Export<void()>(name)) << name;
+    // The capture interface's records copy through the library.
+    for (const char* name :
+         {"_ZN6SNSTxnC1ERKS_", "_ZN6SNSTxnaSERKS_", "_ZN10SNSTxnUserC1ERKS_", "_ZN10SNSTxnUseraSERKS_"})
+        EXPECT_NO_THROW(library.Export<void()>(name)) << name;
+
+    EXPECT_EQ(TakeLocal(EXPORTED(library, SNSGetUserControlError)()),
+              "{\"Success\":\"Failed\",\"ErrorCode\":\"5\",\"NativeResponse\":\"\"}\n");
 }

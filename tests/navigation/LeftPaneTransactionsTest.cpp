@@ -53,6 +53,8 @@ TEST_F(LeftPaneTransactions, ADueLoadPushesTodayAndTheOpenRowsThatFallDue)
                                              Texts{"BILL", "8", "", "", "", "0.00", "0.00", "", "2024-03-15", "",
                                                    "Open", "", "", "", ""}));
     EXPECT_THAT(LoggedErrors(), IsEmpty());
+    // No filter or sort of the list's own: ascending by the first column, read at once.
+    EXPECT_THAT(LastCallTo("CreateTxList"), ElementsAre("false", "false", "0", "1", "false", "1", "false"));
 }
 
 TEST_F(LeftPaneTransactions, OnlyACountOfZeroOrMoreCarriesTheDueRangeOn)

@@ -146,7 +146,7 @@ TEST_F(PropertyChanges, PayOnlineRefreshesItsFieldsAndADirectDepositRefusalIsSho
     EXPECT_TRUE(check.transaction->Record().directDeposit);
     EXPECT_THAT(LastCallTo(kRibbon),
                 ElementsAre(Value(ControlWindow(check, 730)).Text(), "32869", "3", "payOnlineDirectDepositCheck=1"));
-    EXPECT_THAT(LastCallTo("CTransactionSubForm::RefuseDirectDeposit"), ElementsAre("575", "true", "4"));
+    EXPECT_THAT(LastCallTo("CTransactionSubForm::RefuseDirectDeposit"), ElementsAre("575", "575", "4"));
 
     Open(Check);
     Change("true", "PayOnlineDiscovery");
@@ -184,7 +184,8 @@ TEST_F(PropertyChanges, AnEstimateThatTookAPrepaymentStaysActive)
 {
     const FormState& estimate = Open(Estimate);
     SetPref("PrePaymentEnabled", true);
-    Script("PrepaymentsDBManager::IsTxnAssociatedWithPrepayment", true);
+    LinkTransactions(estimate.transaction->GetRecNum(), AddTransaction({.type = ReceivePayment, .date = {2024, 3, 1}}),
+                     TxnLinkType::Payment);
     The<StringResources>().texts[{2000, 3082}] = "Prepaid";
     The<StringResources>().texts[{2000, 3083}] = "It has a prepayment.";
     Change("false", "EstIsActive");

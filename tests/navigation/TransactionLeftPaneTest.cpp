@@ -65,6 +65,7 @@ TEST_F(LeftPane, LoadGivesEachDatedInvoiceInTheHostsOrder)
     EXPECT_THAT(The<TCritType>().switches, Each(1));
     EXPECT_EQ(The<TCritType>().flags & 0x180, 0u);
     EXPECT_EQ(AccountOf(kTransactionLists).Balance(), 0) << "the load closes its list";
+    EXPECT_THAT(LastCallTo("CreateTxList"), ElementsAre("false", "false", "0", "1", "false", "1", "false"));
 }
 
 TEST_F(LeftPane, OneLaunchGivesOneLoadAndALoadStartsListeningOnce)

@@ -407,6 +407,21 @@ TEST_P(BatchDeleteLinkWords, NameWhatARowIsLinkedTo)
 
 INSTANTIATE_TEST_SUITE_P(Cases, BatchDeleteLinkWords, testing::ValuesIn(kLinkCases));
 
+// The company's text of link types may hold an empty piece, which names nothing.
+TEST_F(BatchDeleteLoader, AnEmptyPieceOfTheLinkTypesNamesNothing)
+{
+    OpenCompany();
+    TransactionRecord invoice = Record(TViewType::Invoice, kToday);
+    invoice.linkTypes = "9,,4";
+    const ULONG own = AddTransaction(invoice);
+    for (const XmlRow& row : LoadAll(kInvoices))
+        if (row.at("TransactionId") == std::to_string(own))
+        {
+            EXPECT_EQ(row.at("LinkedTxns"), "PMT");
+            EXPECT_EQ(row.at("TransactionEnabled"), "false");
+        }
+}
+
 TEST_F(BatchDeleteLoader, APageHoldsOneRowMoreThanItsLimitAndAnUnpagedFetchReadsTheRest)
 {
     OpenCompany();

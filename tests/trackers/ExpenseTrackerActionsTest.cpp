@@ -3,9 +3,11 @@
 #include "src/trackers/expense/ExpenseTrackerDataMgr.h"
 #include "src/trackers/holders/MoneyBarDataLoader.h"
 #include "standin/control/Bills.h"
+#include "standin/control/CodePages.h"
 #include "standin/control/Commands.h"
 #include "standin/control/Company.h"
 #include "standin/control/ExpenseTracker.h"
+#include "standin/control/Forms.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Locks.h"
 #include "standin/control/Messages.h"
@@ -103,6 +105,16 @@ TEST_F(ExpenseTrackerActions, TheWindowGetsItsVendorsAndStartsFollowingChanges)
     EXPECT_TRUE(ExpenseTrackerDataMgr::IsListening());
 }
 
+// The list goes to the window in the thread's code page.
+TEST_F(ExpenseTrackerActions, TheVendorListIsConvertedInTheThreadsCodePage)
+{
+    The<CodePages>().thread = 1251;
+    SubscribeToMorvExpenseTrackerRepositoryEvents();
+    CallBack("RegisterForMorvAllVendorLoadCommand");
+    ASSERT_THAT(The<MoneyBar>().vendorData, SizeIs(1));
+    EXPECT_EQ(RowsOf(The<MoneyBar>().vendorData[0], L"AllName").at(0).at("MorvName"), "Zo? & <Fils>");
+}
+
 using ExpenseTrackerWindow = HostTest;
 
 TEST_F(ExpenseTrackerWindow, ACompanyWithoutVendorsStillGetsTheList)
@@ -194,7 +206,8 @@ TEST_F(ExpenseTrackerActions, PrintingNeedsTheRightAndAPurchaseOrderItsFormStyle
     const ULONG bill = Add(Bill);
     const ULONG order = Add(PurchaseOrder);
     EXPECT_FALSE(PrintPO(static_cast<int>(bill)));
-    Script("CPurchaseOrder::GetFormStyle", false);
+    ChangeTransaction(
+        order, [](TransactionRecord& record) { record.formStyle = 0; }, PurchaseOrder);
     EXPECT_FALSE(PrintPO(static_cast<int>(order)));
     EXPECT_FALSE(PrintBill(9999));
     DenyFeature(TViewToFeature(Bill), UserAction::Print);
@@ -226,6 +239,62 @@ TEST_F(ExpenseTrackerActions, ACheckPrintsAndIsSavedOnlyWhenAskedButTheAnswerIsA
     Fail("PrintOneCheck");
     EXPECT_FALSE(PrintCheck(static_cast<int>(check), true));
     EXPECT_EQ(CallCount("CTransaction::Save"), 1u);
+}
+
+// The check numbers are written through the target's own account, which the host may refuse to open for writing.
+TEST_F(ExpenseTrackerActions, ACheckPrintsOnTheWritableAccountOfItsTarget)
+{
+    const ULONG check = Add(Check);
+    const int writable = AddAccount({.name = "Checking, for writing"});
+    Script("CTarget::GetWritableCAccnt", writable);
+    PrintCheck(static_cast<int>(check), false);
+    EXPECT_THAT(LastCallTo("CTarget::GetWritableCAccnt"), ElementsAre(std::to_string(check), testing::_));
+    EXPECT_THAT(LastCallTo("WriteLockAccountForPrinting"), ElementsAre(std::to_string(writable), "true"));
+    EXPECT_THAT(LastCallTo("FeatureLockAccountForPrinting"), ElementsAre(std::to_string(bank), "true"));
+    EXPECT_THAT(Printed(), SizeIs(1));
+    EXPECT_EQ(Printed()[0].formId, 0) << "no form is in front";
+
+    // The check prints from the form in front.
+    const FormState& form = OpenTransactionForm({.recNum = check, .type = Check, .id = 731});
+    PrintCheck(static_cast<int>(check), false);
+    ASSERT_THAT(Printed(), SizeIs(2));
+    EXPECT_EQ(Printed()[1].formId, form.id);
+    CloseTransactionForms();
+
+    Script("CTarget::GetWritableCAccnt", 0);
+    PrintCheck(static_cast<int>(check), false);
+    EXPECT_THAT(Printed(), SizeIs(2));
+    EXPECT_EQ(CallCount("WriteLockAccountForPrinting"), 2u);
+    EXPECT_THAT(HeldLocks(), IsEmpty());
+}
+
+// A transaction that another user deleted still opens, as nothing; in multi-user mode each action says so. One that
+// cannot be opened at all says nothing.
+TEST_F(ExpenseTrackerActions, ATransactionDeletedElsewhereIsUnavailable)
+{
+    const ULONG order = Add(PurchaseOrder);
+    const ULONG check = Add(Check);
+    const ULONG bill = Add(Bill);
+    for (const ULONG gone : {order, check, bill})
+        DeleteTransaction(gone);
+    const auto actOnEach = [&] {
+        EXPECT_FALSE(PrintPO(static_cast<int>(order)));
+        EXPECT_FALSE(PrintCheck(static_cast<int>(check), true));
+        EmailBTIndividualTransaction(static_cast<int>(bill));
+        EXPECT_FALSE(PrintPO(9999));
+        EXPECT_FALSE(PrintCheck(9999, true));
+        EmailBTIndividualTransaction(9999);
+    };
+    actOnEach();
+    EXPECT_THAT(CallsTo("MorvWarnMsgO"), IsEmpty());
+    SetMultiUser();
+    actOnEach();
+    const auto warnings = CallsTo("MorvWarnMsgO");
+    ASSERT_THAT(warnings, SizeIs(3));
+    for (const Texts& warning : warnings)
+        EXPECT_THAT(warning, Contains("1978"));
+    EXPECT_THAT(Printed(), IsEmpty());
+    EXPECT_THAT(CallsTo("CMailMessage::Send"), IsEmpty());
 }
 
 TEST_F(ExpenseTrackerActions, ADuplicateIsANewTransactionAndAFailedOneSaysSo)
@@ -290,6 +359,8 @@ TEST_F(ExpenseTrackerActions, AnOrderBecomesABillOfItsOpenAmountAndIsReceived)
     EXPECT_THAT(bill->lines, SizeIs(2));
     EXPECT_TRUE(FindTransaction(order)->received);
     EXPECT_THAT(CallsTo("EditTrans"), SizeIs(1));
+    // The order's lines were added to the bill, which is then recalculated; an order without lines adds none.
+    EXPECT_EQ(CallCount("CBill::Recalculate"), 1u);
 
     // A form that does not open gives false, and the bill is never entered.
     const ULONG other = Add(PurchaseOrder);
@@ -297,6 +368,7 @@ TEST_F(ExpenseTrackerActions, AnOrderBecomesABillOfItsOpenAmountAndIsReceived)
     EXPECT_FALSE(ConvertPurchaseOrderToBill(static_cast<int>(other)));
     EXPECT_FALSE(ConvertPurchaseOrderToBill(9999));
     EXPECT_THAT(AllTransactions(), SizeIs(3));
+    EXPECT_EQ(CallCount("CBill::Recalculate"), 1u);
 }
 
 TEST_F(ExpenseTrackerActions, AnEmailGoesUnlessAnotherUserChangedTheTransaction)

@@ -323,11 +323,19 @@ TEST_F(IncomeTrackerActions, AnEstimateIsMadeInactiveOnlyWhenItsSaveSucceeds)
     const InactiveCase cases[] = {
         {"plain", [](ULONG) {}, 1, true, true},
         {"prepayment",
-         [](ULONG) {
+         [](ULONG estimate) {
              SetPref("PrePaymentEnabled", true);
-             Script("PrepaymentsDBManager::IsTxnAssociatedWithPrepayment", true);
+             LinkTransactions(estimate, AddTransaction({.type = TViewType::ReceivePayment, .date = {2024, 3, 1}}),
+                              TxnLinkType::Payment);
          },
          2, false, false},
+        {"prepayments on, only a sales order taken",
+         [](ULONG estimate) {
+             SetPref("PrePaymentEnabled", true);
+             LinkTransactions(estimate, AddTransaction({.type = TViewType::SalesOrder, .date = {2024, 3, 1}}),
+                              TxnLinkType::EstimateSalesOrder);
+         },
+         1, true, true},
         {"prepayments on, none taken", [](ULONG) { SetPref("PrePaymentEnabled", true); }, 1, true, true},
         {"locked by another user",
          [](ULONG estimate) { LockAsOtherUser(TransactionLock(estimate, TViewType::Estimate), "Bo"); }, 0, false, true},
@@ -349,7 +357,6 @@ TEST_F(IncomeTrackerActions, AnEstimateIsMadeInactiveOnlyWhenItsSaveSucceeds)
         ClearFaults();
         UnlockAsOtherUser(TransactionLock(sales.estimate, TViewType::Estimate));
         SetPref("PrePaymentEnabled", false);
-        Script("PrepaymentsDBManager::IsTxnAssociatedWithPrepayment", false);
     }
 }
 

@@ -122,6 +122,12 @@ TEST_F(IncomeTrackerPrinting, TheStyleOfAHostTransaction)
     EXPECT_NE(GetFormStyle(invoice.Get()), nullptr);
     EXPECT_EQ(GetFormStyle(journal.Get()), nullptr);
     EXPECT_EQ(GetFormStyle(nullptr), nullptr);
+
+    // An invoice may have no style.
+    ChangeTransaction(
+        company.invoice, [](TransactionRecord& record) { record.formStyle = 0; }, TViewType::Invoice);
+    const OpenedTransaction<> plain = OpenTransaction(company.invoice);
+    EXPECT_EQ(GetFormStyle(plain.Get()), nullptr);
 }
 
 TEST_F(IncomeTrackerPrinting, AJournalEntryPrintsOnlyWithTheRightToPrintJournalEntries)

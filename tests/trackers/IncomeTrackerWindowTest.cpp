@@ -157,7 +157,11 @@ TEST_F(IncomeTrackerWindow, HistoryAndJournalOfOneTransaction)
         ClearTransactions();
         const ULONG invoice = AddTransaction({.type = TViewType::Invoice, .date = {2024, 3, 1}});
         const ULONG receipt = AddTransaction({.type = TViewType::SalesReceipt, .date = {2024, 3, 1}});
-        Script("DoTransHistory", item.history);
+        // Something that paid it is its history.
+        if (item.history)
+            for (const ULONG sale : {invoice, receipt})
+                LinkTransactions(sale, AddTransaction({.type = TViewType::Deposit, .date = {2024, 3, 2}}),
+                                 TxnLinkType::Deposit);
         ClearJournal();
         const ULONG recNum = !item.found ? 9999 : std::string_view(item.typeName) == "Invoice" ? invoice : receipt;
         OnExecuteAppCommandMoneybarBar(item.command, item.typeName, static_cast<int>(recNum));

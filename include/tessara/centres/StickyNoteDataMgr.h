@@ -11,4 +11,6 @@ public:
     static void LoadNote();
     // Over the host's main client area; left unset when that cannot be measured.
     static void SetPosition();
+    // The note has nothing of its own to push to its view model.
+    static void UpdateViewModel();
 };

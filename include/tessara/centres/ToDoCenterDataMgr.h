@@ -25,6 +25,7 @@ public:
     static void InitState();
     static void SaveState();
     static void TermDataChangeListener();
+    static void InitDataChangeListener();
 
 private:
     // False, with the text untouched, when no company file is open.

@@ -8,4 +8,6 @@ class TESSARA_API MorvFormNavBarMgr
 {
 public:
     static void InitViewModelEvents(LONG value);
+    // The ribbon places itself.
+    static void MorvFormNavBarSetPosition();
 };

@@ -19,4 +19,8 @@ public:
 
     // Loads the record into the front form, when there is one.
     static void SetMasterId(ULONG recNum);
+    // The pane lists its reminders itself.
+    static void LoadReminderTxListHomePage();
+
+    ~TransactionLeftPaneDataMgr();
 };

@@ -17,6 +17,8 @@ class AttachmentRecordForm;
 // What a document is attached to when its entity kind is this: a name of the host's name list, whose record number is
 // the entity ident.
 inline constexpr short kNameEntityKind = 1;
+// A transaction: the entity type is its TViewType and the ident its record number.
+inline constexpr short kTransactionEntityKind = 2;
 
 // Made with new and destroyed through its virtual destructor, by whoever made it. Text getters give the record's own
 // text, good until the record changes; the setters that take a functor copy the text.

@@ -30,6 +30,8 @@ public:
 
     // Rereads what another user of the company file may have changed.
     void OnMultiUserRefresh();
+    // Every such window can be reread.
+    TESSARA_DOMAIN_MEMBER bool OnIsMultiUserRefreshable();
 
     TESSARA_DOMAIN_MEMBER HWND GetHWnd() const;
     TESSARA_DOMAIN_MEMBER void SetHwnd(HWND window);

@@ -38,6 +38,8 @@ public:
     // The role's entitlements, in the host's order; the caller deletes the vector and its entries. `area` -1 takes
     // every area; `inherited` adds those of the roles that the role includes.
     static std::vector<EntitlementDef*>* GetEntitlements(int roleId, int area, bool inherited);
+    // Whether the role may do everything. A null definition stands for the role's own.
+    static bool GetIfFullAccessIsAllowed(const RoleDef* definition, int roleId);
 };
 
 } // namespace PM

@@ -3,14 +3,17 @@
 // What a user's rights are given for. The host has some hundreds; TViewToFeature gives those of the transactions.
 enum class ProgramFeature : int
 {
+    Bills = 20,
     TimeTracking = 44,
     VehicleMileage = 115,
+    MileageVehicles = 154, // the vehicles of mileage tracking
     Insights = 184,
 };
 
 enum class UserAction : int
 {
     View = 0,
+    Create = 1,
     Print = 3,
     Modify = 5,
 };

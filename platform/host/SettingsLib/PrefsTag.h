@@ -10,6 +10,13 @@
 class CCustomStyle;
 struct PrefsValues;
 
+// Which form of mileage tracking the company uses.
+enum class TrackMileageVersionTag : short
+{
+    Classic = 0,
+    NewMode = 1,
+};
+
 enum class EMAILSendPrefType : int
 {
     HostService = 1,
@@ -41,7 +48,9 @@ public:
 
     // Features in use.
     bool GetUseANumbers() const; // account numbers
+    bool GetUseClasses() const;  // class tracking
     bool GetUseMultiCurrency() const;
+    TrackMileageVersionTag GetTrackMileagePref() const;
     bool GetSalesTaxEnabled() const;
     short GetUseClasses() const;        // non-zero with class tracking
     bool GetAssignClasses() const;      // names carry a class
@@ -60,7 +69,8 @@ public:
     bool GetSaveTransBeforePrint() const;
     void GetBillPaymentStyle(CCustomStyle& style) const;
     void GetPaymentReceiptStyle(CCustomStyle& style) const;
-    bool GetOneWindowMode() const; // the host keeps every window maximised
+    bool GetOneWindowMode() const;     // the host keeps every window maximised
+    short GetBillDueDateDelay() const; // the days from a bill's date to its due date, when its terms say none
     // 1 when the host stays loaded in the background for quick start-ups; the host keeps it as a byte.
     std::uint8_t GetKeepRunningForQuickStartups() const;
 

@@ -70,6 +70,9 @@ class DQEWrapper
 public:
     // The flag is the engine's; the bridge's queries pass true or nothing.
     explicit DQEWrapper(bool flag = false);
+    // One of the engine's canned queries, by name; it selects, filters and sorts on its own, and takes its parameters
+    // by name. A name that the engine does not know fails when the query runs.
+    explicit DQEWrapper(const char* cannedQuery);
     DQEWrapper(const DQEWrapper&) = delete;
     DQEWrapper& operator=(const DQEWrapper&) = delete;
     ~DQEWrapper();
@@ -87,6 +90,9 @@ public:
     DQE::Statement SetStatement(unsigned int field, DQE::SelectOp op, const char* value);
     DQE::Statement SetStatement(unsigned int field, DQE::SelectOp op, DateType32 value);
     DQE::Statement SetStatement(DQE::Statement left, DQE::SelectOp op, DQE::Statement right);
+
+    // A parameter of a canned query, as text. One that is never set has no value.
+    void SetActualParameter(const char* name, const char* value);
 
     // Fails for a field or record kind that the engine does not know, and for a statement that was never made.
     Util::Status DoQuery();

@@ -39,6 +39,9 @@ private:
 
 inline constexpr DateType32 NullDate;
 
+// A date of its fields, in the host's order. A field that a date cannot hold gives a date that is not valid.
+DateType32 CreateDate(short day, short month, short year);
+
 // Today, by the host's clock.
 DateType32 GetSystemDate();
 // Now by the machine's own clock, whatever date the host works at, in seconds since 1970.

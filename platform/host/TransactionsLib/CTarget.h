@@ -3,14 +3,19 @@
 #include "platform/host/ListsLib/CSite.h"
 #include "platform/host/TxnModelLib/TargType.h"
 
-// One line of an open transaction, which owns it. A test or a setter refuses with a result below 0.
+// One line of an open transaction, or its main target, which stands for the whole; the transaction owns it. A test or a
+// setter refuses with a result below 0.
 class CTarget
 {
 public:
+    static constexpr std::size_t kMainTarget = static_cast<std::size_t>(-1);
+
     CTarget(TransactionRecord& record, std::size_t line) : m_record(record), m_line(line) {}
 
     ULONG GetLineId() const;
     CAccnt GetAccount() const;
+    // The same account, opened for changes; not valid when it cannot be changed now.
+    CAccnt GetWritableCAccnt() const;
     CName GetName() const;
     CItem GetItem() const;
     BalType GetAmount() const;

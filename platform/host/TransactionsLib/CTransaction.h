@@ -78,6 +78,8 @@ public:
     LONG CanSetDirectDeposit(bool value) const;
     HRESULT SetDirectDeposit(bool value, const CBFunctor0& change = {});
 
+    // The main target, which the transaction owns.
+    CTarget* GetTarget();
     int GetLineCount() const;
     // From 0; null beyond the last.
     CTarget* GetLine(int index);

@@ -65,6 +65,10 @@ constexpr BalType BalSubtract(const BalType& left, const BalType& right)
     return BalAdd(left, BalNegate(right));
 }
 
+// An amount of whole units and hundredths, below zero when `sign` is not 0. Hundredths outside 0 to 99, or a whole
+// part below zero, make an invalid amount.
+BalType BalCreate(int sign, std::int64_t dollars, std::int64_t cents);
+
 enum MoneyFormat : UINT
 {
     kMoneyPlain = 0, // -1234.50

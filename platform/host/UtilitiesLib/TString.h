@@ -226,10 +226,21 @@ inline TString TString::Mid(std::int64_t start, std::int64_t count) const
     return {c_str() + start, static_cast<std::size_t>(count == -1 ? rest : std::min(count, rest))};
 }
 
+// In place: a shared block is copied first, as any write copies it, and keeps the copy's size.
 inline int TString::Remove(char character, CaseSensitivity mode)
 {
-    const char pattern[] = {character, '\0'};
-    return Replace(pattern, "", mode);
+    if (character == '\0')
+        return 0;
+    int count = 0;
+    for (std::size_t start = 0; const char* found = FindCharacter(c_str(), character, start, mode); ++count)
+    {
+        start = static_cast<std::size_t>(found - c_str());
+        MakeWritable(false, 1);
+        const std::size_t length = Length();
+        std::memmove(m_text + start, m_text + start + 1, length - start);
+        Block()->lengthPlusOne = length;
+    }
+    return count;
 }
 
 inline int TString::Replace(const char* pattern, const char* replacement, CaseSensitivity mode)

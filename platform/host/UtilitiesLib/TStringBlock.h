@@ -84,14 +84,17 @@ struct TStringBlock
         return grown;
     }
 
-    // An unshared copy with room for at least `bytes`.
+    // An unshared copy with room for at least `bytes`: all of this block but its end guard, header included, in a block
+    // that is never smaller than this one.
     [[nodiscard]] TStringBlock* Copy(std::size_t bytes)
     {
         const std::size_t capacity = GrownCapacity(std::max(bytes, Length() + 1));
-        TStringBlock* copy = Allocate(std::max<std::size_t>(capacity + kOverhead, size));
+        std::size_t granted = std::max<std::size_t>(capacity + kOverhead, size);
+        auto* copy = static_cast<TStringBlock*>(TStringAllocatorMemAllocate(granted));
+        std::memcpy(copy, this, size - sizeof kGuard);
+        copy->count = 1;
         copy->flags = flags & ~kStatic;
-        copy->lengthPlusOne = lengthPlusOne;
-        std::memcpy(copy->Characters(), Characters(), Capacity());
+        copy->SetSize(granted);
         return copy;
     }
 

@@ -51,3 +51,5 @@ TESSARA_EXPORT HWND LaunchStickyNoteUI(HWND parent, int x, int y, int width, int
     StickyNoteDataMgr::InitViewModelEvents();
     return StickyNoteWindow::Launch(parent, x, y, width, height);
 }
+
+void StickyNoteDataMgr::UpdateViewModel() {}

@@ -191,3 +191,5 @@ void ToDoCenterDataMgr::SaveState() {}
 void ToDoCenterDataMgr::TermDataChangeListener() {}
 
 TESSARA_EXPORT void SaveToDoRPTState() {}
+
+void ToDoCenterDataMgr::InitDataChangeListener() {}

@@ -21,17 +21,10 @@ inline std::string Decimal(long long number)
 }
 
 // Appends the key after those already put, even when it is there already.
-inline void PutText(boost::property_tree::ptree& object, const char* key, std::string_view value)
-{
-    // The tree copies what it is given, so the text goes into the child that it made.
-    object.push_back({key, boost::property_tree::ptree()})->second.data().assign(value);
-}
+void PutText(boost::property_tree::ptree& object, const char* key, std::string_view value);
 
 // A new member at the end of a JSON array, which the tree keeps under the empty key.
-inline boost::property_tree::ptree& AppendMember(boost::property_tree::ptree& array)
-{
-    return array.push_back({std::string(), boost::property_tree::ptree()})->second;
-}
+boost::property_tree::ptree& AppendMember(boost::property_tree::ptree& array);
 
 // Puts the list under its key, emptying it, unless it has no member: an empty list is left out of the document.
 inline void PutListIfAny(boost::property_tree::ptree& document, const char* key, boost::property_tree::ptree& list)

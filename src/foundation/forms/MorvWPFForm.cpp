@@ -50,3 +50,8 @@ std::int64_t MorvWPFForm::FormProc(FormWinTag* window, FormEventType event, Form
         return 0;
     }
 }
+
+bool MorvWPFForm::OnIsMultiUserRefreshable()
+{
+    return true;
+}

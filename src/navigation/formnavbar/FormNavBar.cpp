@@ -216,3 +216,5 @@ void MorvFormNavBarMgr::InitViewModelEvents(LONG value)
 {
     MorvFormNavBarViewModelEventWrapper{value};
 }
+
+void MorvFormNavBarMgr::MorvFormNavBarSetPosition() {}

@@ -92,3 +92,7 @@ void TransactionLeftPaneDataMgr::SetMasterId(ULONG recNum)
         form->SelectRecord(recNum, &answer);
     }
 }
+
+void TransactionLeftPaneDataMgr::LoadReminderTxListHomePage() {}
+
+TransactionLeftPaneDataMgr::~TransactionLeftPaneDataMgr() = default;

@@ -24,15 +24,17 @@ namespace {
 constexpr const char* kPayBills = "morvw:paybills";
 constexpr const char* kEnterBill = "morvw:bill";
 
-// Opens the transaction and hands it to `act` when the user may print it; a transaction that opened but cannot be
-// printed tells the user so in multi-user mode.
+// Opens the transaction and hands it to `act` when the user may print it. One that opened but is gone (another user
+// deleted it) or may not be printed tells the user so in multi-user mode; one that did not open says nothing.
 template <class Act>
 bool WithPrintRight(int recNum, Act&& act)
 {
-    const OpenedTransaction<> transaction = OpenTransaction(static_cast<ULONG>(recNum));
-    if (!transaction)
+    bool opened = false;
+    const OpenedTransaction<> transaction = OpenTransaction(static_cast<ULONG>(recNum), TViewType::None, &opened);
+    if (!opened)
         return false;
-    if (!FeaturePermissionAvailable(TViewToFeature(transaction->GetViewType()), UserAction::Print, true))
+    if (!transaction ||
+        !FeaturePermissionAvailable(TViewToFeature(transaction->GetViewType()), UserAction::Print, true))
     {
         WarnUnavailable();
         return false;
@@ -66,7 +68,8 @@ void PrintCheckOf(CTransaction& transaction, bool saveAfterPrint)
     LockReturnInfoType answer = kNoLock;
     if (FAILED(transaction.AcquireWriteLock(&answer)))
         return;
-    const CAccnt writable = transaction.GetAccount();
+    const CTarget* target = transaction.GetTarget();
+    const CAccnt writable = target ? target->GetWritableCAccnt() : CAccnt();
     if (!writable.IsValid() || !WriteLockAccountForPrinting(writable, true))
         return;
     const ScopeExit accountLock([&] { ReleaseAccountForPrinting(writable); });
@@ -137,7 +140,10 @@ bool CloseOrder(int recNum)
 
 void EmailTransaction(int recNum)
 {
-    const OpenedTransaction<> transaction = OpenTransaction(static_cast<ULONG>(recNum));
+    bool opened = false;
+    const OpenedTransaction<> transaction = OpenTransaction(static_cast<ULONG>(recNum), TViewType::None, &opened);
+    if (opened && !transaction)
+        WarnUnavailable();
     if (!transaction || WarnIfChangedElsewhere(*transaction))
         return;
     const std::unique_ptr<CMailMessage> message(CMailMessage::Create(transaction.Get()));

@@ -260,3 +260,5 @@ void OnMergeVendorsCloseCommand()
         MergeVendorsWindow::SetRunStatus(false);
     });
 }
+
+MergeVendorsDataMgr::~MergeVendorsDataMgr() = default;

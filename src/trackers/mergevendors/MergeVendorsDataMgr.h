@@ -4,9 +4,13 @@
 // vendor types, balances moved by transactions and the facts of the vendors picked for merging reach the window at
 // once.
 
+#include "tessara/export.h"
+
 class MergeVendorsDataMgr
 {
 public:
+    TESSARA_API ~MergeVendorsDataMgr();
+
     // Does nothing when already listening.
     static void InitDataChangeListener();
     static void TerminateDataChangeListener();

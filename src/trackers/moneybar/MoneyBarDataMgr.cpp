@@ -265,3 +265,5 @@ void EndIncomeTrackerWindow()
     MoneyBarDataMgr::TerminateDataChangeListener();
     ReleaseTimeAndCostsView();
 }
+
+MoneyBarDataMgr::~MoneyBarDataMgr() = default;

@@ -3,9 +3,13 @@
 // The income tracker's change listener: while it exists, each change to a transaction or a customer reaches the
 // window as one row or one customer record, before the host's notice returns.
 
+#include "tessara/export.h"
+
 class MoneyBarDataMgr
 {
 public:
+    TESSARA_API ~MoneyBarDataMgr();
+
     // Does nothing when already listening.
     static void InitDataChangeListener();
     static void TerminateDataChangeListener();

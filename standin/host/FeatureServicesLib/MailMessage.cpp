@@ -120,7 +120,7 @@ int CAttachmentMessage::GetFormType() const
 
 bool CAttachmentMessage::IsSentAsPDF() const
 {
-    return Ask("CAttachmentMessage::IsSentAsPDF").Or(true);
+    return Ask("CAttachmentMessage::IsSentAsPDF").Or(The<Mail>().formsAsPdf);
 }
 
 Util::TString CAttachmentMessage::GetReferenceText() const
@@ -399,7 +399,9 @@ CMessageTemplateList* CMailMessage::GetMessageTemplates()
 
 int CMailMessage::GetEInvoicePaymentInfoForEmailUI(CTransactionMessage* attachment) const
 {
-    return Ask("CMailMessage::GetEInvoicePaymentInfoForEmailUI", attachment->GetMasterRecordNumber()).Or(3);
+    const auto invoice = FindTransaction(attachment->GetMasterRecordNumber(), attachment->GetTransactionType());
+    const int info = invoice && invoice->payOnline ? The<Mail>().onlinePaymentInfo : 0;
+    return Ask("CMailMessage::GetEInvoicePaymentInfoForEmailUI", attachment->GetMasterRecordNumber()).Or(info);
 }
 
 void CMailMessage::AddEInvoiceLinkToCoverletter(CTransactionMessage* attachment, std::string& body,

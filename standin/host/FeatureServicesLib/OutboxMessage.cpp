@@ -3,6 +3,7 @@
 #include "platform/host/FeatureServicesLib/MailMessage.h"
 #include "platform/host/FeatureServicesLib/TransactionMessage.h"
 #include "standin/control/Calls.h"
+#include "standin/control/Mail.h"
 #include "standin/control/Outbox.h"
 
 #include <algorithm>
@@ -26,9 +27,38 @@ void CMailMessage::CheckEmailAddrs()
     Record("CMailMessage::CheckEmailAddrs");
 }
 
+// The message takes the company's templates as they are now, and the texts of its own one: the template that it names,
+// or without a name the company's default. A name that the company no longer has is left alone. Mode 0 keeps a subject
+// or cover letter that differs from what the message's template gave it.
 void CMailMessage::ApplyAllMessageTemplates(int mode)
 {
     Record("CMailMessage::ApplyAllMessageTemplates", mode);
+    const auto& company = The<Mail>().templates;
+    const auto named = [](const Util::TString& name) {
+        return [&name](const auto& record) { return record.name == name.c_str(); };
+    };
+    const auto before = std::find_if(m_templates.begin(), m_templates.end(), named(m_templateName));
+    const bool typed =
+        before != m_templates.end() && (!(m_subject == before->subject) || !(m_coverLetter == before->body));
+    m_templates.clear();
+    for (const auto& stored : company)
+        m_templates.push_back({stored.name, stored.subject, stored.body, stored.timeStamp});
+
+    auto chosen = std::find_if(company.begin(), company.end(), named(m_templateName));
+    if (m_templateName.IsEmpty())
+    {
+        chosen = std::find_if(company.begin(), company.end(), [](const auto& record) { return record.isDefault; });
+        if (chosen == company.end())
+            chosen = company.begin();
+    }
+    if (chosen == company.end())
+        return;
+    m_templateName = chosen->name;
+    if (mode != 0 || !typed)
+    {
+        m_subject = chosen->subject;
+        m_coverLetter = chosen->body;
+    }
 }
 
 // Each form goes as a file of its own name, numbered by its transaction; asking again adds none twice.

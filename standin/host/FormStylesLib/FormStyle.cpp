@@ -44,7 +44,7 @@ bool SalesFormStyle::Print(TEditHandle transaction)
 
 CFormStyle* CSalesTransaction::GetFormStyle() const
 {
-    if (!Ask("CSalesTransaction::GetFormStyle", GetRecNum()).Or(true, false))
+    if (!Ask("CSalesTransaction::GetFormStyle", GetRecNum()).Or(Record().formStyle != 0, false))
         return nullptr;
     return &The<Printing>().salesStyles[GetViewType()];
 }

@@ -33,10 +33,15 @@ int SendLockErrorMany::GetMessageRes() const
     return kSendLockErrorMany;
 }
 
+// A sentence for each flag that is set.
 Util::TString SendLockErrorMany::CreateMessageStr() const
 {
+    constexpr const char* kSentences[] = {" Some are open in forms.", " Some are being printed.",
+                                          " They were left out.", " Try again when they are free."};
     Util::TString text = "Some transactions cannot be sent now, because other users are using them.";
-    text += m_flags[2] ? " They were left out." : "";
+    for (std::size_t flag = 0; flag < std::size(kSentences); ++flag)
+        if (m_flags[flag])
+            text += kSentences[flag];
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "standin/control/Lists.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 using namespace standin;
@@ -29,15 +30,28 @@ bool Refuse(Util::TString& message, const std::string& why)
     return false;
 }
 
+// A script, which may answer each line apart (OnCall), gives whether the line passes and, when it does not, the
+// message.
+std::optional<bool> Scripted(const Reply& reply, Util::TString& message)
+{
+    if (!reply.Scripted())
+        return std::nullopt;
+    const bool passed = reply.Output<bool>(0);
+    return passed || Refuse(message, reply.Output<std::string>(1));
+}
+
 } // namespace
 
 bool CTransactionForm::GeneralSerialOrLotNumberValidation(CTarget* line, bool showPopup, Util::TString& message,
                                                           int* popupAnswer)
 {
-    if (Fails("CTransactionForm::GeneralSerialOrLotNumberValidation", line->GetLineId(), showPopup))
+    const Reply reply = Ask("CTransactionForm::GeneralSerialOrLotNumberValidation", line->GetLineId(), showPopup);
+    if (reply.Failed())
         return Refuse(message, "The serial numbers cannot be checked.");
     if (popupAnswer)
         *popupAnswer = 0;
+    if (const auto passed = Scripted(reply, message))
+        return *passed;
     const auto units = Bal2Double(line->GetQuantity());
     const auto entered = Numbers(*line).size();
     if (static_cast<double>(entered) == units)
@@ -50,8 +64,12 @@ bool CTransactionForm::GeneralSerialOrLotNumberValidation(CTarget* line, bool sh
 bool CTransactionForm::OutgoingSerialOrLotNumberValidation(CTarget* line, CTarget* source, bool showPopup,
                                                            Util::TString& message)
 {
-    if (Fails("CTransactionForm::OutgoingSerialOrLotNumberValidation", line->GetLineId(), source != nullptr, showPopup))
+    const Reply reply =
+        Ask("CTransactionForm::OutgoingSerialOrLotNumberValidation", line->GetLineId(), source != nullptr, showPopup);
+    if (reply.Failed())
         return Refuse(message, "The stock cannot be checked.");
+    if (const auto passed = Scripted(reply, message))
+        return *passed;
     const auto& stock = RecordOf<ItemRecord>(line->GetItem()).serialNumbers;
     for (const std::string& number : Numbers(*line))
         if (std::find(stock.begin(), stock.end(), number) == stock.end())

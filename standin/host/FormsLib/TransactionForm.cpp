@@ -110,9 +110,14 @@ void CTransactionSubForm::RefreshPayOnline()
     Record("CTransactionSubForm::RefreshPayOnline");
 }
 
+// The control is journalled by its id in the form: -1 for none, 0 for one that is not the form's.
 void CTransactionSubForm::RefuseDirectDeposit(short fieldId, FormObjTag* control, LONG code)
 {
-    Record("CTransactionSubForm::RefuseDirectDeposit", fieldId, control != nullptr, code);
+    short controlId = control ? 0 : -1;
+    for (const auto& [id, held] : Form().record->controls)
+        if (&held == control)
+            controlId = id;
+    Record("CTransactionSubForm::RefuseDirectDeposit", fieldId, controlId, code);
 }
 
 void CTransactionSubForm::RecalculateBill()

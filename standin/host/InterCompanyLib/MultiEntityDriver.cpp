@@ -574,11 +574,18 @@ MEStatusCode MultiEntityDriver::GetListOfTxnTargetEntries(std::vector<METxnInfo>
     if (Fails("MultiEntityDriver::GetListOfTxnTargetEntries", DayKey(start), DayKey(end)))
         return kMEDatabaseError;
     // A null bound is the lowest or the highest day there is.
+    const std::string first = start.IsZero() ? std::string() : DayKey(start);
+    const std::string last = end.IsZero() ? std::string("9999-99-99") : DayKey(end);
+    // Counted first, from the index alone, so that a long period is read into the list without moving it.
+    Prepared& count = Statement("SELECT COUNT(*) FROM me_targets WHERE day BETWEEN ? AND ?");
+    if (count.Bind(1, first).Bind(2, last).Step())
+        entries.reserve(entries.size() + static_cast<std::size_t>(count.Number(0)));
+    count.Reset();
     ReadTargets(Statement("SELECT txn_id, target_id, type, state, realm, company, request_id, amount, currency, "
                           "to_name, due_from, due_to, expense, date FROM me_targets WHERE day BETWEEN ? AND ? "
                           "ORDER BY day, seq")
-                    .Bind(1, start.IsZero() ? std::string() : DayKey(start))
-                    .Bind(2, end.IsZero() ? std::string("9999-99-99") : DayKey(end)),
+                    .Bind(1, first)
+                    .Bind(2, last),
                 entries);
     return kMESuccess;
 }

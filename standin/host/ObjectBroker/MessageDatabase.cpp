@@ -81,8 +81,13 @@ class Database : public ComObject<IMessageDatabase>
     {
         *records = nullptr;
         const HRESULT result = Ask("IMessageDatabase::Query", context, type, filter, limit).Or(S_OK, E_FAIL);
-        if (result == S_OK)
-            *records = new MessageSet(RowsOf(Narrowed(context), Narrowed(type), Narrowed(filter)));
+        if (result != S_OK)
+            return result;
+        Rows rows = RowsOf(Narrowed(context), Narrowed(type), Narrowed(filter));
+        // The first records of the context, up to the limit.
+        if (limit > 0 && rows.size() > static_cast<std::size_t>(limit))
+            rows.resize(static_cast<std::size_t>(limit));
+        *records = new MessageSet(std::move(rows));
         return result;
     }
 

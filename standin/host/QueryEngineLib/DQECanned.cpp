@@ -78,7 +78,9 @@ constexpr Field kSendFields[] = {
 constexpr Field kHistoryFields[] = {
     [](const TransactionRecord& txn, DQEField& field) {
         std::string& text = field.Text();
-        text.clear();
+        text = txn.linkTypes.value_or("");
+        if (txn.linkTypes)
+            return;
         for (const TxnLink& link : standin::LinksOf(txn.recNum))
             text.append(text.empty() ? "" : ",").append(std::to_string(static_cast<int>(link.type)));
     },

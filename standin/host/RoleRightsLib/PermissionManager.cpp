@@ -26,3 +26,9 @@ std::vector<PM::EntitlementDef*>* PM::PermissionManager::GetEntitlements(int rol
                 entitlements->push_back(new EntitlementDef(each.firstId, each.secondId, each.anyAction));
     return entitlements;
 }
+
+bool PM::PermissionManager::GetIfFullAccessIsAllowed(const RoleDef* definition, int roleId)
+{
+    Record("PermissionManager::GetIfFullAccessIsAllowed", definition ? definition->roleId : roleId, roleId);
+    return The<RoleEntitlements>().fullAccess.contains(definition ? definition->roleId : roleId);
+}

@@ -145,9 +145,19 @@ bool PrefsTag::GetUseANumbers() const
     return Get<bool>(m_values, "PrefsTag::GetUseANumbers");
 }
 
+bool PrefsTag::GetUseClasses() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetUseClasses");
+}
+
 bool PrefsTag::GetUseMultiCurrency() const
 {
     return Get<bool>(m_values, "PrefsTag::GetUseMultiCurrency");
+}
+
+TrackMileageVersionTag PrefsTag::GetTrackMileagePref() const
+{
+    return static_cast<TrackMileageVersionTag>(Get<short>(m_values, "PrefsTag::GetTrackMileagePref"));
 }
 
 bool PrefsTag::GetSalesTaxEnabled() const
@@ -228,6 +238,11 @@ void PrefsTag::GetPaymentReceiptStyle(CCustomStyle& style) const
 bool PrefsTag::GetOneWindowMode() const
 {
     return Get<bool>(m_values, "PrefsTag::GetOneWindowMode");
+}
+
+short PrefsTag::GetBillDueDateDelay() const
+{
+    return Get<short>(m_values, "PrefsTag::GetBillDueDateDelay");
 }
 
 std::uint8_t PrefsTag::GetKeepRunningForQuickStartups() const

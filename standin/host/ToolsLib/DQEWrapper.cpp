@@ -110,6 +110,9 @@ const char* Comparison(SelectOp op)
 
 struct Query
 {
+    std::string canned; // empty for an ad-hoc query
+    std::vector<std::pair<std::string, std::string>> parameters;
+
     std::vector<unsigned int> trans;
     std::vector<Selection> selections;
     std::vector<std::pair<unsigned int, SortDirection>> sorting;
@@ -284,11 +287,34 @@ struct Query
         }
     }
 
+    void RunCanned()
+    {
+        const standin::CannedQuery* query = standin::FindCannedQuery(canned);
+        if (!query)
+            throw QueryFailure("no canned query " + canned);
+        kinds = query->kinds;
+        Database& database = standin::TheDatabase();
+        const standin::SavePoint undone(database);
+        Load(database);
+        Prepared statement(database, query->sql);
+        for (const auto& [name, value] : parameters)
+            if (const int index = statement.ParameterIndex(":" + name); index > 0)
+                statement.Bind(index, value);
+        while (statement.Step())
+        {
+            ResultRow& row = rows.emplace_back();
+            for (int column = 0; column < statement.Columns(); ++column)
+                row.values.push_back(statement.Value(column));
+        }
+    }
+
     void Run()
     {
         rows.clear();
         next = 0;
         kinds.clear();
+        if (!canned.empty())
+            return RunCanned();
         std::vector<QueryValue> bindings;
         std::vector<int> specials;
         const std::string sql = Sql(bindings, specials);
@@ -340,6 +366,17 @@ std::int64_t NumberAt(const DQE::ResultRow* row, int column)
 } // namespace
 
 DQEWrapper::DQEWrapper(bool) : m_query(std::make_unique<DQE::Query>()) {}
+
+DQEWrapper::DQEWrapper(const char* cannedQuery) : m_query(std::make_unique<DQE::Query>())
+{
+    standin::Record("DQEWrapper::DQEWrapper", cannedQuery);
+    m_query->canned = cannedQuery && *cannedQuery ? cannedQuery : "(unnamed)";
+}
+
+void DQEWrapper::SetActualParameter(const char* name, const char* value)
+{
+    m_query->parameters.emplace_back(name ? name : "", value ? value : "");
+}
 
 DQEWrapper::~DQEWrapper() = default;
 

@@ -106,6 +106,14 @@ LONG DateMinusDate(DateType32 later, DateType32 earlier)
     return Date2JDate(later) - Date2JDate(earlier);
 }
 
+DateType32 CreateDate(short day, short month, short year)
+{
+    // A month or day beyond what a date holds would otherwise wrap into a valid one.
+    if (day < 0 || day > 255 || month < 0 || month > 255 || year < 0)
+        return DateType32(0, 13, 0);
+    return DateType32(year, month, day);
+}
+
 DateType32 DateAdd(DateType32 date, LONG days)
 {
     return date.IsZero() ? date : JDate2Date(static_cast<LONG>(std::int64_t{Date2JDate(date)} + days));

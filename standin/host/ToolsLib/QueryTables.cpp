@@ -17,6 +17,12 @@ std::map<unsigned int, QueryTable>& Tables()
     return tables;
 }
 
+std::map<std::string, CannedQuery>& CannedQueries()
+{
+    static std::map<std::string, CannedQuery> queries;
+    return queries;
+}
+
 struct SpecialType
 {
     int code;
@@ -39,6 +45,17 @@ const QueryTable* FindQueryTable(unsigned int kind)
 {
     const auto found = Tables().find(kind);
     return found == Tables().end() ? nullptr : &found->second;
+}
+
+void RegisterCannedQuery(std::string name, CannedQuery query)
+{
+    CannedQueries()[std::move(name)] = std::move(query);
+}
+
+const CannedQuery* FindCannedQuery(const std::string& name)
+{
+    const auto found = CannedQueries().find(name);
+    return found == CannedQueries().end() ? nullptr : &found->second;
 }
 
 std::span<const int> SpecialTransactionTypes(int special)

@@ -49,6 +49,18 @@ void RegisterQueryTable(unsigned int kind, QueryTable table);
 // Null for a kind that nobody registered.
 const QueryTable* FindQueryTable(unsigned int kind);
 
+// A canned query: SQL over the tables of the kinds it names (table "k" and the kind, columns "c" and the column, as
+// numbers), whose parameters are bound by name (":paramBeginDate"). Its rows give every column it selects.
+struct CannedQuery
+{
+    std::vector<unsigned int> kinds;
+    std::string sql;
+};
+
+void RegisterCannedQuery(std::string name, CannedQuery query);
+// Null for a name that nobody registered.
+const CannedQuery* FindCannedQuery(const std::string& name);
+
 // The transaction types that a special type of the engine stands for; empty when it is none.
 std::span<const int> SpecialTransactionTypes(int special);
 

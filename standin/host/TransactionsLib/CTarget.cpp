@@ -5,6 +5,7 @@
 
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 using namespace standin;
 
@@ -34,22 +35,29 @@ HRESULT CheckNumbers(std::string_view call, const TransactionLine& line, const U
 
 TransactionLine& CTarget::Line() const
 {
+    if (m_line == kMainTarget)
+        throw std::logic_error("the main target has no line");
     return m_record.lines[m_line];
 }
 
 ULONG CTarget::GetLineId() const
 {
-    return Line().id;
+    return m_line == kMainTarget ? m_record.targetId : Line().id;
 }
 
 CAccnt CTarget::GetAccount() const
 {
-    return CAccnt(Line().account);
+    return CAccnt(m_line == kMainTarget ? m_record.account : Line().account);
+}
+
+CAccnt CTarget::GetWritableCAccnt() const
+{
+    return CAccnt(Ask("CTarget::GetWritableCAccnt", m_record.recNum, GetLineId()).Or(GetAccount().GetRecNum(), 0));
 }
 
 CName CTarget::GetName() const
 {
-    return CName(Line().name);
+    return CName(m_line == kMainTarget ? m_record.name : Line().name);
 }
 
 CItem CTarget::GetItem() const
@@ -59,7 +67,7 @@ CItem CTarget::GetItem() const
 
 BalType CTarget::GetAmount() const
 {
-    return Line().amount;
+    return m_line == kMainTarget ? m_record.amount : Line().amount;
 }
 
 BalType CTarget::GetQuantity() const

@@ -27,15 +27,22 @@ struct CTransaction::State : TEditTag
     TransTag tag;
     StoredTransaction stored; // as last read or saved; null while the transaction is new
     std::unique_ptr<TXNConfirm> confirm;
+    CTarget main{tag.Record(), CTarget::kMainTarget};
     std::vector<CTarget> lines;
     std::optional<std::string> lock;
     CTransaction* object = nullptr;
     // The purchase orders that a bill is made of, which saving it receives.
     std::vector<ULONG> fromOrders;
+    bool linesAdded = false;
     Loan loan{kOpenTransactions};
 };
 
 namespace {
+
+CTransaction::State& StateOf(const CTransaction& transaction)
+{
+    return static_cast<CTransaction::State&>(*const_cast<CTransaction&>(transaction).GetTEditHandle());
+}
 
 CTransaction* Instantiate(const TransactionRecord& record, StoredTransaction stored, TXNConfirm* confirm)
 {
@@ -59,12 +66,18 @@ CTransaction* Instantiate(const TransactionRecord& record, StoredTransaction sto
     }
 }
 
+// One that was deleted opens as none: the host grants the open and keeps the confirmation.
 template <class Kind>
 HRESULT Open(std::string_view call, ULONG recNum, TViewType type, TXNConfirm* confirm, Kind** transaction)
 {
     *transaction = nullptr;
     const bool failed = Fails(call, recNum, type, confirm->AsksTheUser());
     const auto stored = FindTransaction(recNum, type);
+    if (!failed && !stored && WasDeleted(recNum, type))
+    {
+        delete confirm;
+        return S_OK;
+    }
     if (failed || !stored)
         return E_FAIL;
     *transaction = static_cast<Kind*>(Instantiate(*stored, stored, confirm));
@@ -152,6 +165,7 @@ HRESULT CBill::UpdatePurchaseTargets(SetTag* masters, void*)
         {
             line.id = 0;
             bill.lines.push_back(line);
+            static_cast<State&>(*GetTEditHandle()).linesAdded = true;
         }
         if (bill.memo.empty())
             bill.memo = order->memo;
@@ -165,14 +179,16 @@ HRESULT CBill::LinkPurchaseOrders(const CName& vendor, SetTag* masters)
     return Fails("CBill::LinkPurchaseOrders", vendor.GetRecNum(), SetCount(masters)) ? E_FAIL : S_OK;
 }
 
+// Lines added since it was last recalculated, or since it was opened.
 bool CBill::NeedsRecalculation() const
 {
-    return Ask("CBill::NeedsRecalculation").Or(true);
+    return Ask("CBill::NeedsRecalculation").Or(StateOf(*this).linesAdded);
 }
 
 void CBill::Recalculate()
 {
     Note("CBill::Recalculate", GetRecNum());
+    StateOf(*this).linesAdded = false;
 }
 
 namespace {
@@ -195,7 +211,7 @@ public:
 CFormStyle* CPurchaseOrder::GetFormStyle() const
 {
     static PurchaseOrderStyle style;
-    return Ask("CPurchaseOrder::GetFormStyle", GetRecNum()).Or(true) ? &style : nullptr;
+    return Ask("CPurchaseOrder::GetFormStyle", GetRecNum()).Or(Record().formStyle != 0) ? &style : nullptr;
 }
 
 CTransaction::CTransaction(std::unique_ptr<State> state) : m_state(std::move(state))
@@ -239,9 +255,10 @@ TEditHandle CTransaction::GetTEditHandle()
     return m_state.get();
 }
 
+// A new one, or one that the company still has.
 bool CTransaction::IsValid() const
 {
-    return Ask("CTransaction::IsValid", GetRecNum()).Or(true, false);
+    return Ask("CTransaction::IsValid", GetRecNum()).Or(!m_state->stored || m_state->Current() != nullptr, false);
 }
 
 HRESULT CTransaction::AcquireWriteLock(LockReturnInfoType* answer)
@@ -334,6 +351,11 @@ HRESULT CTransaction::Delete()
         return E_FAIL;
     DeleteTransaction(current->recNum, current->type);
     return S_OK;
+}
+
+CTarget* CTransaction::GetTarget()
+{
+    return &m_state->main;
 }
 
 int CTransaction::GetLineCount() const

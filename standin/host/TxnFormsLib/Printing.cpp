@@ -1,5 +1,6 @@
 #include "platform/host/TxnFormsLib/Printing.h"
 
+#include "platform/host/FormsLib/TransactionForm.h"
 #include "platform/host/TransactionsLib/CTransaction.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Locks.h"
@@ -76,7 +77,15 @@ void ReleaseAccountForPrinting(const CAccnt& account)
     ReleaseLock(WriteLock(account));
 }
 
-bool PrintOneCheck(CTransactionForm*, TEditHandle transaction)
+bool PrintOneCheck(CTransactionForm* form, TEditHandle transaction)
 {
-    return transaction && transaction->trans && Print("PrintOneCheck", transaction->trans->Record());
+    if (!transaction || !transaction->trans)
+        return false;
+    const TransactionRecord& record = transaction->trans->Record();
+    const short formId = form ? form->GetFormId() : 0;
+    if (Fails("PrintOneCheck", formId, record.recNum))
+        return false;
+    The<Printing>().printed.push_back(
+        {.how = "PrintOneCheck", .recNum = record.recNum, .type = record.type, .formId = formId});
+    return true;
 }

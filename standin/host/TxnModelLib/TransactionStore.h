@@ -18,6 +18,8 @@ struct TransactionStore
     // A hint: the transaction may since have lost the target, or be gone.
     std::unordered_map<ULONG, TransactionKey> targetOwners;
     std::unordered_map<ULONG, std::vector<TxnLink>> links;
+    // The record numbers of the transactions deleted since the company opened, with their types.
+    std::unordered_multimap<ULONG, TViewType> deleted;
     std::optional<TViewBitset> permitted = TViewBitset();
     // The records by type, each in record-number order, as of the generation named; see TransactionsOfType.
     std::unordered_map<TViewType, std::vector<const TransactionRecord*>> byType;
@@ -27,6 +29,9 @@ struct TransactionStore
     ULONG lastLinkRecNum = 0;
     bool saveDropsLock = false;
 };
+
+// Whether such a transaction was deleted and nothing has taken its place. TViewType::None stands for any type.
+bool WasDeleted(ULONG recNum, TViewType type);
 
 // Changes each time a record is stored or removed, so that a reader that walks the records may keep its place.
 std::uint64_t TransactionsGeneration();

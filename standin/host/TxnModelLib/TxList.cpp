@@ -50,10 +50,14 @@ void DisposeTCrit(TCritType* criteria)
     *criteria = {};
 }
 
-HRESULT CreateTxList(TCritType* criteria, TxListProc proc, TxListProc, TxListProc, void* refCon, short, LONG,
-                     TxListTag** list, TxListSortBag*, BYTE, bool*)
+// The rows come in record-number order whatever the sort arguments say; they are journalled, so that a test sees them.
+HRESULT CreateTxList(TCritType* criteria, TxListProc proc, TxListProc filterProc, TxListProc sortProc, void* refCon,
+                     short sortColumn, LONG sortOrder, TxListTag** list, TxListSortBag* sortBag, BYTE readNow,
+                     bool* cancelled)
 {
-    if (const HRESULT status = Ask("CreateTxList").Or(S_OK, E_FAIL); status != S_OK)
+    const Reply reply = Ask("CreateTxList", filterProc != nullptr, sortProc != nullptr, sortColumn, sortOrder,
+                            sortBag != nullptr, readNow, cancelled != nullptr);
+    if (const HRESULT status = reply.Or(S_OK, E_FAIL); status != S_OK)
         return status;
     auto rows = Select(*criteria);
     TxListTag* const opened = *list = new TxListTag{refCon};

@@ -91,4 +91,17 @@ char* Money2StrWithCurrencyFormat(char* buffer, const BalType& amount, UINT form
     return Write(buffer, kMoneyTextSize, amount, format, currency);
 }
 
+BalType BalCreate(int sign, std::int64_t dollars, std::int64_t cents)
+{
+    constexpr std::int64_t kLargest = 90'000'000'000'000; // whole units that five places still hold
+    BalType amount = BalType::FromCents(0);
+    if (dollars < 0 || dollars > kLargest || cents < 0 || cents > 99)
+    {
+        amount.flags = BalType::kInvalid;
+        return amount;
+    }
+    amount = BalType::FromCents(dollars * 100 + cents);
+    return sign ? BalNegate(amount) : amount;
+}
+
 DMBalType::DMBalType(const char* text) : BalType(Parse(text ? text : "")) {}

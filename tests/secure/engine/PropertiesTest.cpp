@@ -245,12 +245,9 @@ TEST_F(Engine, DrawsAFreshKeyWhereNoneIsGiven)
         std::size_t blockLength; // digest, key, IV
     };
     const Case cases[] = {
-        {0xCABEEF40, -1, {}, 0, 20 + 16 + 16},
-        {0xCABEEF40, -1, {}, 24, 20 + 24 + 16},
-        {0xCABEEF40, -1, Data(32), 32, 20 + 32 + 16},
-        {0xCABEEF40, 2, {}, 24, 32 + 32 + 16},
+        {0xCABEEF40, -1, {}, 0, 20 + 16 + 16},  {0xCABEEF40, -1, {}, 24, 20 + 24 + 16},
+        {0xCABEEF40, -1, {}, 32, 20 + 32 + 16}, {0xCABEEF40, 2, {}, 24, 32 + 32 + 16},
         {0xCACAFE80, -1, {}, 0, 20 + 24},
-        {0xCACAFE80, -1, Data(4), 4, 20 + 24},
     };
     std::set<Data> keys = {Data(12)};
     for (const Case& given : cases)
@@ -266,6 +263,32 @@ TEST_F(Engine, DrawsAFreshKeyWhereNoneIsGiven)
         const Data block = TestPair().Open(stamped ? RsaUse::Oaep : RsaUse::Private, peer::FromPrintable(text));
         EXPECT_EQ(block.size(), given.blockLength);
         EXPECT_TRUE(keys.insert(Slice(block, given.variant > 0 ? 32 : 20, 12)).second);
+    }
+}
+
+// A key or IV of zeros is still the caller's: the other end knows it, and a drawn one would leave the message
+// unreadable.
+TEST_F(Engine, UsesTheKeyAndIvItIsGivenEvenWhenTheyAreZeros)
+{
+    FullProperty aes(Property::kAes);
+    Fill(aes.key, aes.keyLength, Data(16));
+    Fill(aes.iv, aes.ivLength, Data(16));
+    const Outcome sealed = Process(aes, kTestPlain);
+    ASSERT_EQ(sealed.code, 7000);
+    EXPECT_EQ(peer::DecryptCbc(Data(16), Data(16), sealed.bytes), kTestPlain);
+
+    const std::tuple<std::uint32_t, Data, Data> envelopes[] = {
+        {0xCABEEF40, Data(32), Data(32)},
+        {0xCACAFE80, Data(4), Data(4) + Data(20, 0xAA)},
+    };
+    for (const auto& [id, given, carried] : envelopes)
+    {
+        FullProperty property(id);
+        Fill(property.key, property.keyLength, given);
+        const bool stamped = id == 0xCABEEF40;
+        const Data text = Slice(Process(property, kTestPlain).bytes, stamped ? 8 : 0, 172);
+        const Data block = TestPair().Open(stamped ? RsaUse::Oaep : RsaUse::Private, peer::FromPrintable(text));
+        EXPECT_EQ(Slice(block, 20, carried.size()), carried) << std::hex << id;
     }
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tessara/export.h"
+
+// The 1099 window's data manager. The window reads the company afresh, so it needs no listener.
+class TESSARA_API Morv1099DataMgr
+{
+public:
+    static void InitDataChangeListener();
+};

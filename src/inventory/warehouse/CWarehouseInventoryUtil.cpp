@@ -1,0 +1,3 @@
+#include "tessara/inventory/CWarehouseInventoryUtil.h"
+
+CWarehouseInventoryUtil::~CWarehouseInventoryUtil() = default;

@@ -1,0 +1,10 @@
+#include "platform/interop/SNSNativeInterop.h"
+
+#include "standin/control/Calls.h"
+
+using namespace standin;
+
+void SNSNativeInterop::ExecuteJS(BSTR script)
+{
+    Record("SNSNativeInterop::ExecuteJS", static_cast<const wchar_t*>(script));
+}

@@ -45,7 +45,6 @@ constexpr Definition kDefinitions[] = {
     {"UseMultiCurrency", Kind::Flag},
     {"TrackMileagePref", Kind::Number},
     {"SalesTaxEnabled", Kind::Flag},
-    {"UseClasses", Kind::Number},
     {"AssignClasses", Kind::Flag},
     {"AssignClassesSpec", Kind::Number},
     {"1099Enabled", Kind::Flag},

@@ -52,7 +52,6 @@ public:
     bool GetUseMultiCurrency() const;
     TrackMileageVersionTag GetTrackMileagePref() const;
     bool GetSalesTaxEnabled() const;
-    short GetUseClasses() const;        // non-zero with class tracking
     bool GetAssignClasses() const;      // names carry a class
     short GetAssignClassesSpec() const; // what carries the class: 2 the names
     bool Get1099Enabled() const;

@@ -84,10 +84,10 @@ bool Included(When when, const PrefsTag* preferences)
     case When::SalesTax:
         return preferences->GetSalesTaxEnabled();
     case When::ClassesOnNames:
-        return preferences->GetUseClasses() != 0 && preferences->GetAssignClasses() &&
+        return preferences->GetUseClasses() && preferences->GetAssignClasses() &&
                preferences->GetAssignClassesSpec() == kClassesOnNames;
     case When::Classes:
-        return preferences->GetUseClasses() != 0;
+        return preferences->GetUseClasses();
     case When::Always:
         break;
     }

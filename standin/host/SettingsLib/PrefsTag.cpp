@@ -165,11 +165,6 @@ bool PrefsTag::GetSalesTaxEnabled() const
     return Get<bool>(m_values, "PrefsTag::GetSalesTaxEnabled");
 }
 
-short PrefsTag::GetUseClasses() const
-{
-    return Get<short>(m_values, "PrefsTag::GetUseClasses");
-}
-
 bool PrefsTag::GetAssignClasses() const
 {
     return Get<bool>(m_values, "PrefsTag::GetAssignClasses");

@@ -72,17 +72,17 @@ TEST_F(PermissionFieldLists, ThePreferencesAddCurrencyTaxAndClassFields)
     {
         bool currency;
         bool tax;
-        short classes;
+        bool classes;
         bool assign;
         short spec;
         std::vector<std::string> customerExtras;
         bool employeeClass;
     };
     for (const auto& [currency, tax, classes, assign, spec, customerExtras, employeeClass] :
-         {Case{true, false, 0, false, 0, {"Currency 58"}, false},
-          Case{false, true, 0, false, 0, {"Sales Tax Code 29", "Sales Tax Item 30"}, false},
-          Case{false, false, 1, true, 2, {"Class 65"}, true}, Case{false, false, 1, true, 1, {}, true},
-          Case{false, false, 1, false, 2, {}, true}})
+         {Case{true, false, false, false, 0, {"Currency 58"}, false},
+          Case{false, true, false, false, 0, {"Sales Tax Code 29", "Sales Tax Item 30"}, false},
+          Case{false, false, true, true, 2, {"Class 65"}, true}, Case{false, false, true, true, 1, {}, true},
+          Case{false, false, true, false, 2, {}, true}})
     {
         SetPref("UseMultiCurrency", currency);
         SetPref("SalesTaxEnabled", tax);

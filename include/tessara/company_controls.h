@@ -3,7 +3,9 @@
 // Multi-entity work, approvals and permissions. Narrow text is in the system code page.
 
 #include "platform/host/InterCompanyLib/MultiEntityDriver.h"
+#include "platform/host/SignoffEngine/TriggerModel.h"
 #include "platform/host/TransactionsLib/CTransaction.h"
+#include "platform/host/TxnModelLib/EditType.h"
 #include "platform/host/TxnModelLib/ViewType.h"
 #include "platform/host/UtilitiesLib/TString.h"
 #include "platform/windows/Types.h"
@@ -254,3 +256,54 @@ TESSARA_EXPORT bool IsPlugInUserPermission();
 TESSARA_EXPORT bool IsSybaseAccountant();
 TESSARA_EXPORT int SybaseRelationsPersonaForUser();
 TESSARA_EXPORT int SybaseTransactionsPersonaForUser();
+
+// Approvals
+// The workflow service decides whether a bill (type 9) or a purchase order (type 17) must be approved, and the
+// approvals engine records drafts, pending approvals and each step in its event trail. A call of the service succeeded
+// when it answered true with status 1 or 4.
+
+// On the host's save. `underApproval` becomes false when approval does not apply to this save: no active workflow, the
+// rules let it pass, or an administrator approved a draft or rejected transaction by saving it. 1 when the rules could
+// not be evaluated (the transaction is then kept as a draft), else 0.
+TESSARA_EXPORT LONG WASEvaluateTriggerCall(TargType* target, ULONG txnId, TEditTypeType editKind, bool& underApproval,
+                                           TViewType txnType);
+// Re-sends a changed transaction that is pending approval. The service's status code, 0 when it was not called.
+TESSARA_EXPORT int EditTxn(TargType* target, TViewType txnType, TEditTypeType editKind);
+
+// An approver's decision, under the transaction's write lock. The service's status code; 0 when the transaction
+// cannot be locked or the service was not called. An approved transaction is marked final and saved, unless it goes
+// to the inter-company service. A null comment counts as none.
+TESSARA_EXPORT int ApproveTxn(ULONG txnId, TViewType txnType, const char* comments);
+TESSARA_EXPORT int RejectTxn(ULONG txnId, TViewType txnType, const char* comments);
+// Withdraws a deleted transaction from its workflow. The answers are null or the caller's, freed with delete[]
+// (DeleteString). Gives the status code.
+TESSARA_EXPORT int DeleteApprovalTxn(ULONG txnId, TViewType txnType, char*& answer1, char*& answer2, LONG& statusCode);
+// Records a rejection that the service made on its own. Always 1.
+TESSARA_EXPORT int syncAutoRejectedData(ULONG txnId, TViewType txnType);
+// The managed scheduler's answer; 0 when it failed.
+TESSARA_EXPORT int StartApprovalsScheduler();
+TESSARA_EXPORT int StopApprovalsScheduler();
+TESSARA_EXPORT void ShowApprovalsTaskReminder(const char* text);
+// Nothing is sent without a user action and an access point.
+TESSARA_EXPORT void TrackApprovalsRelatedActivities(const char* userAction, const char* accessPoint,
+                                                    const char* parameters);
+// True when approvals do not apply; otherwise whether the remote configuration hides the approvals tab.
+TESSARA_EXPORT bool IsApprovalApplicableFlag();
+// These answer 1 and do nothing.
+TESSARA_EXPORT int IsSyncManagerDisabled();
+TESSARA_EXPORT int ShowPendingApprovalNotification();
+TESSARA_EXPORT int UpdateAutoApprovedTaskStatusInDB();
+
+// Workflows, as the engine's JSON texts, passed on unchanged. 1 done, 0 not.
+TESSARA_EXPORT int SaveWorkflowMetadata(const char* metadata);
+TESSARA_EXPORT int EditWorkflowMetadata(const char* metadata);
+TESSARA_EXPORT int SetWorkflowsEnablement(const char* metadata);
+TESSARA_EXPORT int DeleteWorkflowMetadata(const char* workflowId);
+// 1 when the workflow has transactions waiting for approval, else 0.
+TESSARA_EXPORT int DoesWorkflowHasPendingApprovals(const char* workflowId);
+// The engine's JSON text of the transaction's trail of events, in a LocalAlloc block that the caller frees; null when
+// the engine cannot give it.
+TESSARA_EXPORT char* GetApprovalData(LONG txnId);
+// {"UserList":[{"UserID","UserName","AuthID"},...]}: the users who may approve, in a LocalAlloc block that the caller
+// frees. "UserList" is the empty text when there is nobody, as when the persona service cannot be reached.
+TESSARA_EXPORT char* GetApproversList();

@@ -1,6 +1,6 @@
 // Inter-company work with a partner company: the relation is made, listed and given another account; a journal
-// entry for the partner is recorded and sent, and the partner's service refuses it; a bill that the partner sent is
-// rejected here, listed and deleted; the period list shows every entry once.
+// entry for the partner is recorded and sent, and the partner's service refuses it; the partner rejects the bill that
+// the entry became there, and the rejection is listed and deleted; the period list shows every entry once.
 
 #include "standin/control/InterCompany.h"
 #include "platform/windows/Heaps.h"
@@ -15,6 +15,8 @@
 
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
 
 using namespace runner;
 using namespace standin;
@@ -86,6 +88,18 @@ void ChangeTheRelation()
                  relation.get<std::string>("dueTo")}});
 }
 
+// The request id of the entry's target entry, as the period list shows it.
+std::string RequestIdOf(int entry)
+{
+    int status = 0;
+    const ptree period = Parsed(BRIDGE(GetTxnListForPeriodInJSON)(status, -1));
+    for (const Texts& row : Rows(period, "txnList", {"txnId", "requestId"}))
+        if (row[0] == std::to_string(entry))
+            return row[1];
+    Require(false, "the entry's target entry");
+    return {};
+}
+
 int RecordAndSend()
 {
     int entry = 0;
@@ -104,10 +118,10 @@ int RecordAndSend()
     return entry;
 }
 
-void RejectTheBill()
+void RejectTheBill(const std::string& requestId)
 {
-    // A bill that the partner's company sent this one, which the user rejects.
-    Require(BRIDGE(SaveRejectedTransaction)(kPartner, 9, "KJ-BILL-1001", "125.00", "Kestrel Joinery") == 1,
+    // At the partner the entry became a bill, which the partner rejects; the rejection keeps the entry's request id.
+    Require(BRIDGE(SaveRejectedTransaction)(kPartner, 9, requestId.c_str(), "480.00", "Kestrel Joinery") == 1,
             "the rejected bill saved");
     Require(BRIDGE(SaveRejectedTransaction)(kPartner, 8, "KJ-JE-7", "1.00", "Kestrel Joinery") == 0,
             "only checks and bills rejected");
@@ -124,9 +138,10 @@ void ShowThePeriod(const char* heading)
     const ptree period = Parsed(BRIDGE(GetTxnListForPeriodInJSON)(status, 30));
     Require(status == 1, "the period read");
     const auto rows = Rows(period, "txnList", {"txnId", "requestId", "txnType", "txnState", "amount", "companyName"});
-    std::set<std::string> requests;
+    // A rejection has no transaction id of its own, so an entry and its rejection are two rows.
+    std::set<std::pair<std::string, std::string>> seen;
     for (const Texts& row : rows)
-        Require(requests.insert(row[1]).second, "every entry once: " + row[1]);
+        Require(seen.insert({row[0], row[1]}).second, "every entry once: " + row[1]);
     Say(heading);
     PrintTable({"Txn", "Request", "Type", "State", "Amount", "Partner"}, rows);
 }
@@ -148,10 +163,11 @@ void PlayInterCompany()
                     .toName = "Kestrel Joinery",
                     .dueFrom = "Accounts Receivable",
                     .date = {2024, 3, 1}});
-    RejectTheBill();
+    const std::string requestId = RequestIdOf(entry);
+    RejectTheBill(requestId);
     ShowThePeriod("The last thirty days, with the rejected bill after the entries:");
 
-    Require(BRIDGE(DeleteRejectedTransaction)("KJ-BILL-1001") == 1, "the rejected bill deleted");
+    Require(BRIDGE(DeleteRejectedTransaction)(requestId.c_str()) == 1, "the rejected bill deleted");
     ShowThePeriod("Once the rejected bill is deleted:");
 
     Require(BRIDGE(DeleteNativeTransaction)(entry) == 1, "the journal entry removed");

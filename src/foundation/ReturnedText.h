@@ -24,3 +24,8 @@ void TruncateToBuffer(TextView text, char* buffer, std::size_t size);
 // For the bridge's own calls of such exports, and of host functions that return text in the same ways.
 using LocalText = Owner<char*, LocalFree>;
 using TaskText = Owner<char*, CoTaskMemFree>;
+inline void DeleteArrayText(char* text)
+{
+    delete[] text;
+}
+using FreeStoreText = Owner<char*, DeleteArrayText>;

@@ -3,14 +3,18 @@
 #include "standin/control/Callbacks.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace standin {
 
 int AddLead(Lead lead)
 {
     auto& leads = The<LeadCentre>().leads;
+    const int customer = std::exchange(lead.customer, 0);
     leads.push_back(std::move(lead));
-    return static_cast<int>(leads.size());
+    const int leadId = static_cast<int>(leads.size());
+    MarkConverted(leadId, customer);
+    return leadId;
 }
 
 Lead& LeadOf(int leadId)
@@ -21,6 +25,25 @@ Lead& LeadOf(int leadId)
     return leads[leadId - 1];
 }
 
+void MarkConverted(int leadId, int recNum)
+{
+    LeadCentre& centre = The<LeadCentre>();
+    Lead& lead = LeadOf(leadId);
+    if (const auto held = centre.leadOfCustomer.find(lead.customer);
+        held != centre.leadOfCustomer.end() && held->second == leadId)
+        centre.leadOfCustomer.erase(held);
+    lead.customer = recNum;
+    if (recNum > 0)
+        centre.leadOfCustomer[recNum] = leadId;
+}
+
+int LeadConvertedInto(int recNum)
+{
+    const auto& index = The<LeadCentre>().leadOfCustomer;
+    const auto found = index.find(recNum);
+    return found != index.end() && LeadOf(found->second).customer == recNum ? found->second : 0;
+}
+
 ConversionOutcome ConvertLead(int leadId)
 {
     LeadOf(leadId);
@@ -28,7 +51,7 @@ ConversionOutcome ConvertLead(int leadId)
     ConvertCustomerCommandEventArgs outcome;
     CallBack("RegisterForConvertLeadMorvCommand", &model, &outcome);
     if (outcome.ErrorType() == 0 && outcome.RecNum() > 0)
-        LeadOf(leadId).customer = outcome.RecNum();
+        MarkConverted(leadId, outcome.RecNum());
     return {outcome.RecNum(), outcome.ErrorType(), AnsiFromWide(outcome.ErrorParam())};
 }
 

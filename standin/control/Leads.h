@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace standin {
@@ -51,7 +52,8 @@ struct Lead
     std::string city;
     std::vector<std::string> notes;
     std::vector<LeadContact> contacts;
-    int customer = 0; // the record number of the customer it was converted into
+    // The record number of the customer it was converted into. Set it with MarkConverted, which keeps the index.
+    int customer = 0;
 };
 
 struct LeadCentre
@@ -67,6 +69,8 @@ struct LeadCentre
     };
     std::optional<Button> button;
     bool viewModelHooked = false;
+    // The lead that each customer was converted from, by the customer's record number.
+    std::unordered_map<int, int> leadOfCustomer;
 };
 
 // The address book's ids, which the database hands out in turn.
@@ -78,6 +82,10 @@ struct AddressBook
 // Gives the lead's id.
 int AddLead(Lead lead);
 Lead& LeadOf(int leadId);
+// The lead becomes converted into that customer, or with 0 is no longer converted.
+void MarkConverted(int leadId, int recNum);
+// The lead that became that customer; 0 for none.
+int LeadConvertedInto(int recNum);
 
 struct ConversionOutcome
 {

@@ -36,6 +36,8 @@ struct RoleEntitlement
 struct RoleEntitlements
 {
     std::map<int, std::vector<RoleEntitlement>> byRole;
+    // The access bits that a role has on an area, by (role id, area); none where there is no entry.
+    std::map<std::pair<int, int>, ULONG> accessMasks;
     // The roles that may do everything.
     std::set<int> fullAccess;
 };

@@ -45,14 +45,6 @@ constexpr LeadText kLeadTexts[] = {
     {"City", &Lead::city},
 };
 
-const Lead* ConvertedInto(LONG recNum)
-{
-    for (const Lead& lead : The<LeadCentre>().leads)
-        if (lead.customer == recNum && recNum > 0)
-            return &lead;
-    return nullptr;
-}
-
 bool CustomerExists(int recNum)
 {
     return ListStore::Of(EdListTypeType::Names).Find(recNum) != nullptr;
@@ -167,9 +159,8 @@ void LeadCenterWindow::SetSalesForceParam(BSTR text, BSTR link, bool show)
 void LeadCenterWindow::UnconvertLead(LONG recNum)
 {
     Record("LeadCenterWindow::UnconvertLead", recNum);
-    for (Lead& lead : The<LeadCentre>().leads)
-        if (lead.customer == recNum)
-            lead.customer = 0;
+    if (const int leadId = LeadConvertedInto(recNum))
+        MarkConverted(leadId, 0);
 }
 
 void LeadCenterWindow::AddContact(BSTR name, BSTR detail, int leadId, bool primary)
@@ -181,8 +172,8 @@ void LeadCenterWindow::AddContact(BSTR name, BSTR detail, int leadId, bool prima
 void LeadCenterWindow::DeleteCustomerContact(LONG recNum, BSTR name)
 {
     Record("LeadCenterWindow::DeleteCustomerContact", recNum, name);
-    if (Lead* lead = const_cast<Lead*>(ConvertedInto(recNum)))
-        std::erase_if(lead->contacts,
+    if (const int leadId = LeadConvertedInto(recNum))
+        std::erase_if(LeadOf(leadId).contacts,
                       [&](const LeadContact& contact) { return contact.name == AnsiFromWide(name ? name : L""); });
 }
 
@@ -216,12 +207,13 @@ bool LeadRepository::VerifyLeads(bool checkOnly)
 {
     Record("LeadRepository::VerifyLeads", checkOnly);
     bool sound = true;
-    for (Lead& lead : The<LeadCentre>().leads)
-        if (lead.customer && !CustomerExists(lead.customer))
+    auto& leads = The<LeadCentre>().leads;
+    for (std::size_t index = 0; index < leads.size(); ++index)
+        if (leads[index].customer && !CustomerExists(leads[index].customer))
         {
             sound = false;
             if (!checkOnly)
-                lead.customer = 0;
+                MarkConverted(static_cast<int>(index) + 1, 0);
         }
     return sound || !checkOnly;
 }
@@ -229,8 +221,7 @@ bool LeadRepository::VerifyLeads(bool checkOnly)
 int LeadRepository::GetConvertedCustomerLeadID(int recNum)
 {
     Record("LeadRepository::GetConvertedCustomerLeadID", recNum);
-    const Lead* lead = ConvertedInto(recNum);
-    return lead ? static_cast<int>(lead - The<LeadCentre>().leads.data()) + 1 : 0;
+    return LeadConvertedInto(recNum);
 }
 
 void LeadRepository::CoFileOpened()

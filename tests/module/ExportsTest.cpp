@@ -77,6 +77,57 @@ TEST_F(Exports, TheFoundationsPlainExportsAreInTheLibraryUnderTheirNames)
         EXPECT_NO_THROW(library.Export<void()>(name)) << name;
 }
 
+// The approvals exports, and the members of the trigger models that the bridge defines, by their names in this ABI.
+TEST_F(Exports, TheApprovalsExportsAndTheTriggerModelsMembersAreInTheLibrary)
+{
+    const LoadedLibrary library(TESSARA_LIBRARY);
+    for (const char* name : {"WASEvaluateTriggerCall",
+                             "EditTxn",
+                             "ApproveTxn",
+                             "RejectTxn",
+                             "DeleteApprovalTxn",
+                             "syncAutoRejectedData",
+                             "StartApprovalsScheduler",
+                             "StopApprovalsScheduler",
+                             "ShowApprovalsTaskReminder",
+                             "TrackApprovalsRelatedActivities",
+                             "IsApprovalApplicableFlag",
+                             "IsSyncManagerDisabled",
+                             "ShowPendingApprovalNotification",
+                             "UpdateAutoApprovedTaskStatusInDB",
+                             "SaveWorkflowMetadata",
+                             "EditWorkflowMetadata",
+                             "SetWorkflowsEnablement",
+                             "DeleteWorkflowMetadata",
+                             "DoesWorkflowHasPendingApprovals",
+                             "GetApprovalData",
+                             "GetApproversList",
+                             "_ZN9BillModelC1Ev",
+                             "_ZN9BillModelC1Ei",
+                             "_ZN9BillModelC1EP8TargType",
+                             "_ZN9BillModelC1ERKS_",
+                             "_ZN9BillModelC1EOS_",
+                             "_ZN9BillModelaSERKS_",
+                             "_ZN9BillModelaSEOS_",
+                             "_ZN9BillModelD1Ev",
+                             "_ZN9BillModel11GetJsonTreeB5cxx11E16EntityChangeType",
+                             "_ZN8TxnModelC1ERKS_",
+                             "_ZN8TxnModelaSERKS_",
+                             "_ZN8TxnModelD1Ev",
+                             "_ZN16EventHeaderModelC1Ev",
+                             "_ZN16EventHeaderModelC1ERKS_",
+                             "_ZN16EventHeaderModelC1EOS_",
+                             "_ZN16EventHeaderModelaSERKS_",
+                             "_ZN16EventHeaderModelaSEOS_",
+                             "_ZN16EventHeaderModelD1Ev",
+                             "_ZN12TriggerModelC1EP16EventHeaderModelP8TxnModel9TViewType16EntityChangeType",
+                             "_ZN12TriggerModelD1Ev",
+                             "_ZN12TriggerModel11GetTxnModelEv",
+                             "_ZN12TriggerModel14SetEventHeaderEP16EventHeaderModel",
+                             "_ZN12TriggerModel23SetEntityChangeTypeTypeE16EntityChangeType"})
+        EXPECT_NO_THROW(library.Export<void()>(name)) << name;
+}
+
 // The helpers that the host builds on its own stack need their construction and destruction from the library.
 TEST_F(Exports, TheDataHelpersMadeByTheHostCanBeBuiltAndDestroyed)
 {

@@ -121,6 +121,16 @@ TEST_F(Transactions, DeletingAPaymentOpensItsInvoiceAgain)
     EXPECT_THAT(LinksOf(invoice), IsEmpty());
 }
 
+TEST_F(Transactions, AnOpenedTransactionIsValidUntilTheCompanyLosesIt)
+{
+    const ULONG recNum = AddTransaction({.type = TViewType::Invoice});
+    const auto opened = OpenTransaction(recNum);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->IsValid());
+    DeleteTransaction(recNum);
+    EXPECT_FALSE(opened->IsValid());
+}
+
 TEST_F(Transactions, AnItemReceiptBecomesABillThroughItsEditHandle)
 {
     const ULONG recNum = AddTransaction({.type = TViewType::ItemReceipt});

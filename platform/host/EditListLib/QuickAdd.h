@@ -9,8 +9,8 @@
 
 inline constexpr int kQuickAddAdded = 1;
 
-// Adds a record of that name to the view and points the element at it; `misc` is handed over cleared. The two flags are the host's; callers set both
-// for a list with more than one view. kQuickAddAdded when the record was added.
+// Adds a record of that name to the view and points the element at it; `misc` is handed over cleared. The two flags are
+// the host's; callers set both for a list with more than one view. kQuickAddAdded when the record was added.
 int EdListQuickAddItem(CAbstractEdListElement* element, EdListTag* list, EdListView view, const char* name, int options,
                        bool firstFlag, bool secondFlag, EdListAddNewMiscData* misc);
 

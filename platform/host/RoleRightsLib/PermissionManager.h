@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/windows/Types.h"
+
 #include <vector>
 
 namespace PM {
@@ -38,6 +40,8 @@ public:
     // The role's entitlements, in the host's order; the caller deletes the vector and its entries. `area` -1 takes
     // every area; `inherited` adds those of the roles that the role includes.
     static std::vector<EntitlementDef*>* GetEntitlements(int roleId, int area, bool inherited);
+    // The role's access bits on the area, 0 when it has none there. False when they cannot be read.
+    static bool GetRoleActionAssociation(int roleId, int area, ULONG& accessMask);
     // Whether the role may do everything. A null definition stands for the role's own.
     static bool GetIfFullAccessIsAllowed(const RoleDef* definition, int roleId);
 };

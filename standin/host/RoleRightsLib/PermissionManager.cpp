@@ -27,6 +27,16 @@ std::vector<PM::EntitlementDef*>* PM::PermissionManager::GetEntitlements(int rol
     return entitlements;
 }
 
+bool PM::PermissionManager::GetRoleActionAssociation(int roleId, int area, ULONG& accessMask)
+{
+    if (Fails("PermissionManager::GetRoleActionAssociation", roleId, area))
+        return false;
+    const auto& masks = The<RoleEntitlements>().accessMasks;
+    const auto found = masks.find({roleId, area});
+    accessMask = found != masks.end() ? found->second : 0;
+    return true;
+}
+
 bool PM::PermissionManager::GetIfFullAccessIsAllowed(const RoleDef* definition, int roleId)
 {
     Record("PermissionManager::GetIfFullAccessIsAllowed", definition ? definition->roleId : roleId, roleId);

@@ -38,6 +38,7 @@ struct NameRecord
     std::string otherContact;
     std::string email;
     std::string address; // its lines, with line feeds between
+    std::string city;
     std::string zip;
     std::string shippingAddress;
     std::string accountNumber;
@@ -51,7 +52,8 @@ struct NameRecord
     bool isT5018 = false;
     bool hasAttachments = false;
     bool hasNotes = false;
-    std::map<int, std::string> labels; // the labelled contact fields, by label id
+    std::map<int, std::string> labels;       // the labelled contact fields, by label id
+    std::map<int, std::string> customFields; // by the definition's position in standin/control/CustomFields.h
 
     EdListView View() const { return static_cast<EdListView>(static_cast<int>(type) + 1); }
 };
@@ -79,6 +81,7 @@ enum class ItemType
     Assembly,
     NonInventory,
     OtherCharge,
+    SalesTax,
 };
 
 struct ItemRecord
@@ -91,6 +94,8 @@ struct ItemRecord
     bool hidden = false;
     ItemType type = ItemType::Service;
     std::vector<std::string> serialNumbers; // in stock, for an item tracked by serial or lot number
+
+    EdListView View() const { return type == ItemType::SalesTax ? kSalesTaxItemsView : kWholeList; }
 };
 
 struct PayItemRecord
@@ -166,7 +171,22 @@ struct PlainRecord
     bool hidden = false;
 };
 
+struct SalesRepRecord
+{
+    static constexpr auto kList = EdListTypeType::SalesReps;
+
+    std::string name; // the initials
+    int recNum = 0;
+    int parent = 0;
+    bool hidden = false;
+    std::string fullName;
+};
+
 using VendorTypeRecord = PlainRecord<EdListTypeType::VendorTypes>;
+using CustomerTypeRecord = PlainRecord<EdListTypeType::CustomerTypes>;
+using SalesTaxCodeRecord = PlainRecord<EdListTypeType::SalesTaxCodes>;
+using ClassRecord = PlainRecord<EdListTypeType::Classes>;
+using PayScheduleRecord = PlainRecord<EdListTypeType::PaySchedules>;
 using SiteRecord = PlainRecord<EdListTypeType::Sites>;
 using ClassRecord = PlainRecord<EdListTypeType::Classes>;
 using VehicleRecord = PlainRecord<EdListTypeType::Vehicles>;

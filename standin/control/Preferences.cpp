@@ -45,6 +45,8 @@ constexpr Definition kDefinitions[] = {
     {"UseMultiCurrency", Kind::Flag},
     {"TrackMileagePref", Kind::Number},
     {"SalesTaxEnabled", Kind::Flag},
+    {"AssignClasses", Kind::Flag},
+    {"AssignClassesSpec", Kind::Number},
     {"1099Enabled", Kind::Flag},
     {"Inventory", Kind::Number},
     {"SalesOrderEnableFlag", Kind::Flag},

@@ -218,11 +218,11 @@ TEST_F(Reminders, CustomerGroupsComeFromThePermissionGroupsWithinTheirLimits)
          {Case{50, 250, nullptr}, Case{51, 10, "TxnReminder::Target group name's length limit exceeded"},
           Case{5, 251, "TxnReminder::Target group description's length limit exceeded"}})
     {
-        The<DataPermissions>().groups = {
+        SetPermissionGroups({
             {.id = 3, .type = 1, .name = "Fine", .description = "All good"},
             {.id = 4, .name = std::string(nameLength, 'n'), .description = std::string(descriptionLength, 'd')},
             {.id = 5, .entityKind = 2, .name = "Vendors"},
-        };
+        });
         const auto [status, text] = Take(GetCustomerGroups);
         if (error)
         {
@@ -239,7 +239,7 @@ TEST_F(Reminders, CustomerGroupsComeFromThePermissionGroupsWithinTheirLimits)
     }
 
     // No document reached the caller: that is no success.
-    The<DataPermissions>().groups = {{.id = 3, .name = "Fine"}};
+    SetPermissionGroups({{.id = 3, .name = "Fine"}});
     Fail("LocalAlloc");
     EXPECT_EQ(Take(GetCustomerGroups), std::pair(0, std::string("<null>")));
 
@@ -335,7 +335,7 @@ void AddAndReadSets()
 void GroupsAndCustomers()
 {
     const int ada = AddCustomer({.name = "Ada"});
-    The<DataPermissions>().groups = {{.id = 3, .name = "West"}};
+    SetPermissionGroups({{.id = 3, .name = "West"}});
     char* text = nullptr;
     GetCustomerGroups(&text);
     TakeLocal(std::exchange(text, nullptr));

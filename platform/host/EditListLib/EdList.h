@@ -39,6 +39,7 @@ inline constexpr EdListView kCustomersView = 1;
 inline constexpr EdListView kVendorsView = 2;
 inline constexpr EdListView kEmployeesView = 3;
 inline constexpr EdListView kOtherNamesView = 4;
+inline constexpr EdListView kSalesTaxItemsView = 11;
 
 struct EdListTag
 {
@@ -58,6 +59,13 @@ EdListTag* GetAccntListPtr();
 EdListTag* GetNameListPtr();
 EdListTag* GetPayItemListPtr();
 EdListTag* GetToDoListPtr();
+EdListTag* GetCTypeListPtr();
+EdListTag* GetSalesRepListPtr();
+EdListTag* GetSalesTaxCodeListPtr();
+EdListTag* GetItemListPtr();
+EdListTag* GetCurrencyListPtr();
+EdListTag* GetVTypeListPtr();
+EdListTag* GetTermListPtr();
 
 // The number of elements in the view, hidden ones included.
 int EdListGetTot(EdListTag* list, EdListView view);

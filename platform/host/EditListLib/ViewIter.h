@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/EditListLib/Element.h"
+#include "platform/host/UtilitiesLib/UListType.h"
 
 #include <vector>
 
@@ -14,14 +15,19 @@ enum class HideType : int
 class EdListViewIter
 {
 public:
-    EdListViewIter(EdListTag* list, EdListView view, HideType hide) : m_list(list), m_view(view), m_hide(hide) {}
+    EdListViewIter(EdListTag* list, EdListView view, HideType hide) : m_list(list), m_views{view}, m_hide(hide) {}
+    // Over several views at once, in list order.
+    EdListViewIter(EdListTag* list, const UListType& views, HideType hide)
+        : m_list(list), m_views(views.Codes().begin(), views.Codes().end()), m_hide(hide)
+    {
+    }
 
     void First(CAbstractEdListElement& element);
     void Next(CAbstractEdListElement& element);
 
 private:
     EdListTag* m_list;
-    EdListView m_view;
+    std::vector<EdListView> m_views;
     HideType m_hide;
     std::vector<int> m_order;
     std::size_t m_next = 0;

@@ -39,6 +39,9 @@ public:
     Util::TString GetAddr(int line) const;
     const char* GetWholeAddr() const;
     const char* GetZip() const;
+    // The billing address's city, copied into the buffer (of kCitySize) when one is given.
+    static constexpr std::size_t kCitySize = 32;
+    const char* GetCity(char* buffer = nullptr) const;
     const char* GetShippingAddress() const;
 
     BalType GetEndingBal() const;

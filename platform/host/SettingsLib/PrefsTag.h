@@ -52,6 +52,8 @@ public:
     bool GetUseMultiCurrency() const;
     TrackMileageVersionTag GetTrackMileagePref() const;
     bool GetSalesTaxEnabled() const;
+    bool GetAssignClasses() const;      // names carry a class
+    short GetAssignClassesSpec() const; // what carries the class: 2 the names
     bool Get1099Enabled() const;
     short GetInventory() const; // 1 with inventory and purchase orders
     bool GetSalesOrderEnableFlag() const;

@@ -10,6 +10,14 @@ int OneTimeMessageAsked(int id, PrefsTag*)
     return Record("OneTimeMessageAsked", id).Or<int>(The<Forms>().oneTimeMessagesAsked.contains(id));
 }
 
+int OneTimeMessage(HINSTANCE, WORD id, HWND, const char*, const char*)
+{
+    auto& asked = The<Forms>().oneTimeMessagesAsked;
+    const int answer = Ask("OneTimeMessage", id).Or<int>(asked.contains(id) ? 0 : 1);
+    asked.insert(id);
+    return answer;
+}
+
 void SetOneTimeMessageAsked(int id)
 {
     Record("SetOneTimeMessageAsked", id);

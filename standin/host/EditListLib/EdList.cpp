@@ -31,6 +31,41 @@ EdListTag* GetToDoListPtr()
     return EdListTypeToList(EdListTypeType::ToDos);
 }
 
+EdListTag* GetCTypeListPtr()
+{
+    return EdListTypeToList(EdListTypeType::CustomerTypes);
+}
+
+EdListTag* GetSalesRepListPtr()
+{
+    return EdListTypeToList(EdListTypeType::SalesReps);
+}
+
+EdListTag* GetSalesTaxCodeListPtr()
+{
+    return EdListTypeToList(EdListTypeType::SalesTaxCodes);
+}
+
+EdListTag* GetItemListPtr()
+{
+    return EdListTypeToList(EdListTypeType::Items);
+}
+
+EdListTag* GetCurrencyListPtr()
+{
+    return EdListTypeToList(EdListTypeType::Currencies);
+}
+
+EdListTag* GetVTypeListPtr()
+{
+    return EdListTypeToList(EdListTypeType::VendorTypes);
+}
+
+EdListTag* GetTermListPtr()
+{
+    return EdListTypeToList(EdListTypeType::Terms);
+}
+
 int EdListGetTot(EdListTag* list, EdListView view)
 {
     standin::Record("EdListGetTot", list->type, view);

@@ -2,10 +2,15 @@
 
 #include "platform/host/ListsLib/CAccnt.h"
 #include "platform/host/ListsLib/CCPayItem.h"
+#include "platform/host/ListsLib/CClass.h"
+#include "platform/host/ListsLib/CCustType.h"
 #include "platform/host/ListsLib/CCustomStyle.h"
 #include "platform/host/ListsLib/CItem.h"
 #include "platform/host/ListsLib/CMemRpt.h"
 #include "platform/host/ListsLib/CName.h"
+#include "platform/host/ListsLib/CPaySchedule.h"
+#include "platform/host/ListsLib/CSalesRep.h"
+#include "platform/host/ListsLib/CSalesTaxCode.h"
 #include "platform/host/ListsLib/CSite.h"
 #include "platform/host/ListsLib/CToDo.h"
 #include "platform/host/ListsLib/CVehicle.h"
@@ -40,7 +45,8 @@ CAbstractEdListElement* Instantiate(std::string_view call, EdListTag* list, int 
 std::unique_ptr<CAbstractEdListElement> standin::MakeElement(EdListTypeType list, int recNum, FeatureType feature)
 {
     return MakeOneOf<CName, CAccnt, CItem, CCPayItem, CToDo, CVendorType, CSite, CVehicle, CMemRpt, CCustomStyle,
-                     CTerms, CCurrency>(list, recNum, feature);
+                     CTerms, CCurrency, CCustType, CSalesRep, CSalesTaxCode, CClass, CPaySchedule>(list, recNum,
+                                                                                                   feature);
 }
 
 void EdListLendTheCElement(EdListTag* list, CAbstractEdListElement** element, int recNum)

@@ -3,9 +3,11 @@
 #include "standin/control/Calls.h"
 #include "standin/control/ListStore.h"
 
+#include <algorithm>
+
 void EdListViewIter::First(CAbstractEdListElement& element)
 {
-    standin::Record("EdListViewIter::First", m_list->type, m_view, m_hide);
+    standin::Record("EdListViewIter::First", m_list->type, m_views.empty() ? kWholeList : m_views.front(), m_hide);
     m_order = standin::ListStore::Of(m_list->type).InOrder();
     m_next = 0;
     Next(element);
@@ -19,7 +21,8 @@ void EdListViewIter::Next(CAbstractEdListElement& element)
         // A record may have been deleted since the walk began.
         const int recNum = m_order[m_next++];
         const EdListEntry* entry = store.Find(recNum);
-        if (entry && entry->IsIn(m_view) && (m_hide == HideType::ShowAll || !entry->Head().hidden))
+        if (entry && std::ranges::any_of(m_views, [&](EdListView view) { return entry->IsIn(view); }) &&
+            (m_hide == HideType::ShowAll || !entry->Head().hidden))
             return element.SetRecNum(recNum);
     }
     element.SetRecNum(0);

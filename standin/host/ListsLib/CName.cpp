@@ -4,6 +4,7 @@
 #include "standin/control/Lists.h"
 #include "standin/control/Locks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -113,6 +114,17 @@ const char* CName::GetEmail() const
 const char* CName::GetWholeAddr() const
 {
     return Shown(*this).address.c_str();
+}
+
+const char* CName::GetCity(char* buffer) const
+{
+    const std::string& city = Shown(*this).city;
+    if (!buffer)
+        return city.c_str();
+    const std::size_t length = std::min(city.size(), kCitySize - 1);
+    city.copy(buffer, length);
+    buffer[length] = '\0';
+    return buffer;
 }
 
 const char* CName::GetZip() const

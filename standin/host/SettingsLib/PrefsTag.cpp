@@ -165,6 +165,16 @@ bool PrefsTag::GetSalesTaxEnabled() const
     return Get<bool>(m_values, "PrefsTag::GetSalesTaxEnabled");
 }
 
+bool PrefsTag::GetAssignClasses() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetAssignClasses");
+}
+
+short PrefsTag::GetAssignClassesSpec() const
+{
+    return Get<short>(m_values, "PrefsTag::GetAssignClassesSpec");
+}
+
 bool PrefsTag::Get1099Enabled() const
 {
     return Get<bool>(m_values, "PrefsTag::Get1099Enabled");

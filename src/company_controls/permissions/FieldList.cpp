@@ -1,0 +1,31 @@
+#include "src/company_controls/permissions/FieldList.h"
+
+#include "src/foundation/Json.h"
+#include "src/foundation/ReturnedText.h"
+
+#include <string>
+
+void FieldList::Add(TextView name, TextView id)
+{
+    boost::property_tree::ptree entry;
+    entry.put("Name", std::string(name));
+    entry.put("Id", std::string(id));
+    m_entries.push_back({"", std::move(entry)});
+}
+
+void FieldList::Add(TextView name, int id)
+{
+    Add(name, std::to_string(id));
+}
+
+char* FieldList::Document() const
+{
+    boost::property_tree::ptree document;
+    document.add_child("FieldList", m_entries);
+    return LocalCopy(WriteJson(document, false));
+}
+
+char* NoValueList()
+{
+    return LocalCopy("");
+}

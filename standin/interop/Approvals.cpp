@@ -42,6 +42,15 @@ std::optional<WorkflowRow> WorkflowFor(const approvals::Trigger& trigger)
     return find.Step() ? FindWorkflow(std::string(find.Text(0))) : std::nullopt;
 }
 
+// A decision a test scripted: its two answer texts and its status code, as outputs 1 to 3.
+bool ScriptedDecision(const Reply& reply, char*& answer1, char*& answer2, LONG& statusCode)
+{
+    answer1 = Answer(reply.Output<Value>(1));
+    answer2 = Answer(reply.Output<Value>(2));
+    statusCode = reply.Output<LONG>(3, kDone);
+    return reply.Or(true);
+}
+
 // A decision on the transaction's open request, which `decide` carries out; `none` is the status without one.
 template <class Action>
 bool Decide(const char* name, const char* trigger, TViewType type, char*& answer1, char*& answer2, LONG& statusCode,
@@ -51,12 +60,7 @@ bool Decide(const char* name, const char* trigger, TViewType type, char*& answer
     if (reply.Failed())
         return false;
     if (reply.Scripted())
-    {
-        answer1 = Answer(reply.Output<Value>(1));
-        answer2 = Answer(reply.Output<Value>(2));
-        statusCode = reply.Output<LONG>(3, kDone);
-        return reply.Or(true);
-    }
+        return ScriptedDecision(reply, answer1, answer2, statusCode);
     const auto read = approvals::ReadTrigger(trigger);
     if (!read)
         return false;
@@ -107,12 +111,7 @@ bool ApprovalWASInterop::WASTriggerCall(const char* trigger, int isPurchaseOrder
     if (reply.Failed())
         return false;
     if (reply.Scripted())
-    {
-        answer1 = Answer(reply.Output<Value>(1));
-        answer2 = Answer(reply.Output<Value>(2));
-        statusCode = reply.Output<LONG>(3, kDone);
-        return reply.Or(true);
-    }
+        return ScriptedDecision(reply, answer1, answer2, statusCode);
     const auto read = approvals::ReadTrigger(trigger);
     if (!read)
         return false;

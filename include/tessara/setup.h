@@ -7,6 +7,104 @@
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 
+// The set-up tasks window. Each launcher gives the hosted window's handle.
+
+TESSARA_EXPORT HWND LaunchSetUpUIFromESI(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT HWND LaunchSetUpUINotFromESI(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT HWND LaunchSetUpMarketingPage(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT HWND LaunchSetUpMarketingPageShowProgress(HWND parent, int x, int y, int width, int height);
+// Registers nothing: the callbacks of an earlier launch stay in force.
+TESSARA_EXPORT HWND LaunchImportLeadsFromSetup(HWND parent, int x, int y, int width, int height);
+// Pushes the counts of the set-up tasks.
+TESSARA_EXPORT void getData();
+// The window that the managed side keeps; null until it is stored.
+TESSARA_EXPORT void SetParentWindowHandle(HWND window);
+TESSARA_EXPORT HWND GetParentWindowHandle();
+
+// New companies and their business information. The business XML is narrow text whose first character is not part
+// of the document.
+
+// Creates the company file at the path, to which ".morvw" is added, and applies the business XML to it. False only
+// when the path does not fit, the open company cannot be closed or the file cannot be made.
+TESSARA_EXPORT bool CreateCompany(const char* path, const char* businessXml, int* accounts, int count, HWND owner);
+// Applies the business XML to the open company. False when nothing was applied.
+TESSARA_EXPORT bool SaveCompanyInfo(const char* businessXml);
+// Hands the quick set-up window the default folder of company files and the country.
+TESSARA_EXPORT bool QuickSetupInitializeMiscFields();
+// Hands the quick set-up window the text of the named ADR page. Always true.
+TESSARA_EXPORT bool GetADRContent(const char* name);
+TESSARA_EXPORT bool GetQuickSetupEnteredExpressSetup();
+
+// Imports from the set-up tasks window. Each text is narrow XML without a declaration, whose root's children are
+// the records. The status is below 0 when the text does not load, a record cannot be read, or (for accounts) the
+// locks are refused; the account and item imports then refresh the set-up tasks counts. A record that cannot be made
+// is left out.
+
+TESSARA_EXPORT LONG MorvImportAccounts(const char* xml);
+TESSARA_EXPORT LONG MorvImportContacts(const char* xml);
+// Kind 1 makes services, 2 non-inventory parts, any other inventory parts while inventory is on.
+TESSARA_EXPORT LONG MorvImportItems(const char* xml, unsigned int kind);
+// Adds one name, unless the list has that name already. Always 0.
+TESSARA_EXPORT LONG ImportNewContact(Util::TString type, Util::TString companyName, Util::TString name,
+                                     Util::TString firstName, Util::TString lastName, Util::TString phone,
+                                     Util::TString altPhone, Util::TString email, Util::TString fax,
+                                     Util::TString balance, Util::TString month, Util::TString day, Util::TString year,
+                                     Util::TString address1, Util::TString address2, Util::TString contactName);
+
+// Windows, commands and main-window steps that the set-up windows ask for. What the commands answer is not looked
+// at; the exports with a result give 0 unless their comment says otherwise.
+
+TESSARA_EXPORT HWND LaunchQuickSetUpUI(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT HWND LaunchQuickSetUpBusinessInfoUI(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT HWND LaunchSetUpStartWorkUI(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT HWND LaunchSubscriptionFeaturesSetup(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT LONG LaunchAddFavoriteReportsWindow();
+TESSARA_EXPORT LONG LaunchCustomizeAccountBalancesWindow();
+// Asks first whether to make a new company.
+TESSARA_EXPORT void StartNewCompany();
+TESSARA_EXPORT void UpdateCompanyBusinessInfo();
+TESSARA_EXPORT LONG StartWorksCustomSalesForm();
+TESSARA_EXPORT LONG StartWorksExecuteMorvCommand(const char* command);
+TESSARA_EXPORT LONG StartWorksExecuteMorvCommandDelayed(const char* command);
+TESSARA_EXPORT LONG StartWorksLaunchBrowser(const char* url);
+TESSARA_EXPORT LONG StartWorksLaunchBrowserModal(const char* url);
+TESSARA_EXPORT LONG StartWorksWin();
+// For an administrator of a company that is not shared; others are told why not.
+TESSARA_EXPORT LONG MorvLaunchPadWin();
+TESSARA_EXPORT LONG CollapseLeftNavBar();
+TESSARA_EXPORT LONG ExpandLeftNavBar();
+TESSARA_EXPORT void EnableFTUForApps();
+// 0 runs nothing.
+TESSARA_EXPORT LONG ExecuteMorvCommandCmdId(LONG commandId);
+TESSARA_EXPORT LONG FocusWindow(HWND window);
+TESSARA_EXPORT LONG LaunchCustomizeNavBarWindow();
+TESSARA_EXPORT void ShowMorvMessageWithLink(const char* text);
+// The address of the text to hand to the partner app's sign-in window.
+TESSARA_EXPORT void MorvLaunchOrbixLoginWin(const char** text);
+// Does nothing unless both are given.
+TESSARA_EXPORT void LaunchCustomBrowserForRSL(const char* url, const char* gridName);
+// 0x80004005 only when neither browser can be had.
+TESSARA_EXPORT LONG LaunchMorvInternalBrowser(const char* url, const char* extra);
+
+// The set-up checks reminder: an alert about printing checks, named after the moment it was made.
+TESSARA_EXPORT void MorvSetupChecksReminder();
+
+// Usage events from the managed windows. Nothing is sent without a tracker; a text event with a null text sends
+// nothing where its comment says so.
+TESSARA_EXPORT void TrackBillTrackerInfo(const char* text); // not for null
+TESSARA_EXPORT void TrackCustomizeViewBalancesEvents(int value);
+TESSARA_EXPORT void TrackESDScreenEventsMsg(const char* text); // not for null or empty
+TESSARA_EXPORT void TrackFormObjEvent(int value);
+TESSARA_EXPORT void TrackHelpLinkClick(const char* text);
+TESSARA_EXPORT void TrackLeftNavWPFStringEvents(const char* text);
+// "TOVRALOGIN" and "TOVRALOGOUT" also tell the login listeners, while their switch is on.
+TESSARA_EXPORT void TrackLoginSync(const char* text);
+TESSARA_EXPORT void TrackPayrollGenericEvent(const char* text); // not for null
+TESSARA_EXPORT void TrackRibbonEvents(int value);
+TESSARA_EXPORT void TrackUserSelection(const char* text);
+TESSARA_EXPORT void TrackPAAFEvents(int value);
+TESSARA_EXPORT void PAAFEventTracker(int value);
+
 // The installation
 
 // Freed with LocalFree. Null when the host does not know the date.

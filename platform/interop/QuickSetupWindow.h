@@ -9,6 +9,13 @@
 class QuickSetupWindow
 {
 public:
+    // The quick set-up itself, and its page of business information; `flag` is the page's own ("true").
+    static HWND Launch(HWND parent, int x, int y, int width, int height);
+    static HWND LaunchBusinessInfo(HWND parent, int x, int y, int width, int height, BSTR flag);
+    // The sign-in window of a partner app, over the main frame.
+    static void LaunchOrbixLoginWindow(HWND frame, int x, int y, int width, int height, BSTR text,
+                                       bool firstOpenAfterUpgrade);
+
     // The pre-sign-in form; the answer is the form's own. What the texts and flags mean is the form's.
     static bool LaunchPreROAForm(HWND parent, wchar_t* text1, wchar_t* text2, wchar_t* text3, bool flag1, bool flag2,
                                  bool flag3, bool flag4, wchar_t* page, bool flag5);
@@ -32,4 +39,14 @@ public:
     static void SendEmailRemindertoMMA(wchar_t* text);
     static void UpdateActiveRealmUserFact(wchar_t* value);
     static void UpdateHydratedNonHydratedUserFlowFact(wchar_t* value);
+};
+
+// A handle onto the quick set-up window's view model. The texts stay the caller's.
+class QuickSetupTasksViewModel
+{
+public:
+    void SetMiscFields(BSTR companyFolder, BSTR country, bool flag);
+    void SetADRContent(BSTR content);
+    // Whether the user chose the express set-up.
+    bool IsExpressSetup();
 };

@@ -11,6 +11,18 @@
 
 struct IXMLDOMNode;
 
+enum DOMNodeType : int
+{
+    NODE_INVALID = 0,
+    NODE_ELEMENT = 1,
+    NODE_ATTRIBUTE = 2,
+    NODE_TEXT = 3,
+    NODE_CDATA_SECTION = 4,
+    NODE_PROCESSING_INSTRUCTION = 7,
+    NODE_COMMENT = 8,
+    NODE_DOCUMENT = 9,
+};
+
 struct IXMLDOMNodeList : IUnknown
 {
     static constexpr IID kId{0x7E55A001, 0, 0, {}};
@@ -24,6 +36,7 @@ struct IXMLDOMNode : IUnknown
     static constexpr IID kId{0x7E55A002, 0, 0, {}};
 
     virtual HRESULT get_nodeName(BSTR* name) = 0;
+    virtual HRESULT get_nodeType(DOMNodeType* type) = 0;
     // The name without its prefix.
     virtual HRESULT get_baseName(BSTR* name) = 0;
     // The text of the node and of all that lies below it.
@@ -32,7 +45,8 @@ struct IXMLDOMNode : IUnknown
     virtual HRESULT get_childNodes(IXMLDOMNodeList** children) = 0;
     virtual HRESULT get_firstChild(IXMLDOMNode** child) = 0;
     virtual HRESULT get_lastChild(IXMLDOMNode** child) = 0;
-    // The first node that the XPath selects, starting from this one.
+    virtual HRESULT get_nextSibling(IXMLDOMNode** sibling) = 0;
+    // The first node that the XPath selects, starting from this one. A document compiles each path once.
     virtual HRESULT selectSingleNode(const wchar_t* path, IXMLDOMNode** node) = 0;
 };
 
@@ -40,6 +54,8 @@ struct IXMLDOMParseError : IUnknown
 {
     static constexpr IID kId{0x7E55A003, 0, 0, {}};
 
+    // 0 when the last load succeeded.
+    virtual HRESULT get_errorCode(LONG* code) = 0;
     virtual HRESULT get_reason(BSTR* reason) = 0;
 };
 

@@ -34,6 +34,8 @@ struct CompanyState
     std::string paymentsAuthId;
     bool payrollIntegrated = false;
     bool webConnectorApps = false; // of the newer kind
+    bool firstTimeOpen = false;
+    bool firstOpenAfterUpgrade = false;
     std::map<DBMgr::StoredValueId, std::string> storedValues;
     std::set<DBMgr::IDBFileMgr::CloseCallback> closeCallbacks;
     // The file's records of text, by table, id and kind, that DBRecord reads.

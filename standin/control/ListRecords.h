@@ -12,6 +12,7 @@
 #include "platform/host/ToolsLib/Date.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,12 @@ struct NameRecord
     bool isT5018 = false;
     bool hasAttachments = false;
     bool hasNotes = false;
+    std::string fax;
     std::map<int, std::string> labels;       // the labelled contact fields, by label id
     std::map<int, std::string> customFields; // by the definition's position in standin/control/CustomFields.h
+    DateType32 balanceDate;
+    // A balance to open with, not yet posted: storing the record posts it, as an invoice or a bill.
+    std::optional<BalType> newBalance;
 
     EdListView View() const { return static_cast<EdListView>(static_cast<int>(type) + 1); }
 };
@@ -70,6 +75,10 @@ struct AccountRecord
     std::string number;
     BalType balance;            // without its sub-accounts; a debit is above zero
     bool balanceSecret = false; // from the current user
+    std::string bankNumber;
+    DateType32 balanceDate;
+    // A balance to open with, not yet posted: storing the record posts it, as a journal entry.
+    std::optional<BalType> openingBalance;
 
     EdListView View() const { return kAccountsView; }
 };
@@ -94,6 +103,17 @@ struct ItemRecord
     bool hidden = false;
     ItemType type = ItemType::Service;
     std::vector<std::string> serialNumbers; // in stock, for an item tracked by serial or lot number
+    std::string description;
+    std::string purchaseDescription;
+    std::string partNumber; // the manufacturer's
+    BalType salesPrice;
+    BalType cost;
+    BalType quantityOnHand;
+    BalType totalValue;
+    DateType32 asOfDate;
+    int incomeAccount = 0;
+    int assetAccount = 0;
+    int costAccount = 0; // of goods sold
 
     EdListView View() const { return type == ItemType::SalesTax ? kSalesTaxItemsView : kWholeList; }
 };

@@ -2,6 +2,7 @@
 
 #include "standin/control/Host.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -33,6 +34,15 @@ struct Lists
 };
 
 std::uint64_t g_listChanges = 0;
+
+std::string Folded(std::string_view name)
+{
+    std::string key(name);
+    for (char& character : key)
+        if (character >= 'A' && character <= 'Z')
+            character = static_cast<char>(character - 'A' + 'a');
+    return key;
+}
 
 [[noreturn]] void Refuse(int recNum, const std::string& reason)
 {
@@ -96,6 +106,7 @@ void ListStore::Insert(int recNum, std::shared_ptr<EdListEntry> entry)
     const auto size = static_cast<std::size_t>(std::max(recNum + 1, NextRecNum()));
     m_entries.resize(size);
     m_children.resize(size);
+    m_indexedAs.resize(size);
     entry->exportableId = kExportableIdBase + recNum;
     entry->creationStamp = kCreationStampBase + recNum;
     m_entries[recNum] = std::move(entry);
@@ -127,7 +138,31 @@ void ListStore::Remove(int recNum)
     if (!m_children[recNum].empty())
         Refuse(recNum, "has children");
     std::erase(m_children[parent], recNum);
+    Unindex(recNum);
     m_entries[recNum].reset();
+}
+
+int ListStore::FindByName(std::string_view qualifiedName, EdListView view) const
+{
+    const auto found = m_byName.find(Folded(qualifiedName));
+    if (found == m_byName.end())
+        return 0;
+    for (const int recNum : found->second)
+        if (m_entries[recNum]->IsIn(view))
+            return recNum;
+    return 0;
+}
+
+void ListStore::Unindex(int recNum)
+{
+    std::optional<std::string>& key = m_indexedAs[recNum];
+    if (!key)
+        return;
+    const auto found = m_byName.find(*key);
+    std::erase(found->second, recNum);
+    if (found->second.empty())
+        m_byName.erase(found);
+    key.reset();
 }
 
 void ListStore::RequireParent(int recNum, int parent) const
@@ -146,6 +181,10 @@ void ListStore::Qualify(int recNum)
     const EdListEntry* parent = Find(head.parent);
     entry.qualifiedName = parent ? parent->qualifiedName + ':' + head.name : head.name;
     entry.subLevel = parent ? parent->subLevel + 1 : 0;
+
+    Unindex(recNum);
+    std::vector<int>& sameName = m_byName[*(m_indexedAs[recNum] = Folded(entry.qualifiedName))];
+    sameName.insert(std::ranges::upper_bound(sameName, recNum), recNum);
 }
 
 } // namespace standin

@@ -5,7 +5,9 @@
 #include "platform/host/EditListLib/Element.h"
 #include "platform/host/EditListLib/QuickAdd.h"
 
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // A record with what the host keeps about it.
@@ -90,14 +92,22 @@ public:
     void Replace(int recNum, std::shared_ptr<EdListEntry> entry);
     void Remove(int recNum);
 
+    // The lowest record number in the view with that qualified name, as the host compares names (ASCII letters
+    // without regard to case); 0 when there is none. Found by index, whatever the size of the list.
+    int FindByName(std::string_view qualifiedName, EdListView view) const;
+
     EdListTag tag;
 
 private:
     static std::uint64_t NewGeneration();
     void RequireParent(int recNum, int parent) const;
     void Qualify(int recNum);
+    void Unindex(int recNum);
 
     std::vector<std::shared_ptr<EdListEntry>> m_entries; // by record number
+    // The records by case-folded qualified name, each set in ascending order; names differ rarely only by case.
+    std::unordered_map<std::string, std::vector<int>> m_byName;
+    std::vector<std::optional<std::string>> m_indexedAs; // by record number: its key in m_byName
     std::vector<std::vector<int>> m_children{1};         // by record number; 0 is the top level
     std::uint64_t m_generation = NewGeneration();
 };
@@ -124,6 +134,14 @@ Record* DraftOf(CAbstractEdListElement& element)
 
 // A new element of the list's own class.
 std::unique_ptr<CAbstractEdListElement> MakeElement(EdListTypeType list, int recNum, FeatureType feature);
+
+// What a new element of the list, not yet stored, starts with. Null for a list whose records cannot be made so.
+std::shared_ptr<EdListEntry> BlankEntry(EdListTypeType list);
+// Stores a new record under the next free number, which it gives, and tells the listeners. 0, with nothing stored,
+// when the list already has a record of that name.
+int StoreNewEntry(EdListTypeType list, const EdListEntry& entry);
+// Posts the balance that a stored record was given to open with, as a transaction, and forgets it.
+void PostOpeningBalance(EdListTypeType list, int recNum);
 
 // Both send the notices of what they do.
 void AnnounceNew(EdListTypeType list, int recNum);

@@ -10,6 +10,9 @@ namespace standin {
 
 namespace {
 
+template <class From, class To>
+using CopyConst = std::conditional_t<std::is_const_v<From>, const To, To>;
+
 struct Denial
 {
     EdListTypeType list;
@@ -125,16 +128,92 @@ void SetExportableId(EdListTypeType list, int recNum, ULONG exportableId, LONG c
 
 int FindInList(EdListTypeType list, std::string_view qualifiedName, EdListView view)
 {
-    const ListStore& store = ListStore::Of(list);
-    const std::string wanted(qualifiedName);
-    for (int recNum = 1; recNum < store.NextRecNum(); ++recNum)
+    return ListStore::Of(list).FindByName(qualifiedName, view);
+}
+
+namespace {
+
+// Calls `use` with the record of a list whose records can be made new.
+template <class Entry, class Use>
+bool WithNewable(EdListTypeType list, Entry& entry, Use&& use)
+{
+    switch (list)
     {
-        const EdListEntry* entry = store.Find(recNum);
-        if (entry && entry->IsIn(view) &&
-            Util::CompareStrings(entry->qualifiedName.c_str(), wanted.c_str(), Util::CaseInsensitive) == 0)
-            return recNum;
+    case EdListTypeType::Names:
+        use(static_cast<CopyConst<Entry, Stored<NameRecord>>&>(entry).record);
+        return true;
+    case EdListTypeType::Accounts:
+        use(static_cast<CopyConst<Entry, Stored<AccountRecord>>&>(entry).record);
+        return true;
+    case EdListTypeType::Items:
+        use(static_cast<CopyConst<Entry, Stored<ItemRecord>>&>(entry).record);
+        return true;
+    default:
+        return false;
     }
-    return 0;
+}
+
+// The account of that name and type, made when the company has none.
+int AccountNamed(const char* name, AccntTypeType type)
+{
+    const int found = FindInList(EdListTypeType::Accounts, name);
+    return found ? found : SaveNewInList(AccountRecord{.name = name, .type = type});
+}
+
+} // namespace
+
+std::shared_ptr<EdListEntry> BlankEntry(EdListTypeType list)
+{
+    switch (list)
+    {
+    case EdListTypeType::Names:
+        return std::make_shared<Stored<NameRecord>>(NameRecord{});
+    case EdListTypeType::Accounts:
+        return std::make_shared<Stored<AccountRecord>>(AccountRecord{});
+    case EdListTypeType::Items:
+        return std::make_shared<Stored<ItemRecord>>(ItemRecord{});
+    default:
+        return nullptr;
+    }
+}
+
+int StoreNewEntry(EdListTypeType list, const EdListEntry& entry)
+{
+    int recNum = 0;
+    WithNewable(list, entry, [&](const auto& record) {
+        if (!record.name.empty() && !FindInList(list, record.name))
+            recNum = SaveNewInList(std::decay_t<decltype(record)>(record));
+    });
+    return recNum;
+}
+
+void PostOpeningBalance(EdListTypeType list, int recNum)
+{
+    constexpr const char* kMemo = "Opening balance";
+    if (list == EdListTypeType::Accounts)
+    {
+        auto& account = InList<AccountRecord>(recNum);
+        if (const auto balance = std::exchange(account.openingBalance, std::nullopt))
+            SaveTransaction({.type = TViewType::GeneralJournal,
+                             .date = account.balanceDate,
+                             .account = recNum,
+                             .amount = *balance,
+                             .memo = kMemo});
+    }
+    else if (list == EdListTypeType::Names)
+    {
+        auto& name = InList<NameRecord>(recNum);
+        const bool customer = name.type == NameType::Customer;
+        if (const auto balance = std::exchange(name.newBalance, std::nullopt))
+            SaveTransaction({.type = customer ? TViewType::Invoice : TViewType::Bill,
+                             .date = name.balanceDate,
+                             .name = recNum,
+                             .account = customer
+                                            ? AccountNamed("Accounts Receivable", AccntTypeType::AccountsReceivable)
+                                            : AccountNamed("Accounts Payable", AccntTypeType::AccountsPayable),
+                             .amount = *balance,
+                             .memo = kMemo});
+    }
 }
 
 void AnnounceNew(EdListTypeType list, int recNum)

@@ -25,6 +25,7 @@ struct MultiMonitor
     std::map<int, std::string> messages;
     std::vector<std::string> shownErrors;
     std::optional<RECT> activeChild = RECT{0, 0, 1200, 800};
+    std::optional<RECT> homeClient; // in the main client area's coordinates; unknown until set
     std::vector<LogEntry> log;
     std::string selectedMonitors = "1";
     int canvasSize = 1;

@@ -8,10 +8,12 @@
 //
 // Preferences.cpp lists them with their defaults; any other name throws.
 
+#include "platform/host/SettingsLib/PrefsTag.h"
 #include "standin/control/Host.h"
 #include "standin/control/NoCase.h"
 #include "standin/control/Value.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -30,6 +32,8 @@ struct PrefsValues
 
     std::map<std::string_view, standin::Value> byName;
     std::map<std::string, Alert> alerts;
+    // The company's address as printed, which the host changes in place.
+    std::array<std::array<char, PrefsTag::kAddressLineWidth + 1>, PrefsTag::kAddressLines> addressLines{};
     std::vector<std::string> visibleAlerts;
 };
 

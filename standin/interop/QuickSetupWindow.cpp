@@ -3,6 +3,9 @@
 #include "standin/control/Calls.h"
 #include "standin/control/Clock.h"
 #include "standin/control/Identity.h"
+#include "standin/control/SetUpTasks.h"
+#include "standin/control/Value.h"
+#include "standin/control/Windows.h"
 
 #include <cstdio>
 #include <optional>
@@ -25,6 +28,22 @@ std::optional<DateType32> ParseUsDate(const std::string& text)
 }
 
 } // namespace
+
+HWND QuickSetupWindow::Launch(HWND parent, int x, int y, int width, int height)
+{
+    return LaunchWindow("QuickSetupWindow::Launch", parent, x, y, width, height);
+}
+
+HWND QuickSetupWindow::LaunchBusinessInfo(HWND parent, int x, int y, int width, int height, BSTR flag)
+{
+    return LaunchWindow("QuickSetupWindow::LaunchBusinessInfo", parent, x, y, width, height, flag);
+}
+
+void QuickSetupWindow::LaunchOrbixLoginWindow(HWND frame, int x, int y, int width, int height, BSTR text,
+                                              bool firstOpenAfterUpgrade)
+{
+    Record("QuickSetupWindow::LaunchOrbixLoginWindow", frame, x, y, width, height, text, firstOpenAfterUpgrade);
+}
 
 bool QuickSetupWindow::LaunchPreROAForm(HWND parent, wchar_t* text1, wchar_t* text2, wchar_t* text3, bool flag1,
                                         bool flag2, bool flag3, bool flag4, wchar_t* page, bool flag5)
@@ -104,4 +123,21 @@ void QuickSetupWindow::selectiveTargetting(std::string& text1, std::string& text
     for (std::size_t index = 0; index < std::size(texts); ++index)
         if (reply.Scripted())
             *texts[index] = reply.Output<std::string>(index + 1, *texts[index]);
+}
+
+void QuickSetupTasksViewModel::SetMiscFields(BSTR companyFolder, BSTR country, bool flag)
+{
+    Record("QuickSetupTasksViewModel::SetMiscFields", companyFolder, country, flag);
+    The<QuickSetup>().miscFields = QuickSetup::MiscFields{Value(companyFolder).Text(), Value(country).Text(), flag};
+}
+
+void QuickSetupTasksViewModel::SetADRContent(BSTR content)
+{
+    Record("QuickSetupTasksViewModel::SetADRContent", content);
+    The<QuickSetup>().adrContent = Value(content).Text();
+}
+
+bool QuickSetupTasksViewModel::IsExpressSetup()
+{
+    return Record("QuickSetupTasksViewModel::IsExpressSetup").Or(The<QuickSetup>().expressSetup);
 }

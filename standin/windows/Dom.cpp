@@ -7,17 +7,60 @@
 #include <libxml/xpath.h>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace standin {
 namespace {
 
-// Shared by the document and all nodes handed out, so that they may be released in any order.
-using Tree = std::shared_ptr<xmlDoc>;
 using Nodes = std::vector<xmlNode*>;
 
 template <class T, auto Free>
 using Held = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+
+// One parsed document with what its readers reuse: one XPath context, each path compiled once, and each node's list
+// of children or attributes made once. Nothing can change the tree, so none of these goes stale. Shared by the
+// document and all nodes handed out, so that they may be released in any order.
+struct Parsed
+{
+    explicit Parsed(xmlDoc* document) : document(document) {}
+
+    xmlXPathContext* Context()
+    {
+        if (!context)
+        {
+            context.reset(xmlXPathNewContext(document.get()));
+            context->error = [](void*, xmlError*) {};
+        }
+        return context.get();
+    }
+
+    // Null for a path that does not compile.
+    xmlXPathCompExpr* Compiled(const wchar_t* path);
+
+    // Shared, so that a list handed out outlives nothing it needs.
+    template <class Sibling>
+    const std::shared_ptr<const Nodes>& ListOf(const void* owner, Sibling* first)
+    {
+        std::shared_ptr<const Nodes>& list = lists[owner];
+        if (!list)
+        {
+            auto nodes = std::make_shared<Nodes>();
+            for (; first; first = first->next)
+                nodes->push_back(reinterpret_cast<xmlNode*>(first));
+            list = std::move(nodes);
+        }
+        return list;
+    }
+
+    Held<xmlDoc, xmlFreeDoc> document;
+    // Declared after the document, so that they go first.
+    Held<xmlXPathContext, xmlXPathFreeContext> context;
+    std::unordered_map<std::wstring, Held<xmlXPathCompExpr, xmlXPathFreeCompExpr>> paths;
+    std::unordered_map<const void*, std::shared_ptr<const Nodes>> lists;
+};
+
+using Tree = std::shared_ptr<Parsed>;
 
 void FreeText(xmlChar* text)
 {
@@ -102,6 +145,29 @@ void CollectElements(const xmlNode* parent, std::wstring_view name, Nodes& found
     }
 }
 
+DOMNodeType TypeOf(const xmlNode* node)
+{
+    switch (node->type)
+    {
+    case XML_ELEMENT_NODE:
+        return NODE_ELEMENT;
+    case XML_ATTRIBUTE_NODE:
+        return NODE_ATTRIBUTE;
+    case XML_TEXT_NODE:
+        return NODE_TEXT;
+    case XML_CDATA_SECTION_NODE:
+        return NODE_CDATA_SECTION;
+    case XML_PI_NODE:
+        return NODE_PROCESSING_INSTRUCTION;
+    case XML_COMMENT_NODE:
+        return NODE_COMMENT;
+    case XML_DOCUMENT_NODE:
+        return NODE_DOCUMENT;
+    default:
+        return NODE_INVALID;
+    }
+}
+
 void DropBlankText(xmlNode* parent)
 {
     for (xmlNode* next = parent->children; next;)
@@ -154,16 +220,24 @@ Tree Parse(std::wstring_view wideText, std::wstring& reason)
     parser->sax->serror = KeepFirstError;
     parser->sax->internalSubset = RefuseDtd;
     // The text is decoded already, whatever encoding it declares.
-    const Tree tree(xmlCtxtReadMemory(parser.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
-                                      XML_PARSE_NONET | XML_PARSE_IGNORE_ENC),
-                    xmlFreeDoc);
-    if (!tree && reason.empty())
+    const auto tree =
+        std::make_shared<Parsed>(xmlCtxtReadMemory(parser.get(), text.data(), static_cast<int>(text.size()), nullptr,
+                                                   "UTF-8", XML_PARSE_NONET | XML_PARSE_IGNORE_ENC));
+    if (!tree->document && reason.empty())
         reason = L"XML document must have a top level element.";
     if (!reason.empty())
         return nullptr;
-    DropBlankText(xmlDocGetRootElement(tree.get()));
-    ShowDeclaration(tree.get(), text);
+    DropBlankText(xmlDocGetRootElement(tree->document.get()));
+    ShowDeclaration(tree->document.get(), text);
     return tree;
+}
+
+xmlXPathCompExpr* Parsed::Compiled(const wchar_t* path)
+{
+    auto& compiled = paths[path];
+    if (!compiled)
+        compiled.reset(xmlXPathCtxtCompile(Context(), AsXml(Utf8FromWide(path).c_str())));
+    return compiled.get();
 }
 
 HRESULT HandOutNode(const Tree& tree, xmlNode* node, IXMLDOMNode** out);
@@ -179,12 +253,12 @@ HRESULT Serve(std::string_view call, Output* out, Answer answer)
 class NodeList : public ComObject<IXMLDOMNodeList>
 {
 public:
-    NodeList(Tree tree, Nodes nodes) : m_tree(std::move(tree)), m_nodes(std::move(nodes)) {}
+    NodeList(Tree tree, std::shared_ptr<const Nodes> nodes) : m_tree(std::move(tree)), m_nodes(std::move(nodes)) {}
 
     HRESULT get_length(LONG* length) override
     {
         return Serve("IXMLDOMNodeList::get_length", length, [&] {
-            *length = static_cast<LONG>(m_nodes.size());
+            *length = static_cast<LONG>(m_nodes->size());
             return S_OK;
         });
     }
@@ -193,13 +267,13 @@ public:
     {
         return Serve("IXMLDOMNodeList::get_item", node, [&] {
             const auto position = static_cast<std::size_t>(index);
-            return HandOutNode(m_tree, position < m_nodes.size() ? m_nodes[position] : nullptr, node);
+            return HandOutNode(m_tree, position < m_nodes->size() ? (*m_nodes)[position] : nullptr, node);
         });
     }
 
 private:
     Tree m_tree;
-    Nodes m_nodes;
+    std::shared_ptr<const Nodes> m_nodes;
 };
 
 template <class... Interfaces>
@@ -211,6 +285,14 @@ public:
     HRESULT get_nodeName(BSTR* name) override
     {
         return Serve("IXMLDOMNode::get_nodeName", name, [&] { return HandOut(NameOf(m_node), name); });
+    }
+
+    HRESULT get_nodeType(DOMNodeType* type) override
+    {
+        return Serve("IXMLDOMNode::get_nodeType", type, [&] {
+            *type = TypeOf(m_node);
+            return S_OK;
+        });
     }
 
     HRESULT get_baseName(BSTR* name) override
@@ -250,6 +332,14 @@ public:
         return Serve("IXMLDOMNode::get_lastChild", child, [&] { return HandOutNode(m_tree, m_node->last, child); });
     }
 
+    HRESULT get_nextSibling(IXMLDOMNode** sibling) override
+    {
+        return Serve("IXMLDOMNode::get_nextSibling", sibling, [&] {
+            const bool hasSiblings = m_node->type != XML_DOCUMENT_NODE && m_node->type != XML_ATTRIBUTE_NODE;
+            return HandOutNode(m_tree, hasSiblings ? m_node->next : nullptr, sibling);
+        });
+    }
+
     HRESULT selectSingleNode(const wchar_t* path, IXMLDOMNode** node) override
     {
         return Serve("IXMLDOMNode::selectSingleNode", node, [&] { return path ? Select(path, node) : E_INVALIDARG; });
@@ -260,22 +350,22 @@ protected:
     xmlNode* m_node;
 
 private:
+    // A list is known by the field that holds its first node, which tells a node's attributes from its children.
     template <class Sibling>
-    HRESULT HandOutSiblings(Sibling* first, IXMLDOMNodeList** list) const
+    HRESULT HandOutSiblings(Sibling* const& first, IXMLDOMNodeList** list) const
     {
-        Nodes nodes;
-        for (; first; first = first->next)
-            nodes.push_back(reinterpret_cast<xmlNode*>(first));
-        *list = new NodeList(m_tree, std::move(nodes));
+        *list = new NodeList(m_tree, m_tree->ListOf(&first, first));
         return S_OK;
     }
 
     HRESULT Select(const wchar_t* path, IXMLDOMNode** node) const
     {
-        const Held<xmlXPathContext, xmlXPathFreeContext> context(xmlXPathNewContext(m_tree.get()));
-        context->error = [](void*, xmlError*) {};
-        const Held<xmlXPathObject, xmlXPathFreeObject> result(
-            xmlXPathNodeEval(m_node, AsXml(Utf8FromWide(path).c_str()), context.get()));
+        xmlXPathCompExpr* const compiled = m_tree->Compiled(path);
+        if (!compiled)
+            return E_FAIL;
+        xmlXPathContext* const context = m_tree->Context();
+        context->node = m_node;
+        const Held<xmlXPathObject, xmlXPathFreeObject> result(xmlXPathCompiledEval(compiled, context));
         if (!result || result->type != XPATH_NODESET)
             return E_FAIL;
         xmlNode* const first = xmlXPathNodeSetItem(result->nodesetval, 0);
@@ -294,6 +384,16 @@ class ParseError : public ComObject<IXMLDOMParseError>
 {
 public:
     explicit ParseError(std::wstring reason) : m_reason(std::move(reason)) {}
+
+    HRESULT get_errorCode(LONG* code) override
+    {
+        // The platform's code for a text that is not well-formed.
+        constexpr auto kNotWellFormed = static_cast<LONG>(0xC00CE558);
+        return Serve("IXMLDOMParseError::get_errorCode", code, [&] {
+            *code = m_reason.empty() ? 0 : kNotWellFormed;
+            return S_OK;
+        });
+    }
 
     HRESULT get_reason(BSTR* reason) override
     {
@@ -335,7 +435,7 @@ public:
     HRESULT get_documentElement(IXMLDOMNode** root) override
     {
         return Serve("IXMLDOMDocument2::get_documentElement", root,
-                     [&] { return HandOutNode(m_tree, xmlDocGetRootElement(m_tree.get()), root); });
+                     [&] { return HandOutNode(m_tree, xmlDocGetRootElement(m_tree->document.get()), root); });
     }
 
     HRESULT getElementsByTagName(const wchar_t* name, IXMLDOMNodeList** elements) override
@@ -343,8 +443,8 @@ public:
         return Serve("IXMLDOMDocument2::getElementsByTagName", elements, [&] {
             if (!name)
                 return E_INVALIDARG;
-            Nodes found;
-            CollectElements(m_node, name, found);
+            auto found = std::make_shared<Nodes>();
+            CollectElements(m_node, name, *found);
             *elements = new NodeList(m_tree, std::move(found));
             return S_OK;
         });
@@ -353,8 +453,8 @@ public:
 private:
     void Show(const Tree& tree)
     {
-        m_tree = tree ? tree : Tree(xmlNewDoc(nullptr), xmlFreeDoc);
-        m_node = reinterpret_cast<xmlNode*>(m_tree.get());
+        m_tree = tree ? tree : std::make_shared<Parsed>(xmlNewDoc(nullptr));
+        m_node = reinterpret_cast<xmlNode*>(m_tree->document.get());
     }
 
     std::wstring m_reason;

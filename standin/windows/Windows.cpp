@@ -134,6 +134,13 @@ BOOL ClientToScreen(HWND handle, POINT* point)
     });
 }
 
+BOOL ScreenToClient(HWND handle, POINT* point)
+{
+    return WithWindow("ScreenToClient", handle, [&](const Window& window) {
+        *point = {point->x - ScreenRect(window).left, point->y - ScreenRect(window).top};
+    });
+}
+
 BOOL SetWindowPos(HWND handle, HWND insertAfter, int x, int y, int width, int height, UINT flags)
 {
     const auto move = [&](Window& window) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/host/CommandsUiLib/CArguments.h"
 #include "platform/host/UtilitiesLib/TString.h"
 
 #include <memory>
@@ -27,13 +28,22 @@ class AppShellBrowserBuilder
 {
 public:
     AppShellBrowserBuilder();
+    // Named for the host's tracking; the callback may be null.
+    AppShellBrowserBuilder(const char* name, AppShellBrowserCallback callback);
     AppShellBrowserBuilder(const AppShellBrowserBuilder&) = delete;
     AppShellBrowserBuilder& operator=(const AppShellBrowserBuilder&) = delete;
     ~AppShellBrowserBuilder();
 
     AppShellBrowserBuilder& SetStringArgument(Util::TString key, Util::TString value);
+    AppShellBrowserBuilder& SetIntArgument(Util::TString key, int value);
     void RegisterBrowserCallback(AppShellBrowserCallback callback);
     void LaunchBrowser();
+    // Opens the address in the embedded browser with the options given so far. 0 when it opened; otherwise the
+    // caller may fall back to the classic browser.
+    int StartCEFBrowsing(const char* url, int x, int y, const CArguments& arguments);
+
+    // Records that a page went to the classic browser instead.
+    static void EnableCEFBrowserTracking(const char* kind, const char* source, const char* url);
 
 private:
     struct Options;

@@ -36,6 +36,9 @@ class CAbstractEdListElement
 public:
     // The size of a buffer for a name, qualified or not.
     static constexpr std::size_t kNameBufferSize = 256;
+    // The number of a record that is being made and not yet stored. Such an element is not valid, but can be locked,
+    // filled in and stored, and then has a number of its own.
+    static constexpr int kNewRecNum = 0x7FFFFFFE;
 
     CAbstractEdListElement(EdListTypeType list, int recNum, FeatureType feature)
         : m_recNum(recNum), m_list(list), m_feature(feature)
@@ -76,8 +79,14 @@ public:
     // Each grant needs a release of its own.
     bool AcquireWriteLock(LockReturnInfoType* answer);
     void ReleaseWriteLock();
-    // Stores the draft and tells the listeners. Fails without the write lock.
+    // Stores the draft and tells the listeners. Fails without the write lock, and for a new record whose name the list
+    // already has.
     bool WriteToDisk(int flags);
+    // The same, as a form saves it.
+    bool Save(void* form, int flags, void* data);
+    // The host's own lock on a record while it changes, taken after the write lock. Each grant needs a release.
+    bool AcquireInternalLock();
+    void ReleaseInternalLock();
     void ClearNeedsToBeWritten() { m_draft.reset(); }
 
     // Moves what refers to this record over to the other, which takes on its balance. False when nothing moved.
@@ -89,6 +98,7 @@ public:
 
 protected:
     int ParentRecNum() const;
+    bool Store();
     FeatureType Feature() const { return m_feature; }
 
 private:

@@ -23,9 +23,13 @@ public:
     }
 
     void First(CAbstractEdListElement& element);
+    // How many elements a walk would meet.
+    int GetTotal() const;
     void Next(CAbstractEdListElement& element);
 
 private:
+    bool Shows(const EdListEntry& entry) const;
+
     EdListTag* m_list;
     std::vector<EdListView> m_views;
     HideType m_hide;

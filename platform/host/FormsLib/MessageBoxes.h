@@ -28,6 +28,8 @@ void MorvWarnMsgO3(short group, const Util::SourceContext& source, int messageId
 void MorvWarnMsgWithTitle02(short group, const Util::SourceContext& source, const char* title, const char* text,
                             bool flag);
 void MorvInfoMsgO(short group, const Util::SourceContext& source, int messageId, bool flag);
+// A warning of the module's own, with its help topic.
+void WarnMsgO(short group, const Util::SourceContext& source, HINSTANCE module, int messageId, int helpId, bool flag);
 void MorvInfoMsgO(short group, const Util::SourceContext& source, const char* text, bool flag);
 
 // Not 0 when the user agrees.

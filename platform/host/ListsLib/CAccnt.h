@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/EditListLib/Element.h"
+#include "platform/host/ToolsLib/Date.h"
 #include "platform/host/UtilitiesLib/Money.h"
 
 namespace MorvEnumerations {
@@ -40,6 +41,16 @@ public:
 
     AccntTypeType GetType() const;
     const char* GetNumber() const;
+
+    // What a new account is given. The bank number holds kBankNumberWidth characters; the balance, as of the balance
+    // date, is what it opens with, and storing the record posts it.
+    static constexpr std::size_t kBankNumberWidth = 25;
+    bool SetName(const char* name);
+    bool SetType(AccntTypeType type);
+    bool SetBankNo(const char* number);
+    bool SetBal(const BalType& balance);
+    bool SetBalDate(const DateType32& date);
+    const char* GetBankNo() const;
     // With the balances of its sub-accounts. A debit is above zero.
     BalType GetTotalEndingBal() const;
 };

@@ -3,6 +3,7 @@
 #include "platform/host/ListsLib/CCurrency.h"
 #include "platform/host/ListsLib/CTerms.h"
 #include "platform/host/ListsLib/CVendorType.h"
+#include "platform/host/ToolsLib/Date.h"
 #include "platform/host/UtilitiesLib/Money.h"
 
 // One less than the view that holds the names of that type.
@@ -58,6 +59,14 @@ public:
     HRESULT ValidateVendType(const CVendorType& type) const;
     HRESULT SetCompanyName(const char* text, const CBFunctor0& changed);
     HRESULT SetTel1(const char* text, const CBFunctor0& changed);
+    HRESULT SetTel2(const char* text, const CBFunctor0& changed);
+    HRESULT SetFax(const char* text, const CBFunctor0& changed);
+    HRESULT SetFirst(const char* text, const CBFunctor0& changed);
+    HRESULT SetLast(const char* text, const CBFunctor0& changed);
+    HRESULT SetContact1(const char* text, const CBFunctor0& changed);
+    // The balance that the name opens with, as of the balance date; storing the record posts it.
+    HRESULT SetBalDate(const DateType32& date, const CBFunctor0& changed);
+    HRESULT NewBal(const BalType& balance, const CBFunctor0& changed);
     HRESULT SetEmail(const char* text, const CBFunctor0& changed);
     HRESULT SetWholeAddr(const char* text, const CBFunctor0& changed);
     HRESULT SetWholeShipTo(const char* text, const CBFunctor0& changed);

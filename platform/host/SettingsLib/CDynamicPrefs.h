@@ -9,6 +9,10 @@ public:
     Util::TString GetEmailAddress() const;
     void SetEmailAddress(const Util::TString& address);
     Util::TString GetWebSiteAddress() const;
+    void SetWebSiteAddress(const Util::TString& address);
+    Util::TString GetPhoneNumber() const;
+    void SetPhoneNumber(const Util::TString& number);
+    void SetFaxNumber(const Util::TString& number);
 };
 
 // Null while no company is open.

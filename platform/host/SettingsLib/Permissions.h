@@ -8,6 +8,7 @@ enum class ProgramFeature : int
     VehicleMileage = 115,
     MileageVehicles = 154, // the vehicles of mileage tracking
     Insights = 184,
+    AppLaunchPad = 1080,
 };
 
 enum class UserAction : int

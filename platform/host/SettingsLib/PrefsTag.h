@@ -32,6 +32,67 @@ public:
 
     // The company and its file.
     Util::TString GetCompanyName() const;
+    // The business, as the set-up interview and the business information write it. Codes of countries, states,
+    // tax forms and business types are the host's.
+    void SetCompanyName(const Util::TString& name);
+    Util::TString GetLegalName() const;
+    void SetLegalName(const Util::TString& value);
+    Util::TString GetSocSecNum() const;
+    void SetSocSecNum(const Util::TString& value);
+    Util::TString GetEmpID() const;
+    void SetEmpID(const Util::TString& value);
+    Util::TString GetAddr1() const;
+    void SetAddr1(const Util::TString& value);
+    Util::TString GetAddr2() const;
+    void SetAddr2(const Util::TString& value);
+    Util::TString GetCity() const;
+    void SetCity(const Util::TString& value);
+    Util::TString GetZip() const;
+    void SetZip(const Util::TString& value);
+    Util::TString GetLegalAddr1() const;
+    void SetLegalAddr1(const Util::TString& value);
+    Util::TString GetLegalAddr2() const;
+    void SetLegalAddr2(const Util::TString& value);
+    Util::TString GetLegalCity() const;
+    void SetLegalCity(const Util::TString& value);
+    Util::TString GetLegalZip() const;
+    void SetLegalZip(const Util::TString& value);
+    Util::TString GetPhone() const;
+    void SetPhone(const Util::TString& value);
+    Util::TString GetFax() const;
+    void SetFax(const Util::TString& value);
+    Util::TString GetEmail() const;
+    void SetEmail(const Util::TString& value);
+    Util::TString GetWebSite() const;
+    void SetWebSite(const Util::TString& value);
+    Util::TString GetDisplayedIndustryName() const;
+    void SetDisplayedIndustryName(const Util::TString& value);
+    Util::TString GetStarterIndustryId() const;
+    void SetStarterIndustryId(const Util::TString& value);
+    Util::TString GetCompanyTypeForPaaf() const;
+    void SetCompanyTypeForPaaf(const Util::TString& value);
+    short GetState() const;
+    void SetState(short value);
+    short GetLegalState() const;
+    void SetLegalState(short value);
+    short GetCountry() const;
+    void SetCountry(short value);
+    short GetIncomeTaxForm() const;
+    void SetIncomeTaxForm(short value);
+    short GetBusType() const;
+    void SetBusType(short value);
+    short GetTaxBegin() const;
+    void SetTaxBegin(short value);
+    short GetDockNewUserGuide() const;
+    void SetDockNewUserGuide(short value);
+    short GetHomePageIsNewUserGuideCollapsed() const;
+    void SetHomePageIsNewUserGuideCollapsed(short value);
+    void SetFiscalBegin(short month);
+    // The company's address as printed, a line of kAddressLineWidth characters and a terminator each, changed in
+    // place and saved with the rest. Null beyond the last line.
+    static constexpr int kAddressLines = 5;
+    static constexpr std::size_t kAddressLineWidth = 42;
+    char* GetAddressLine(int line);
     Util::TString GetVantorEmail() const;
     Util::TString GetBackupPath() const;
     short GetFiscalBegin() const; // the first month of the fiscal year
@@ -68,7 +129,8 @@ public:
     bool GetSaveTransBeforePrint() const;
     void GetBillPaymentStyle(CCustomStyle& style) const;
     void GetPaymentReceiptStyle(CCustomStyle& style) const;
-    bool GetOneWindowMode() const;     // the host keeps every window maximised
+    bool GetOneWindowMode() const; // the host keeps every window maximised
+    bool GetShowToolbar() const;
     short GetBillDueDateDelay() const; // the days from a bill's date to its due date, when its terms say none
     // 1 when the host stays loaded in the background for quick start-ups; the host keeps it as a byte.
     std::uint8_t GetKeepRunningForQuickStartups() const;
@@ -106,6 +168,10 @@ private:
 // Both give the same object, and null while no company is open.
 PrefsTag* PrefGetPrefHandle();
 PrefsTag* GetPreferences();
+// Saves the preferences; the flags say which groups, 7 all of them.
+void PrefsWriteAll(int groups);
+// Makes the company's message templates from its preferences.
+void PrefCreateMessageTemplate();
 
 // Sent when the user has changed the preferences. The records are good only during the notice.
 struct CNotifyDataPrefsChanged

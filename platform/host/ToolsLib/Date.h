@@ -46,6 +46,8 @@ DateType32 CreateDate(short day, short month, short year);
 DateType32 GetSystemDate();
 // Now by the machine's own clock, whatever date the host works at, in seconds since 1970.
 std::int64_t GetMorvRealSystemTime();
+// A moment, in seconds since 1970, as the host shows a date and time: "03/15/2024 09:05:00" with year format 2.
+Util::TString DateAndTimeToString(std::int64_t moment, int yearFormat);
 
 // Below, at or above 0, as strcmp.
 constexpr int DateCompare(DateType32 left, DateType32 right)

@@ -9,4 +9,6 @@ public:
 
     bool IsFeatureEnabled(const char* section, const char* key) const;
     bool IsFeatureEnabled(const char* section, const char* group, const char* key) const;
+    // False as well for a switch that is not configured at all.
+    bool IsFeatureKeyExistAndEnabled(const char* section, const char* key) const;
 };

@@ -32,6 +32,9 @@ struct BalType
     static constexpr BYTE kEmpty = 0x20;
 
     static constexpr BalType FromUnits(std::int64_t units) { return {0, MorvDecimal64(units)}; }
+    // A quantity from its decimal text; the empty text gives the blank quantity.
+    static BalType String2Qty(const char* text);
+
     static constexpr BalType FromCents(std::int64_t cents)
     {
         return FromUnits(cents * (MorvDecimal64::kUnitsPerOne / 100));
@@ -93,6 +96,10 @@ inline constexpr std::size_t kMoneyTextSize = 40;
 char* Money2Str(char* buffer, const BalType& amount, UINT format);
 char* Money2Str_s(char* buffer, std::size_t size, const BalType& amount, UINT format);
 char* Money2StrWithCurrencyFormat(char* buffer, const BalType& amount, UINT format, const CurrencyFormat& currency);
+
+// An amount as the user types it, with or without a currency's grouping: "1,234.50". What is not a number gives an
+// invalid amount, the empty text the empty one.
+BalType String2Bal(const char* text);
 
 // An amount from its decimal text, such as "-1234.5", rounded to five places.
 // The empty text gives the empty amount, and any other that is not a number an invalid one.

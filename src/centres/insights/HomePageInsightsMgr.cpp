@@ -14,6 +14,7 @@
 #include "src/foundation/OwnedVariant.h"
 #include "src/foundation/Settings.h"
 #include "src/foundation/Text.h"
+#include "src/foundation/browser/BoxBrowser.h"
 #include "tessara/centres.h"
 
 #include <algorithm>
@@ -222,22 +223,5 @@ TESSARA_EXPORT void LaunchCustomBrowserForInsightsLASBox(const char* url, const 
     if (!url || !browserName || !postData)
         return;
     HomePageInsightsWindow::SetBrowserGridFromInsightsLasBox(browserName);
-    const std::pair<const char*, const char*> options[] = {
-        {"Url", url},
-        {"modal", "n"},
-        {"ShowNavigationBar", "0"},
-        {"ShowProgressBar", "0"},
-        {"ShowAddressBar", "0"},
-        {"ShowStatusBar", "0"},
-        {"HideURL", "y"},
-        {"UniqueUrlSupported", "1"},
-        {"IsWindowResizable", "false"},
-        {"PostData", postData},
-        {"ShowCustomBrowser", "true"},
-        {"CustomBrowserName", browserName},
-    };
-    AppShellBrowserBuilder builder;
-    for (const auto& [key, value] : options)
-        builder.SetStringArgument(key, value);
-    builder.LaunchBrowser();
+    LaunchCustomBrowser(url, browserName, postData);
 }

@@ -10,7 +10,25 @@ constexpr std::pair<const char*, const char*> kBareOptions[] = {
     {"ShowStatusBar", "n"}, {"HideURL", "y"},           {"unique", "y"},          {"IsWindowResizable", "false"},
 };
 
+// Those of a custom browser between the address and the post data, in their order.
+constexpr std::pair<const char*, const char*> kCustomOptions[] = {
+    {"modal", "n"},         {"ShowNavigationBar", "0"}, {"ShowProgressBar", "0"},    {"ShowAddressBar", "0"},
+    {"ShowStatusBar", "0"}, {"HideURL", "y"},           {"UniqueUrlSupported", "1"}, {"IsWindowResizable", "false"},
+};
+
 } // namespace
+
+void LaunchCustomBrowser(const char* url, const char* browserName, const char* postData)
+{
+    AppShellBrowserBuilder builder;
+    builder.SetStringArgument("Url", url);
+    for (const auto& [key, value] : kCustomOptions)
+        builder.SetStringArgument(key, value);
+    if (postData)
+        builder.SetStringArgument("PostData", postData);
+    builder.SetStringArgument("ShowCustomBrowser", "true").SetStringArgument("CustomBrowserName", browserName);
+    builder.LaunchBrowser();
+}
 
 void LaunchBoxBrowser(const char* url, const char* browserName, const char* postData, AppShellBrowserCallback callback)
 {

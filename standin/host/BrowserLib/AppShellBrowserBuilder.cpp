@@ -14,7 +14,35 @@ struct AppShellBrowserBuilder::Options
 
 AppShellBrowserBuilder::AppShellBrowserBuilder() : m_options(std::make_unique<Options>()) {}
 
+AppShellBrowserBuilder::AppShellBrowserBuilder(const char* name, AppShellBrowserCallback callback)
+    : m_options(std::make_unique<Options>())
+{
+    Record("AppShellBrowserBuilder", name);
+    m_options->browser.callback = callback;
+}
+
 AppShellBrowserBuilder::~AppShellBrowserBuilder() = default;
+
+AppShellBrowserBuilder& AppShellBrowserBuilder::SetIntArgument(Util::TString key, int value)
+{
+    m_options->browser.options.emplace_back(key.c_str(), std::to_string(value));
+    return *this;
+}
+
+int AppShellBrowserBuilder::StartCEFBrowsing(const char* url, int x, int y, const CArguments& arguments)
+{
+    const int result =
+        Ask("AppShellBrowserBuilder::StartCEFBrowsing", url, x, y, static_cast<int>(arguments.Entries().size()))
+            .Or(0, -1);
+    if (result == 0)
+        The<AppShellBrowsers>().launched.push_back(m_options->browser);
+    return result;
+}
+
+void AppShellBrowserBuilder::EnableCEFBrowserTracking(const char* kind, const char* source, const char* url)
+{
+    Record("AppShellBrowserBuilder::EnableCEFBrowserTracking", kind, source, url);
+}
 
 AppShellBrowserBuilder& AppShellBrowserBuilder::SetStringArgument(Util::TString key, Util::TString value)
 {

@@ -11,6 +11,15 @@ void MorvMmsApp::LogMsg(MmsLogLevel level, const char* sourceFile, int line, con
     The<MultiMonitor>().log.push_back({level, sourceFile ? sourceFile : "", message});
 }
 
+bool MorvMmsApp::GetMorvHomeClientRect(const RECT& client, RECT& home)
+{
+    const auto& area = The<MultiMonitor>().homeClient;
+    if (Fails("MorvMmsApp::GetMorvHomeClientRect", client.left, client.top, client.right, client.bottom) || !area)
+        return false;
+    home = *area;
+    return true;
+}
+
 bool MorvMmsApp::GetCenteredRectForActiveMDIChildWindow(short width, short height, RECT* rect)
 {
     const auto& child = The<MultiMonitor>().activeChild;

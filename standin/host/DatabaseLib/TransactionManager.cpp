@@ -2,6 +2,7 @@
 
 #include "standin/control/Calls.h"
 #include "standin/control/Ledger.h"
+#include "standin/control/Locks.h"
 
 namespace {
 
@@ -36,6 +37,18 @@ void TransactionManager::EndTransaction()
         return standin::Complain("a data transaction was ended that had not begun");
     --standin::The<DataTransactions>().open;
     standin::AccountOf(kDataTransactions).TakeBack();
+}
+
+bool TransactionManager::AcquireGlobalWriteLock()
+{
+    return !standin::Fails("TransactionManager::AcquireGlobalWriteLock") &&
+           standin::AcquireLock(standin::kGlobalWriteLock);
+}
+
+void TransactionManager::ReleaseGlobalWriteLock()
+{
+    standin::Note("TransactionManager::ReleaseGlobalWriteLock");
+    standin::ReleaseLock(standin::kGlobalWriteLock);
 }
 
 void TransactionManager::DisableLockAssertions()

@@ -43,6 +43,8 @@ const EdListEntry* EdListEntry::Of(const CAbstractEdListElement& element)
 
 EdListEntry* EdListEntry::DraftOf(CAbstractEdListElement& element)
 {
+    if (!element.m_draft && element.m_recNum == CAbstractEdListElement::kNewRecNum)
+        element.m_draft = standin::BlankEntry(element.m_list);
     // A copy of an element shares its draft only until one of the two changes it.
     if (const EdListEntry* shown = Of(element); shown && element.m_draft.use_count() != 1)
         element.m_draft = shown->Clone();
@@ -137,8 +139,21 @@ Util::Status CAbstractEdListElement::ExportableIDToRecNum(EdListTag* list, ULONG
 
 bool CAbstractEdListElement::AcquireWriteLock(LockReturnInfoType* answer)
 {
-    return !standin::Fails("CAbstractEdListElement::AcquireWriteLock", m_list, m_recNum) && IsValid() &&
+    return !standin::Fails("CAbstractEdListElement::AcquireWriteLock", m_list, m_recNum) &&
+           (IsValid() || m_recNum == kNewRecNum) &&
            standin::AcquireLock(standin::ElementLock(m_list, m_recNum), answer);
+}
+
+bool CAbstractEdListElement::AcquireInternalLock()
+{
+    return !standin::Fails("CAbstractEdListElement::AcquireInternalLock", m_list, m_recNum) &&
+           (IsValid() || m_recNum == kNewRecNum) && standin::AcquireLock(standin::InternalLock(m_list, m_recNum));
+}
+
+void CAbstractEdListElement::ReleaseInternalLock()
+{
+    standin::Note("CAbstractEdListElement::ReleaseInternalLock", m_list, m_recNum);
+    standin::ReleaseLock(standin::InternalLock(m_list, m_recNum));
 }
 
 void CAbstractEdListElement::ReleaseWriteLock()
@@ -174,10 +189,41 @@ void CAbstractEdListElement::ReRead(int recNum, EdListView view)
 
 bool CAbstractEdListElement::WriteToDisk(int flags)
 {
-    if (standin::Fails("CAbstractEdListElement::WriteToDisk", m_list, m_recNum, flags) ||
-        !ListStore::Of(m_list).Find(m_recNum) || standin::LockCount(standin::ElementLock(m_list, m_recNum)) == 0)
+    return !standin::Fails("CAbstractEdListElement::WriteToDisk", m_list, m_recNum, flags) && Store();
+}
+
+bool CAbstractEdListElement::Save(void* form, int flags, void* data)
+{
+    return !standin::Fails("CAbstractEdListElement::Save", m_list, m_recNum, form, flags, data) && Store();
+}
+
+bool CAbstractEdListElement::Store()
+{
+    const bool isNew = m_recNum == kNewRecNum;
+    if ((!isNew && !ListStore::Of(m_list).Find(m_recNum)) ||
+        standin::LockCount(standin::ElementLock(m_list, m_recNum)) == 0)
         return false;
-    if (const auto draft = std::exchange(m_draft, nullptr))
+    if (isNew)
+    {
+        if (!EdListEntry::DraftOf(*this))
+            return false;
+        const int recNum = standin::StoreNewEntry(m_list, *m_draft);
+        if (recNum == 0)
+            return false;
+        // The locks taken on the record while it was new hold it under its own number now.
+        for (const auto& lock : {standin::ElementLock(m_list, m_recNum), standin::InternalLock(m_list, m_recNum)})
+            for (int held = standin::LockCount(lock); held > 0; --held)
+            {
+                standin::ReleaseLock(lock);
+                standin::AcquireLock(lock == standin::ElementLock(m_list, m_recNum)
+                                         ? standin::ElementLock(m_list, recNum)
+                                         : standin::InternalLock(m_list, recNum));
+            }
+        m_draft.reset();
+        m_recNum = recNum;
+    }
+    else if (const auto draft = std::exchange(m_draft, nullptr))
         standin::SaveEntry(m_list, m_recNum, draft->Clone());
+    standin::PostOpeningBalance(m_list, m_recNum);
     return true;
 }

@@ -13,6 +13,23 @@ void EdListViewIter::First(CAbstractEdListElement& element)
     Next(element);
 }
 
+int EdListViewIter::GetTotal() const
+{
+    standin::Record("EdListViewIter::GetTotal", m_list->type, m_views.empty() ? kWholeList : m_views.front(), m_hide);
+    const auto& store = standin::ListStore::Of(m_list->type);
+    int total = 0;
+    for (int recNum = 1; recNum < store.NextRecNum(); ++recNum)
+        if (const EdListEntry* entry = store.Find(recNum); entry && Shows(*entry))
+            ++total;
+    return total;
+}
+
+bool EdListViewIter::Shows(const EdListEntry& entry) const
+{
+    return std::ranges::any_of(m_views, [&](EdListView view) { return entry.IsIn(view); }) &&
+           (m_hide == HideType::ShowAll || !entry.Head().hidden);
+}
+
 void EdListViewIter::Next(CAbstractEdListElement& element)
 {
     const auto& store = standin::ListStore::Of(m_list->type);
@@ -21,8 +38,7 @@ void EdListViewIter::Next(CAbstractEdListElement& element)
         // A record may have been deleted since the walk began.
         const int recNum = m_order[m_next++];
         const EdListEntry* entry = store.Find(recNum);
-        if (entry && std::ranges::any_of(m_views, [&](EdListView view) { return entry->IsIn(view); }) &&
-            (m_hide == HideType::ShowAll || !entry->Head().hidden))
+        if (entry && Shows(*entry))
             return element.SetRecNum(recNum);
     }
     element.SetRecNum(0);

@@ -45,6 +45,11 @@ void MorvWarnMsgWithTitle02(short group, const SourceContext&, const char* title
     Show(Record("MorvWarnMsgWithTitle02", group, title, text, flag), ShownMessage::Warning, 0, title, text);
 }
 
+void WarnMsgO(short group, const SourceContext&, HINSTANCE module, int messageId, int helpId, bool flag)
+{
+    Show(Record("WarnMsgO", group, module, messageId, helpId, flag), ShownMessage::Warning, messageId);
+}
+
 void MorvInfoMsgO(short group, const SourceContext&, int messageId, bool flag)
 {
     Show(Record("MorvInfoMsgO", group, messageId, flag), ShownMessage::Information, messageId);

@@ -1,6 +1,9 @@
 #include "platform/host/ListsLib/CAccnt.h"
 
+#include "standin/control/Calls.h"
 #include "standin/control/Lists.h"
+
+#include <cstring>
 
 using standin::AccountRecord;
 using enum MorvEnumerations::AccntTypeType;
@@ -13,6 +16,52 @@ AccntTypeType CAccnt::GetType() const
 const char* CAccnt::GetNumber() const
 {
     return standin::RecordOf<AccountRecord>(*this).number.c_str();
+}
+
+namespace {
+
+template <class Field>
+bool Change(CAccnt& account, std::string_view setter, Field AccountRecord::*member, Field value)
+{
+    AccountRecord* draft = standin::DraftOf<AccountRecord>(account);
+    if (standin::Fails(setter, account.GetRecNum()) || !draft)
+        return false;
+    draft->*member = std::move(value);
+    return true;
+}
+
+} // namespace
+
+bool CAccnt::SetName(const char* name)
+{
+    return name && *name && std::strlen(name) < kNameBufferSize &&
+           Change(*this, "CAccnt::SetName", &AccountRecord::name, std::string(name));
+}
+
+bool CAccnt::SetType(AccntTypeType type)
+{
+    return Change(*this, "CAccnt::SetType", &AccountRecord::type, type);
+}
+
+bool CAccnt::SetBankNo(const char* number)
+{
+    return number && std::strlen(number) <= kBankNumberWidth &&
+           Change(*this, "CAccnt::SetBankNo", &AccountRecord::bankNumber, std::string(number));
+}
+
+bool CAccnt::SetBal(const BalType& balance)
+{
+    return Change(*this, "CAccnt::SetBal", &AccountRecord::openingBalance, std::optional(balance));
+}
+
+bool CAccnt::SetBalDate(const DateType32& date)
+{
+    return Change(*this, "CAccnt::SetBalDate", &AccountRecord::balanceDate, date);
+}
+
+const char* CAccnt::GetBankNo() const
+{
+    return standin::RecordOf<AccountRecord>(*this).bankNumber.c_str();
 }
 
 BalType CAccnt::GetTotalEndingBal() const

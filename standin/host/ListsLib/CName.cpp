@@ -23,6 +23,11 @@ struct TextField
 
 constexpr TextField kCompanyName{"CName::SetCompanyName", &NameRecord::companyName, 41};
 constexpr TextField kTel1{"CName::SetTel1", &NameRecord::phone, 21};
+constexpr TextField kTel2{"CName::SetTel2", &NameRecord::otherPhone, 21};
+constexpr TextField kFax{"CName::SetFax", &NameRecord::fax, 21};
+constexpr TextField kFirst{"CName::SetFirst", &NameRecord::firstName, 25};
+constexpr TextField kLast{"CName::SetLast", &NameRecord::lastName, 25};
+constexpr TextField kContact1{"CName::SetContact1", &NameRecord::contact, 41};
 constexpr TextField kEmail{"CName::SetEmail", &NameRecord::email, 1023};
 constexpr TextField kWholeAddr{"CName::SetWholeAddr", &NameRecord::address, 255};
 constexpr TextField kWholeShipTo{"CName::SetWholeShipTo", &NameRecord::shippingAddress, 255};
@@ -217,6 +222,45 @@ HRESULT CName::SetCompanyName(const char* text, const CBFunctor0&)
 HRESULT CName::SetTel1(const char* text, const CBFunctor0&)
 {
     return SetText(*this, kTel1, text);
+}
+
+HRESULT CName::SetTel2(const char* text, const CBFunctor0&)
+{
+    return SetText(*this, kTel2, text);
+}
+
+HRESULT CName::SetFax(const char* text, const CBFunctor0&)
+{
+    return SetText(*this, kFax, text);
+}
+
+HRESULT CName::SetFirst(const char* text, const CBFunctor0&)
+{
+    return SetText(*this, kFirst, text);
+}
+
+HRESULT CName::SetLast(const char* text, const CBFunctor0&)
+{
+    return SetText(*this, kLast, text);
+}
+
+HRESULT CName::SetContact1(const char* text, const CBFunctor0&)
+{
+    return SetText(*this, kContact1, text);
+}
+
+HRESULT CName::SetBalDate(const DateType32& date, const CBFunctor0&)
+{
+    if (standin::Fails("CName::SetBalDate", GetRecNum(), date.GetMonth(), date.GetDay(), date.GetFullYear()))
+        return E_FAIL;
+    return Change(*this, &NameRecord::balanceDate, date);
+}
+
+HRESULT CName::NewBal(const BalType& balance, const CBFunctor0&)
+{
+    if (standin::Fails("CName::NewBal", GetRecNum(), balance.value.GetUnits()))
+        return E_FAIL;
+    return Change(*this, &NameRecord::newBalance, std::optional(balance));
 }
 
 HRESULT CName::SetEmail(const char* text, const CBFunctor0&)

@@ -7,6 +7,11 @@
 
 using namespace standin;
 
+ItemTypeType CItem::GetType() const
+{
+    return static_cast<ItemTypeType>(RecordOf<ItemRecord>(*this).type);
+}
+
 bool CItem::IsInventoryOrAssembly() const
 {
     const ItemType type = RecordOf<ItemRecord>(*this).type;

@@ -235,6 +235,11 @@ bool PrefsTag::GetOneWindowMode() const
     return Get<bool>(m_values, "PrefsTag::GetOneWindowMode");
 }
 
+bool PrefsTag::GetShowToolbar() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetShowToolbar");
+}
+
 short PrefsTag::GetBillDueDateDelay() const
 {
     return Get<short>(m_values, "PrefsTag::GetBillDueDateDelay");
@@ -334,6 +339,312 @@ TString PrefsTag::GetIsMorvCalendarUsed() const
 void PrefsTag::SetIsMorvCalendarUsed(const TString& used)
 {
     Set(m_values, "PrefsTag::SetIsMorvCalendarUsed", used);
+}
+
+void PrefsTag::SetCompanyName(const TString& name)
+{
+    Set(m_values, "PrefsTag::SetCompanyName", name);
+}
+
+TString PrefsTag::GetLegalName() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetLegalName");
+}
+
+void PrefsTag::SetLegalName(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetLegalName", value);
+}
+
+TString PrefsTag::GetSocSecNum() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetSocSecNum");
+}
+
+void PrefsTag::SetSocSecNum(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetSocSecNum", value);
+}
+
+TString PrefsTag::GetEmpID() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetEmpID");
+}
+
+void PrefsTag::SetEmpID(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetEmpID", value);
+}
+
+TString PrefsTag::GetAddr1() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetAddr1");
+}
+
+void PrefsTag::SetAddr1(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetAddr1", value);
+}
+
+TString PrefsTag::GetAddr2() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetAddr2");
+}
+
+void PrefsTag::SetAddr2(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetAddr2", value);
+}
+
+TString PrefsTag::GetCity() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetCity");
+}
+
+void PrefsTag::SetCity(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetCity", value);
+}
+
+TString PrefsTag::GetZip() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetZip");
+}
+
+void PrefsTag::SetZip(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetZip", value);
+}
+
+TString PrefsTag::GetLegalAddr1() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetLegalAddr1");
+}
+
+void PrefsTag::SetLegalAddr1(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetLegalAddr1", value);
+}
+
+TString PrefsTag::GetLegalAddr2() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetLegalAddr2");
+}
+
+void PrefsTag::SetLegalAddr2(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetLegalAddr2", value);
+}
+
+TString PrefsTag::GetLegalCity() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetLegalCity");
+}
+
+void PrefsTag::SetLegalCity(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetLegalCity", value);
+}
+
+TString PrefsTag::GetLegalZip() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetLegalZip");
+}
+
+void PrefsTag::SetLegalZip(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetLegalZip", value);
+}
+
+TString PrefsTag::GetPhone() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetPhone");
+}
+
+void PrefsTag::SetPhone(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetPhone", value);
+}
+
+TString PrefsTag::GetFax() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetFax");
+}
+
+void PrefsTag::SetFax(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetFax", value);
+}
+
+TString PrefsTag::GetEmail() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetEmail");
+}
+
+void PrefsTag::SetEmail(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetEmail", value);
+}
+
+TString PrefsTag::GetWebSite() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetWebSite");
+}
+
+void PrefsTag::SetWebSite(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetWebSite", value);
+}
+
+TString PrefsTag::GetDisplayedIndustryName() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetDisplayedIndustryName");
+}
+
+void PrefsTag::SetDisplayedIndustryName(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetDisplayedIndustryName", value);
+}
+
+TString PrefsTag::GetStarterIndustryId() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetStarterIndustryId");
+}
+
+void PrefsTag::SetStarterIndustryId(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetStarterIndustryId", value);
+}
+
+TString PrefsTag::GetCompanyTypeForPaaf() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetCompanyTypeForPaaf");
+}
+
+void PrefsTag::SetCompanyTypeForPaaf(const TString& value)
+{
+    Set(m_values, "PrefsTag::SetCompanyTypeForPaaf", value);
+}
+
+short PrefsTag::GetState() const
+{
+    return Get<short>(m_values, "PrefsTag::GetState");
+}
+
+void PrefsTag::SetState(short value)
+{
+    Set(m_values, "PrefsTag::SetState", value);
+}
+
+short PrefsTag::GetLegalState() const
+{
+    return Get<short>(m_values, "PrefsTag::GetLegalState");
+}
+
+void PrefsTag::SetLegalState(short value)
+{
+    Set(m_values, "PrefsTag::SetLegalState", value);
+}
+
+short PrefsTag::GetCountry() const
+{
+    return Get<short>(m_values, "PrefsTag::GetCountry");
+}
+
+void PrefsTag::SetCountry(short value)
+{
+    Set(m_values, "PrefsTag::SetCountry", value);
+}
+
+short PrefsTag::GetIncomeTaxForm() const
+{
+    return Get<short>(m_values, "PrefsTag::GetIncomeTaxForm");
+}
+
+void PrefsTag::SetIncomeTaxForm(short value)
+{
+    Set(m_values, "PrefsTag::SetIncomeTaxForm", value);
+}
+
+short PrefsTag::GetBusType() const
+{
+    return Get<short>(m_values, "PrefsTag::GetBusType");
+}
+
+void PrefsTag::SetBusType(short value)
+{
+    Set(m_values, "PrefsTag::SetBusType", value);
+}
+
+short PrefsTag::GetTaxBegin() const
+{
+    return Get<short>(m_values, "PrefsTag::GetTaxBegin");
+}
+
+void PrefsTag::SetTaxBegin(short value)
+{
+    Set(m_values, "PrefsTag::SetTaxBegin", value);
+}
+
+short PrefsTag::GetDockNewUserGuide() const
+{
+    return Get<short>(m_values, "PrefsTag::GetDockNewUserGuide");
+}
+
+void PrefsTag::SetDockNewUserGuide(short value)
+{
+    Set(m_values, "PrefsTag::SetDockNewUserGuide", value);
+}
+
+short PrefsTag::GetHomePageIsNewUserGuideCollapsed() const
+{
+    return Get<short>(m_values, "PrefsTag::GetHomePageIsNewUserGuideCollapsed");
+}
+
+void PrefsTag::SetHomePageIsNewUserGuideCollapsed(short value)
+{
+    Set(m_values, "PrefsTag::SetHomePageIsNewUserGuideCollapsed", value);
+}
+
+void PrefsTag::SetFiscalBegin(short month)
+{
+    Set(m_values, "PrefsTag::SetFiscalBegin", month);
+}
+
+char* PrefsTag::GetAddressLine(int line)
+{
+    Record("PrefsTag::GetAddressLine", line);
+    return line >= 0 && line < kAddressLines ? m_values.addressLines[line].data() : nullptr;
+}
+
+void PrefsWriteAll(int groups)
+{
+    Record("PrefsWriteAll", groups);
+}
+
+void PrefCreateMessageTemplate()
+{
+    Record("PrefCreateMessageTemplate");
+}
+
+TString CDynamicPrefs::GetPhoneNumber() const
+{
+    return Get<TString>(The<PrefsValues>(), "CDynamicPrefs::GetPhoneNumber");
+}
+
+void CDynamicPrefs::SetPhoneNumber(const TString& number)
+{
+    Set(The<PrefsValues>(), "CDynamicPrefs::SetPhoneNumber", number);
+}
+
+void CDynamicPrefs::SetFaxNumber(const TString& number)
+{
+    Set(The<PrefsValues>(), "CDynamicPrefs::SetFaxNumber", number);
+}
+
+void CDynamicPrefs::SetWebSiteAddress(const TString& address)
+{
+    Set(The<PrefsValues>(), "CDynamicPrefs::SetWebSiteAddress", address);
 }
 
 Util::Status PrefsTag::ReadDBPreferences(const char* key, TString& value) const

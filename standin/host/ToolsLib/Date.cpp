@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -87,6 +88,22 @@ std::int64_t GetMorvRealSystemTime()
 {
     standin::Record("GetMorvRealSystemTime");
     return standin::Now();
+}
+
+Util::TString DateAndTimeToString(std::int64_t moment, int yearFormat)
+{
+    standin::Record("DateAndTimeToString", moment, yearFormat);
+    const std::int64_t days = moment >= 0 ? moment / 86'400 : (moment - 86'399) / 86'400;
+    const std::int64_t seconds = moment - days * 86'400;
+    DateType32 date;
+    date.Set(moment);
+    char text[32];
+    const int year = yearFormat == 2 ? date.GetFullYear() : date.GetFullYear() % 100;
+    std::snprintf(text, sizeof text,
+                  yearFormat == 2 ? "%02d/%02d/%04d %02d:%02d:%02d" : "%02d/%02d/%02d %02d:%02d:%02d", date.GetMonth(),
+                  date.GetDay(), year, static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
+                  static_cast<int>(seconds % 60));
+    return text;
 }
 
 LONG Date2JDate(DateType32 date)

@@ -16,6 +16,12 @@ bool KillSwitchHelper::IsFeatureEnabled(const char* section, const char* key) co
     return section && key && Configured(The<Configuration>().switches, {std::string(section), std::string(key)});
 }
 
+bool KillSwitchHelper::IsFeatureKeyExistAndEnabled(const char* section, const char* key) const
+{
+    Record("KillSwitchHelper::IsFeatureKeyExistAndEnabled", section, key);
+    return section && key && Configured(The<Configuration>().switches, {std::string(section), std::string(key)});
+}
+
 bool KillSwitchHelper::IsFeatureEnabled(const char* section, const char* group, const char* key) const
 {
     Record("KillSwitchHelper::IsFeatureEnabled", section, group, key);

@@ -56,6 +56,16 @@ std::vector<std::string> HeldLocks()
     return resources;
 }
 
+std::string ListLock(EdListTypeType list)
+{
+    return "list " + std::to_string(static_cast<int>(list));
+}
+
+std::string InternalLock(EdListTypeType list, int recNum)
+{
+    return "internal lock of element " + std::to_string(recNum) + " of list " + std::to_string(static_cast<int>(list));
+}
+
 std::string NamedLock(const std::string& key)
 {
     return "named lock " + key;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -105,3 +106,19 @@ BalType BalCreate(int sign, std::int64_t dollars, std::int64_t cents)
 }
 
 DMBalType::DMBalType(const char* text) : BalType(Parse(text ? text : "")) {}
+
+BalType String2Bal(const char* text)
+{
+    std::string plain;
+    for (const char* character = text ? text : ""; *character; ++character)
+        if (*character != ',')
+            plain += *character;
+    return DMBalType(plain.c_str());
+}
+
+BalType BalType::String2Qty(const char* text)
+{
+    if (!text || !*text)
+        return {kBlankQuantity, MorvDecimal64()};
+    return DMBalType(text);
+}

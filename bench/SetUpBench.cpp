@@ -1,0 +1,134 @@
+// The set-up tasks lists, and the import of contacts, at two sizes and against what they cannot beat.
+
+#include "bench/LargeCompany.h"
+#include "platform/host/XmlToolsLib/CMorvXMLBuilder.h"
+#include "standin/control/Calls.h"
+#include "standin/control/Company.h"
+#include "standin/control/Lists.h"
+#include "standin/control/Transactions.h"
+#include "tessara/setup.h"
+#include "tessara/setup/SetUpTasksDataMgr.h"
+
+#include <libxml/parser.h>
+
+#include <string>
+
+using namespace standin;
+
+namespace {
+
+std::string NameOf(const char* kind, std::int64_t index)
+{
+    return std::string(kind) + " Caf\xE9 & Sons " + std::to_string(index);
+}
+
+// `count` names, accounts and items.
+void OpenSetUpCompany(std::int64_t count)
+{
+    StopJournalling();
+    ClearLists();
+    ClearTransactions();
+    for (std::int64_t index = 0; index < count; ++index)
+    {
+        AddCustomer({.name = NameOf("Name", index)});
+        AddAccount({.name = NameOf("Account", index)});
+        AddItem({.name = NameOf("Item", index)});
+    }
+    OpenCompany();
+}
+
+void SetUpTasksLists(benchmark::State& state)
+{
+    OpenSetUpCompany(state.range(0));
+    for (auto _ : state)
+        SetUpTasksDataMgr::LoadSetupTasksData();
+}
+
+// The host's builder writing the same three texts, from names it already holds.
+void SetUpTasksBuilderAlone(benchmark::State& state)
+{
+    const std::int64_t count = state.range(0);
+    std::vector<std::string> names[3];
+    for (std::int64_t index = 0; index < count; ++index)
+    {
+        names[0].push_back(NameOf("Account", index));
+        names[1].push_back(NameOf("Name", index));
+        names[2].push_back(NameOf("Item", index));
+    }
+    const char* elements[][2] = {
+        {"MorvAccounts", "MorvAccountName"}, {"MorvContacts", "MorvContactName"}, {"MorvItems", "MorvItemName"}};
+    for (auto _ : state)
+        for (int list = 0; list < 3; ++list)
+        {
+            CMorvXMLBuilder builder;
+            builder.AddAggregate(elements[list][0]);
+            for (const std::string& name : names[list])
+                builder.AddStringElement(elements[list][1], name);
+            builder.EndAggregate(elements[list][0]);
+            benchmark::DoNotOptimize(builder.GetBuffer().GetBufferPointer());
+        }
+}
+
+std::string ContactsXml(std::int64_t count)
+{
+    std::string xml = "<Contacts>";
+    for (std::int64_t index = 0; index < count; ++index)
+        xml += "<Contact name=\"" + NameOf("Contact", index) +
+               "\" contacttype=\"Customer\" firstname=\"Ada\" lastname=\"Lovelace\" companyname=\"Analytical\" "
+               "email=\"ada@example.com\" phone=\"555-0100\" altphone=\"555-0101\" fax=\"555-0102\" "
+               "contactname=\"Ada\" address=\"1 Engine Row\" citystatezip=\"London\" month=\"1\" date=\"2\" "
+               "year=\"2024\"/>";
+    return xml + "</Contacts>";
+}
+
+void ImportContacts(benchmark::State& state)
+{
+    OpenSetUpCompany(0);
+    const std::string xml = ContactsXml(state.range(0));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        ClearLists();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(MorvImportContacts(xml.c_str()));
+    }
+}
+
+// libxml2 reading the same text and every attribute of every record, and the stand-in adding the names directly.
+void ImportFloor(benchmark::State& state)
+{
+    OpenSetUpCompany(0);
+    const std::string xml = ContactsXml(state.range(0));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        ClearLists();
+        state.ResumeTiming();
+        xmlDoc* document = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+        for (xmlNode* record = xmlDocGetRootElement(document)->children; record; record = record->next)
+        {
+            for (xmlAttr* attribute = record->properties; attribute; attribute = attribute->next)
+                benchmark::DoNotOptimize(attribute->children->content);
+            xmlChar* name = xmlGetProp(record, BAD_CAST "name");
+            AddCustomer({.name = reinterpret_cast<const char*>(name)});
+            xmlFree(name);
+        }
+        xmlFreeDoc(document);
+    }
+}
+
+} // namespace
+
+BENCHMARK(SetUpTasksLists)->Apply(AtBothSizes);
+BENCHMARK(SetUpTasksBuilderAlone)->Apply(AtBothSizes);
+BENCHMARK(ImportContacts)->Apply(AtBothSizes);
+BENCHMARK(ImportFloor)->Apply(AtBothSizes);
+
+const Figure kSetUpTasksGrowth("setuptasks.growth", 1.3, GrowthOf("SetUpTasksLists"));
+const Figure kSetUpTasksVsBuilder("setuptasks.vs_builder", 1.3, [](const Results& results) {
+    return results.Seconds("SetUpTasksLists/100000") / results.Seconds("SetUpTasksBuilderAlone/100000");
+});
+const Figure kImportGrowth("import.growth", 1.3, GrowthOf("ImportContacts"));
+const Figure kImportVsFloor("import.vs_floor", 3, [](const Results& results) {
+    return results.Seconds("ImportContacts/100000") / results.Seconds("ImportFloor/100000");
+});

@@ -1,0 +1,95 @@
+#include "platform/interop/SetUpTasks.h"
+
+#include "standin/control/Callbacks.h"
+#include "standin/control/SetUpTasks.h"
+#include "standin/control/Value.h"
+#include "standin/control/Windows.h"
+
+using namespace standin;
+
+HWND SetUpTasksWindow::Launch(HWND parent, int x, int y, int width, int height, bool fromInterview, bool importLeads)
+{
+    return LaunchWindow("SetUpTasksWindow::Launch", parent, x, y, width, height, fromInterview, importLeads);
+}
+
+HWND SetUpTasksWindow::LaunchMarketingPage(HWND parent, int x, int y, int width, int height, bool showProgress)
+{
+    return LaunchWindow("SetUpTasksWindow::LaunchMarketingPage", parent, x, y, width, height, showProgress);
+}
+
+void SetUpTasksWindow::SetBrowserGridFromRSL(BSTR gridName)
+{
+    Record("SetUpTasksWindow::SetBrowserGridFromRSL", gridName);
+}
+
+HWND SetUpTasksStartWorkWindow::Launch(HWND parent, int x, int y, int width, int height)
+{
+    return LaunchWindow("SetUpTasksStartWorkWindow::Launch", parent, x, y, width, height);
+}
+
+HWND ConfigureFeaturesWindow::Launch(HWND parent, int x, int y, int width, int height)
+{
+    return LaunchWindow("ConfigureFeaturesWindow::Launch", parent, x, y, width, height);
+}
+
+void SetUpTasksViewModel::SetMorvAccountsData(BSTR xml)
+{
+    Record("SetUpTasksViewModel::SetMorvAccountsData", xml);
+    The<SetUpTasks>().accounts = Value(xml).Text();
+}
+
+void SetUpTasksViewModel::SetMorvContactsData(BSTR xml)
+{
+    Record("SetUpTasksViewModel::SetMorvContactsData", xml);
+    The<SetUpTasks>().contacts = Value(xml).Text();
+}
+
+void SetUpTasksViewModel::SetMorvItemsData(BSTR xml)
+{
+    Record("SetUpTasksViewModel::SetMorvItemsData", xml);
+    The<SetUpTasks>().items = Value(xml).Text();
+}
+
+void SetUpTasksViewModel::SetNumberOfContacts(int customers, int vendors, int employees)
+{
+    Record("SetUpTasksViewModel::SetNumberOfContacts", customers, vendors, employees);
+    The<SetUpTasks>().contactCounts = {customers, vendors, employees};
+}
+
+void SetUpTasksViewModel::SetNumberOfAccounts(int bank, int creditCard)
+{
+    Record("SetUpTasksViewModel::SetNumberOfAccounts", bank, creditCard);
+    The<SetUpTasks>().accountCounts = {bank, creditCard};
+}
+
+void SetUpTasksViewModel::SetNumberOfItems(int services, int nonInventoryParts, int inventoryParts)
+{
+    Record("SetUpTasksViewModel::SetNumberOfItems", services, nonInventoryParts, inventoryParts);
+    The<SetUpTasks>().itemCounts = {services, nonInventoryParts, inventoryParts};
+}
+
+void SetUpTasksViewModel::SetInitPosition(int top, int left, int width, int height)
+{
+    Record("SetUpTasksViewModel::SetInitPosition", top, left, width, height);
+    The<SetUpTasks>().position = {top, left, width, height};
+}
+
+SetUpTasksViewModelEventWrapper::SetUpTasksViewModelEventWrapper()
+{
+    Record("SetUpTasksViewModelEventWrapper");
+}
+
+void RegisterForExecuteMorvCommandSetUpTasks(void (*callback)(wchar_t* command))
+{
+    RegisterCallback(__func__, callback);
+}
+
+void RegisterForSetUpTasksLoadDataCommandEvent(void (*callback)())
+{
+    RegisterCallback(__func__, callback);
+}
+
+void RegisterForSetPosition(void (*callback)())
+{
+    RegisterCallback(__func__, callback);
+}

@@ -57,6 +57,7 @@ constexpr Definition kDefinitions[] = {
     {"PhoneNumber", Kind::Text},
     {"FaxNumber", Kind::Text},
     {"VantorEmail", Kind::Text},
+    {"EmpID", Kind::Text},
     {"BackupPath", Kind::Text},
     {"FiscalBegin", Kind::Number, 1},
     {"CurrentFileIsSample", Kind::Flag},

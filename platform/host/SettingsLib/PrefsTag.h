@@ -94,6 +94,7 @@ public:
     static constexpr std::size_t kAddressLineWidth = 42;
     char* GetAddressLine(int line);
     Util::TString GetVantorEmail() const;
+    Util::TString GetEmpID() const; // the federal employer id, empty when the company has none
     Util::TString GetBackupPath() const;
     short GetFiscalBegin() const; // the first month of the fiscal year
     bool GetCurrentFileIsSample() const;

@@ -57,7 +57,6 @@ constexpr Definition kDefinitions[] = {
     {"PhoneNumber", Kind::Text},
     {"FaxNumber", Kind::Text},
     {"VantorEmail", Kind::Text},
-    {"EmpID", Kind::Text},
     {"BackupPath", Kind::Text},
     {"FiscalBegin", Kind::Number, 1},
     {"CurrentFileIsSample", Kind::Flag},

@@ -39,7 +39,6 @@ public:
     void SetLegalName(const Util::TString& value);
     Util::TString GetSocSecNum() const;
     void SetSocSecNum(const Util::TString& value);
-    Util::TString GetEmpID() const;
     void SetEmpID(const Util::TString& value);
     Util::TString GetAddr1() const;
     void SetAddr1(const Util::TString& value);

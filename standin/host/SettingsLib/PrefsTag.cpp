@@ -371,11 +371,6 @@ void PrefsTag::SetSocSecNum(const TString& value)
     Set(m_values, "PrefsTag::SetSocSecNum", value);
 }
 
-TString PrefsTag::GetEmpID() const
-{
-    return Get<TString>(m_values, "PrefsTag::GetEmpID");
-}
-
 void PrefsTag::SetEmpID(const TString& value)
 {
     Set(m_values, "PrefsTag::SetEmpID", value);

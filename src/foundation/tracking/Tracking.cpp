@@ -42,12 +42,6 @@ void TrackText(ULONG eventId, const char* text)
         tracker->SendEvent(eventId, text, kNoOptions);
 }
 
-void TrackNumber(ULONG eventId, LONG number)
-{
-    if (UsageTracker* tracker = GetTracker())
-        tracker->SendNumber(eventId, number, kNoOptions);
-}
-
 void TrackCount(ULONG eventId, short count)
 {
     if (UsageTracker* tracker = GetTracker())

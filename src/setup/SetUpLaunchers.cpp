@@ -199,7 +199,7 @@ TESSARA_EXPORT void LaunchCustomBrowserForRSL(const char* url, const char* gridN
     if (!url || !gridName)
         return;
     SetUpTasksWindow::SetBrowserGridFromRSL(ToBstr(gridName).Get());
-    LaunchCustomBrowser(url, gridName);
+    LaunchPageBrowser(url, gridName);
 }
 
 // The embedded browser, or the classic one where that cannot start; the classic window owns itself once started.

@@ -223,5 +223,5 @@ TESSARA_EXPORT void LaunchCustomBrowserForInsightsLASBox(const char* url, const 
     if (!url || !browserName || !postData)
         return;
     HomePageInsightsWindow::SetBrowserGridFromInsightsLasBox(browserName);
-    LaunchCustomBrowser(url, browserName, postData);
+    LaunchPageBrowser(url, browserName, postData);
 }

@@ -18,7 +18,7 @@ constexpr std::pair<const char*, const char*> kCustomOptions[] = {
 
 } // namespace
 
-void LaunchCustomBrowser(const char* url, const char* browserName, const char* postData)
+void LaunchPageBrowser(const char* url, const char* browserName, const char* postData)
 {
     AppShellBrowserBuilder builder;
     builder.SetStringArgument("Url", url);

@@ -8,4 +8,4 @@ void LaunchBoxBrowser(const char* url, const char* browserName, const char* post
 
 // Opens a named custom browser for a page of a window (the insights box, a set-up tasks page): no bars, one window for
 // its address, a size the user cannot change. Without post data that option is left out.
-void LaunchCustomBrowser(const char* url, const char* browserName, const char* postData = nullptr);
+void LaunchPageBrowser(const char* url, const char* browserName, const char* postData = nullptr);

@@ -40,5 +40,5 @@ int IsSyncManagerDisabled()
     return 1;
 }
 
-int ShowPendingApprovalNotification() __attribute__((alias("IsSyncManagerDisabled"), copy(IsSyncManagerDisabled)));
-int UpdateAutoApprovedTaskStatusInDB() __attribute__((alias("IsSyncManagerDisabled"), copy(IsSyncManagerDisabled)));
+int ShowPendingApprovalNotification() __attribute__((alias("IsSyncManagerDisabled")));
+int UpdateAutoApprovedTaskStatusInDB() __attribute__((alias("IsSyncManagerDisabled")));

@@ -39,7 +39,9 @@ CREATE TABLE IF NOT EXISTS me_targets (
     state INTEGER NOT NULL, realm TEXT NOT NULL, company TEXT NOT NULL, request_id TEXT NOT NULL, amount TEXT NOT NULL,
     currency TEXT NOT NULL, to_name TEXT NOT NULL, due_from TEXT NOT NULL, due_to TEXT NOT NULL, expense TEXT NOT NULL,
     date TEXT NOT NULL, day TEXT NOT NULL, UNIQUE (txn_id, target_id));
-CREATE INDEX IF NOT EXISTS me_targets_day ON me_targets (day, seq);
+-- The period list reads its rows from this index alone, in its order, without a look-up in the table for each.
+CREATE INDEX IF NOT EXISTS me_targets_day ON me_targets (day, seq, txn_id, target_id, type, state, realm, company,
+    request_id, amount, currency, to_name, due_from, due_to, expense, date);
 CREATE INDEX IF NOT EXISTS me_targets_request ON me_targets (realm, request_id);
 CREATE TABLE IF NOT EXISTS me_rejected (
     seq INTEGER PRIMARY KEY AUTOINCREMENT, request_id TEXT NOT NULL UNIQUE, type INTEGER NOT NULL,

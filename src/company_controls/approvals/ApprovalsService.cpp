@@ -40,5 +40,13 @@ int IsSyncManagerDisabled()
     return 1;
 }
 
-int ShowPendingApprovalNotification() __attribute__((alias("IsSyncManagerDisabled"), copy(IsSyncManagerDisabled)));
-int UpdateAutoApprovedTaskStatusInDB() __attribute__((alias("IsSyncManagerDisabled"), copy(IsSyncManagerDisabled)));
+// The three share one body. GCC wants an alias to carry what it has inferred of its target (that it cannot throw);
+// clang has neither the attribute that copies it nor the warning.
+#if __has_attribute(copy)
+#define SAME_BODY_AS(target) __attribute__((alias(#target), copy(target)))
+#else
+#define SAME_BODY_AS(target) __attribute__((alias(#target)))
+#endif
+
+int ShowPendingApprovalNotification() SAME_BODY_AS(IsSyncManagerDisabled);
+int UpdateAutoApprovedTaskStatusInDB() SAME_BODY_AS(IsSyncManagerDisabled);

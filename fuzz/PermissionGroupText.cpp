@@ -27,7 +27,7 @@ void Require(bool condition)
         std::abort();
 }
 
-// A company with customers in two regions of a pick-list custom field, and one group already kept.
+// A company with customers in two regions of a pick-list custom field.
 struct Company
 {
     Company()
@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const Company company;
     const std::string text(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
+    // Each text meets an engine that keeps one group.
     const int kept = standin::SetPermissionGroups({{.name = "Kept"}}).front();
 
     int id = kUntouched;

@@ -139,22 +139,32 @@ bool FindRelation(const Util::TString& partnerRealm, DMMultiEntityRelation::DBMu
     return exists;
 }
 
+// The texts of a target entry, in the order of the columns that follow its numbers.
+constexpr Util::TString METxnInfo::*kTargetTexts[] = {
+    &METxnInfo::partnerRealm,   &METxnInfo::companyName,    &METxnInfo::requestId, &METxnInfo::amount,
+    &METxnInfo::currency,       &METxnInfo::toName,         &METxnInfo::dueFrom,   &METxnInfo::dueTo,
+    &METxnInfo::expenseAccount, &METxnInfo::transactionDate};
+
+// A text that the entry before has in the same field shares its block, as the host's strings do when copied: the
+// accounts, the currency and the date of a period's entries repeat from one row to the next.
 void ReadTargets(Prepared& rows, std::vector<METxnInfo>& entries)
 {
     while (rows.Step())
     {
         METxnInfo& entry = entries.emplace_back();
+        const METxnInfo* before = entries.size() > 1 ? &entries[entries.size() - 2] : nullptr;
         entry.txnId = static_cast<LONG>(rows.Number(0));
         entry.targetId = static_cast<LONG>(rows.Number(1));
         entry.txnType = static_cast<short>(rows.Number(2));
         entry.state = static_cast<short>(rows.Number(3));
-        Util::TString* texts[] = {&entry.partnerRealm,   &entry.companyName,    &entry.requestId, &entry.amount,
-                                  &entry.currency,       &entry.toName,         &entry.dueFrom,   &entry.dueTo,
-                                  &entry.expenseAccount, &entry.transactionDate};
-        for (int column = 0; column < 10; ++column)
+        for (int column = 0; column < static_cast<int>(std::size(kTargetTexts)); ++column)
         {
             const std::string_view text = rows.Text(4 + column);
-            *texts[column] = Util::TString(text.data(), text.size());
+            Util::TString& field = entry.*kTargetTexts[column];
+            if (before && std::string_view(before->*kTargetTexts[column]) == text)
+                field = before->*kTargetTexts[column];
+            else
+                field = Util::TString(text.data(), text.size());
         }
     }
 }

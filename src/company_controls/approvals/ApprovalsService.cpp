@@ -40,13 +40,12 @@ int IsSyncManagerDisabled()
     return 1;
 }
 
-// The three share one body. GCC wants an alias to carry what it has inferred of its target (that it cannot throw);
-// clang has neither the attribute that copies it nor the warning.
-#if __has_attribute(copy)
-#define SAME_BODY_AS(target) __attribute__((alias(#target), copy(target)))
-#else
-#define SAME_BODY_AS(target) __attribute__((alias(#target)))
-#endif
+int ShowPendingApprovalNotification()
+{
+    return IsSyncManagerDisabled();
+}
 
-int ShowPendingApprovalNotification() SAME_BODY_AS(IsSyncManagerDisabled);
-int UpdateAutoApprovedTaskStatusInDB() SAME_BODY_AS(IsSyncManagerDisabled);
+int UpdateAutoApprovedTaskStatusInDB()
+{
+    return IsSyncManagerDisabled();
+}

@@ -55,11 +55,11 @@ bool GetPPPForgivenessFTEDetails(wchar_t* request, wchar_t*& report)
     LogInfo("Entering GetPPPForgivenessFTEDetails");
     report = nullptr;
     Guarded(Complaint("GetPPPForgivenessFTEDetails: Unable to hand the report back"), [&] {
-        Util::TString text;
+        std::string text;
         Guarded(Complaint("GetPPPForgivenessFTEDetails: Unable to answer the request: %s"), [&] {
             PPPForgivenessFTEDetails::PPPForgivenessFTEDetails details;
             details.Calculate(PPPForgivenessFTEDetails::PPPForgivenessFTEDetails::BstrToString(request));
-            text = details.Result();
+            text = std::move(details.Result());
         });
         report = ToBstr(text).Detach();
     });

@@ -197,6 +197,8 @@ TEST_F(CardTokens, HostileRepliesCannotBreakOrExtendTheReply)
         {"HTTP/1.1 200 OK\r\n", "null, \"ResponseError\": \"\"", "null, \"ResponseError\": \"\""},
         {"HTTP/1.1 200 OK\r\n", "{\"a\":1} {\"b\":2}", "{\"a\":1} {\"b\":2}"},
         {"HTTP/1.1 200 OK\r\n", std::string("tab\there\x01", 9), std::string("tab\there\x01", 9)},
+        {"HTTP/1.1 200 OK\r\n", std::string(200, '[') + std::string(200, ']'),
+         std::string(200, '[') + std::string(200, ']')},
     };
     for (const Case& test : cases)
     {

@@ -75,19 +75,26 @@ void ReadBody(HINTERNET request, Outcome& outcome)
 
 std::string ComposeTokenReply(std::string_view body, std::string_view errors, std::string_view headers)
 {
-    std::string reply = "{\"ResponseBody\": ";
+    const auto compose = [&](std::string_view bodyPiece) {
+        std::string reply = "{\"ResponseBody\": ";
+        reply += bodyPiece;
+        reply += ", \"ResponseError\": ";
+        reply += JsonQuoted(errors);
+        reply += ", \"ResponseHeader\": ";
+        reply += JsonQuoted(headers);
+        reply += "}";
+        return reply;
+    };
     if (body.empty())
-        reply += "null";
-    else if (IsJsonValue(body))
-        reply += body;
-    else
-        reply += JsonQuoted(body);
-    reply += ", \"ResponseError\": ";
-    reply += JsonQuoted(errors);
-    reply += ", \"ResponseHeader\": ";
-    reply += JsonQuoted(headers);
-    reply += "}";
-    return reply;
+        return compose("null");
+    // A JSON body stands as it came, unless the reply around it would not read back (it is nested too deeply).
+    if (IsJsonValue(body))
+    {
+        std::string reply = compose(body);
+        if (IsJsonValue(reply))
+            return reply;
+    }
+    return compose(JsonQuoted(body));
 }
 
 SafeHttpClient::SafeHttpClient(const wchar_t* host, const wchar_t* verb, const wchar_t* path, const wchar_t* headers)

@@ -2,11 +2,11 @@
 
 #include <string>
 
-// The managed layer's web addresses.
+// The addresses of the web services. Throws when the configuration cannot be read.
 class MorvURLHelper
 {
 public:
-    // The address that the remote configuration gives under the section and the overriding key, else the product's
-    // address of that URL key, else the empty text. Throws when the configuration cannot be read.
-    static std::string GetWebURL(const std::string& urlKey, const std::string& section, const std::string& overrideKey);
+    // The address that the remote configuration gives under (section, key), else the one that the configuration
+    // engine keeps under the URL key; empty when neither has one.
+    static std::string GetWebURL(const std::string& urlKey, const std::string& section, const std::string& key);
 };

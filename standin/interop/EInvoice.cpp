@@ -3,8 +3,8 @@
 #include "platform/windows/Bstr.h"
 #include "platform/windows/CodePage.h"
 #include "standin/control/Calls.h"
+#include "standin/control/ManagedTexts.h"
 #include "standin/control/Payments.h"
-#include "standin/interop/ManagedTexts.h"
 
 using namespace standin;
 

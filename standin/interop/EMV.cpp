@@ -1,6 +1,6 @@
 #include "platform/interop/EMV.h"
 
-#include "standin/interop/ManagedTexts.h"
+#include "standin/control/ManagedTexts.h"
 
 using namespace standin;
 

@@ -3,7 +3,7 @@
 #include "platform/windows/CodePage.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Files.h"
-#include "standin/interop/ManagedTexts.h"
+#include "standin/control/ManagedTexts.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>

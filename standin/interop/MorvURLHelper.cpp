@@ -5,10 +5,10 @@
 
 using namespace standin;
 
-std::string MorvURLHelper::GetWebURL(const std::string& urlKey, const std::string& section,
-                                     const std::string& overrideKey)
+std::string MorvURLHelper::GetWebURL(const std::string& urlKey, const std::string& section, const std::string& key)
 {
-    Record("MorvURLHelper::GetWebURL", urlKey, section, overrideKey);
+    Record("MorvURLHelper::GetWebURL", urlKey, section, key);
     const Configuration& configuration = The<Configuration>();
-    return Configured(configuration.remoteValues, {section, overrideKey}, Configured(configuration.urls, urlKey));
+    const std::string remote = Configured(configuration.remoteValues, {section, key});
+    return remote.empty() ? Configured(configuration.urls, urlKey) : remote;
 }

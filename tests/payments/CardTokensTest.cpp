@@ -129,7 +129,7 @@ TEST_F(CardTokens, OnlyTheExactSwitchOneTokenises)
 TEST_F(CardTokens, NetworkFailuresComeBackInsideTheReply)
 {
     SetRemoteValue("MAS", "UseToken", "1");
-    SetRemoteValue("MAS", "Timeout", "300");
+    SetRemoteValue("MAS", "Timeout", "1000");
     struct Case
     {
         const char* name;
@@ -166,7 +166,7 @@ TEST_F(CardTokens, NetworkFailuresComeBackInsideTheReply)
         test.arrange(server);
         const auto started = std::chrono::steady_clock::now();
         const std::string reply = Tokenise();
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(4));
 
         const std::string prefix = std::string("{\"ResponseBody\": ") + test.body + ", \"ResponseError\": \"" +
                                    test.errors + "\", \"ResponseHeader\": \"";

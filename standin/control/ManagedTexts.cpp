@@ -1,4 +1,4 @@
-#include "standin/interop/ManagedTexts.h"
+#include "standin/control/ManagedTexts.h"
 
 #include "platform/windows/CodePage.h"
 

@@ -102,3 +102,7 @@ TESSARA_EXPORT bool SetDBPreference(const wchar_t* key, const wchar_t* value);
 TESSARA_EXPORT bool SetEMVFallbackDBPreference(const char* value);
 // Logs the managed layer's text as an error line, unless it is null, empty or holds a "%".
 TESSARA_EXPORT void LogOPSErrorMsg(const char* text);
+
+// The company's user id at the payroll service, as a LocalAlloc copy that the caller frees with LocalFree; empty when
+// the company has no payroll-service record.
+TESSARA_EXPORT char* GetPSID();

@@ -73,7 +73,7 @@ std::string ContactsXml(std::int64_t count)
 {
     std::string xml = "<Contacts>";
     for (std::int64_t index = 0; index < count; ++index)
-        xml += "<Contact name=\"" + NameOf("Contact", index) +
+        xml += "<Contact name=\"Caf\xE9 and Sons " + std::to_string(index) +
                "\" contacttype=\"Customer\" firstname=\"Ada\" lastname=\"Lovelace\" companyname=\"Analytical\" "
                "email=\"ada@example.com\" phone=\"555-0100\" altphone=\"555-0101\" fax=\"555-0102\" "
                "contactname=\"Ada\" address=\"1 Engine Row\" citystatezip=\"London\" month=\"1\" date=\"2\" "
@@ -104,7 +104,7 @@ void ImportFloor(benchmark::State& state)
         state.PauseTiming();
         ClearLists();
         state.ResumeTiming();
-        xmlDoc* document = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+        xmlDoc* document = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "windows-1252", XML_PARSE_NONET);
         for (xmlNode* record = xmlDocGetRootElement(document)->children; record; record = record->next)
         {
             for (xmlAttr* attribute = record->properties; attribute; attribute = attribute->next)

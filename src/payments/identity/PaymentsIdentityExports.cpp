@@ -6,6 +6,7 @@
 #include "platform/host/CommandsUiLib/PersistentHeader.h"
 #include "platform/host/DbPrefsLib/DBPreferences.h"
 #include "platform/host/SettingsLib/LoggedInUsers.h"
+#include "platform/host/UtilitiesLib/StringFunctions.h"
 #include "platform/interop/AppShell.h"
 #include "platform/interop/MorvURLHelper.h"
 #include "platform/interop/PaymentsIdentity.h"
@@ -49,7 +50,7 @@ TESSARA_EXPORT const wchar_t* AuthenticateURL(wchar_t* url)
 
 TESSARA_EXPORT const wchar_t* GetPaymentsHydratedURL(const char* url)
 {
-    const Bstr address = ToBstr(url);
+    const Bstr address(Util::AllocBSTRFromString(url));
     return PaymentsIdentityViewModel().GetPaymentsHydratedURL(address.Get());
 }
 

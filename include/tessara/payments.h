@@ -58,3 +58,7 @@ TESSARA_EXPORT int GetUserPreferences_Integer(const char* key);
 TESSARA_EXPORT char* GetUserPreferences_String(const char* key);
 TESSARA_EXPORT void SetUserPreferences_Integer(const char* key, int value);
 TESSARA_EXPORT void SetUserPreferences_String(const char* key, const char* value);
+
+// The company's user id at the payroll service, as a LocalAlloc copy that the caller frees with LocalFree; empty when
+// the company has no payroll-service record.
+TESSARA_EXPORT char* GetPSID();

@@ -48,13 +48,10 @@ public:
     void SetCity(const Util::TString& value);
     Util::TString GetZip() const;
     void SetZip(const Util::TString& value);
-    Util::TString GetLegalAddr1() const;
     void SetLegalAddr1(const Util::TString& value);
     Util::TString GetLegalAddr2() const;
     void SetLegalAddr2(const Util::TString& value);
-    Util::TString GetLegalCity() const;
     void SetLegalCity(const Util::TString& value);
-    Util::TString GetLegalZip() const;
     void SetLegalZip(const Util::TString& value);
     Util::TString GetPhone() const;
     void SetPhone(const Util::TString& value);
@@ -72,7 +69,6 @@ public:
     void SetCompanyTypeForPaaf(const Util::TString& value);
     short GetState() const;
     void SetState(short value);
-    short GetLegalState() const;
     void SetLegalState(short value);
     short GetCountry() const;
     void SetCountry(short value);
@@ -97,6 +93,18 @@ public:
     Util::TString GetBackupPath() const;
     short GetFiscalBegin() const; // the first month of the fiscal year
     bool GetCurrentFileIsSample() const;
+
+    // The company's legal details, as it files its tax forms.
+    Util::TString GetLegalAddr1() const;
+    Util::TString GetLegalCity() const;
+    short GetLegalState() const; // the host's state code, 0 when none is set
+    Util::TString GetLegalZip() const;
+    static constexpr std::size_t kTaxIDSize = 128;
+    // The tax id with its terminator, cut to fit a buffer of kTaxIDSize.
+    void GetCompanyTaxID(char* buffer) const;
+    // The version of the program that made the company file.
+    short GetMorvXFileMajorVersion() const;
+    short GetMorvXFileReleaseVersion() const;
 
     // The closed books and the accountant's copy.
     DateType32 GetCurrentClosingDate() const;

@@ -32,3 +32,14 @@ TESSARA_EXPORT int UpdateSalesOrderTransactionNotes(ULONG recNum, const char* no
 // 1 when a line of the locked transaction fails the check of its serial or lot numbers, else 0. `findings`, when
 // given, receives a BSTR that the caller frees: "!<line id>~<message>-<message>" for each such line.
 TESSARA_EXPORT int ValidateTransaction(ULONG recNum, TViewType type, BSTR* findings);
+
+// Fulfilment. Texts are LocalAlloc blocks that the caller frees with LocalFree.
+
+// The sites as JSON, {"InventorySiteList":[{"SiteID","SiteName","IsActive"...}]}; 1 adds the bins with their parents.
+TESSARA_EXPORT char* GetInventorySiteList(int includeSubSites);
+
+// The fulfilment window's sales orders, {"SalesOrderList":[...]}, from the worksheet rebuilt anew; `scope` is the
+// window's (-1 for every order), the second number is not used. The empty text when the worksheet has no list.
+TESSARA_EXPORT char* RefreshSalesOrdersList(int scope, int unused);
+// Drops the worksheet and its data source; the next listing makes them again.
+TESSARA_EXPORT void CleanupSOFWDataModel();

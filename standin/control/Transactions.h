@@ -32,6 +32,7 @@ struct TransactionLine
     int bin = 0;
     std::string serialNumbers;
     int classId = 0; // of the class list
+    int unit = 0;    // of standin/control/Inventory.h; 0 is the item's base unit, in which the quantity always is
 };
 
 struct TransactionRecord
@@ -40,6 +41,7 @@ struct TransactionRecord
     TViewType type = TViewType::Invoice;
     DateType32 date;
     DateType32 dueDate;
+    DateType32 shipDate;
     std::string number;
     int name = 0;
     int account = 0;

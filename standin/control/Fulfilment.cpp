@@ -3,6 +3,7 @@
 #include "standin/control/Clock.h"
 #include "standin/control/Host.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <unordered_map>
@@ -16,6 +17,9 @@ struct Fulfilment
     std::array<std::unordered_map<int, std::shared_ptr<TaskRecords>>, 3> tasks; // by store, then order
     std::unordered_map<int, std::vector<ShippingInfoRecord>> shipping;          // by transaction
     int lastShipping = 0;
+    std::unordered_map<int, ContainerInfo> containers; // by id
+    std::unordered_map<int, std::vector<int>> byOrder; // container ids, by sales order
+    int lastContainer = 0;
 };
 
 template <std::size_t Size>
@@ -55,6 +59,36 @@ std::shared_ptr<const TaskRecords> TasksOf(TaskStore store, int order)
     const auto& byOrder = The<Fulfilment>().tasks[static_cast<std::size_t>(store)];
     const auto found = byOrder.find(order);
     return found == byOrder.end() ? nullptr : found->second;
+}
+
+int StoreContainer(ContainerInfo container)
+{
+    auto& fulfilment = The<Fulfilment>();
+    if (!container.id)
+        container.id = ++fulfilment.lastContainer;
+    fulfilment.lastContainer = std::max(fulfilment.lastContainer, container.id);
+    const auto [at, added] = fulfilment.containers.try_emplace(container.id, container);
+    if (!added)
+    {
+        auto& ids = fulfilment.byOrder[at->second.salesOrder];
+        if (at->second.salesOrder != container.salesOrder)
+            ids.erase(std::find(ids.begin(), ids.end(), container.id));
+        at->second = container;
+    }
+    auto& ids = fulfilment.byOrder[container.salesOrder];
+    if (std::find(ids.begin(), ids.end(), container.id) == ids.end())
+        ids.push_back(container.id);
+    return container.id;
+}
+
+std::vector<ContainerInfo> ContainersOf(int salesOrder)
+{
+    const auto& fulfilment = The<Fulfilment>();
+    std::vector<ContainerInfo> containers;
+    if (const auto found = fulfilment.byOrder.find(salesOrder); found != fulfilment.byOrder.end())
+        for (const int id : found->second)
+            containers.push_back(fulfilment.containers.at(id));
+    return containers;
 }
 
 int StoreShipping(ShippingInfoRecord record)

@@ -7,6 +7,7 @@
 //
 // Packing containers are kept beside them, by sales order, for the container exports.
 
+#include "platform/host/InventoryMovesLib/ContainerInfo.h"
 #include "platform/host/InventoryMovesLib/PickReceiveData.h"
 #include "platform/host/InventoryMovesLib/ShippingInfo.h"
 
@@ -16,7 +17,6 @@
 
 namespace standin {
 
-using TaskRecord = DMInventoryPickReceiveData::DBInventoryPickReceiveData;
 using TaskRecords = std::vector<TaskRecord>;
 
 enum class TaskStore
@@ -34,6 +34,11 @@ TaskRecord Task(TaskRecord record, const std::string& taskId, const std::string&
 void StoreTask(TaskStore store, TaskRecord record);
 // In the order they were stored; null when the order has none. A reader may keep what it was given.
 std::shared_ptr<const TaskRecords> TasksOf(TaskStore store, int order);
+
+// Gives a new container the next number; one with a number that is kept replaces it, in its place.
+int StoreContainer(ContainerInfo container);
+// In the order they were first stored; empty when the order has none.
+std::vector<ContainerInfo> ContainersOf(int salesOrder);
 
 // Gives the record a number when it has none, and the lines that number; gives the number.
 int StoreShipping(ShippingInfoRecord record);

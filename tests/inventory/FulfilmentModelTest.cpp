@@ -217,6 +217,17 @@ TEST_F(FulfilmentModel, TrackedObjectsReportTheirLivesAndACopyHasNoName)
                             "Object  at offset " + copiedAt + " destroyed"));
 }
 
+TEST_F(FulfilmentModel, TheWorksheetsPrintTemplateIsAssignedWithItsNumbers)
+{
+    SOFW::SOFulfillWksStyle source(nullptr, FeatureType::Read);
+    source.m_first = 3;
+    source.m_second = -4;
+    SOFW::SOFulfillWksStyle target(nullptr, FeatureType::Read);
+    target = source;
+    EXPECT_EQ(target.m_first, 3);
+    EXPECT_EQ(target.m_second, -4);
+}
+
 TEST_F(FulfilmentModel, StockRecordsStartAtZeroAndAMoveTakesTheBins)
 {
     const SiteStock blank;

@@ -13,6 +13,7 @@
 // the host's members do, through the fan-out of BusinessObjectBase, which is silent while there is no worksheet or the
 // worksheet is being initialised. Quantities are in the item's base unit, below zero for what goes out.
 
+#include "platform/host/FormStylesLib/SalesOrderStyle.h"
 #include "platform/host/ListsLib/CItem.h"
 #include "platform/host/ListsLib/CName.h"
 #include "platform/host/ListsLib/CUnit.h"
@@ -615,6 +616,24 @@ public:
 
 private:
     bool m_includeInvoicedAndClosed = false;
+};
+
+// The worksheet's print template: a sales-order template and two numbers of the host's.
+class TESSARA_API SOFulfillWksStyle : public SalesOrderStyle
+{
+public:
+    using SalesOrderStyle::SalesOrderStyle;
+
+    TESSARA_API_INLINE SOFulfillWksStyle& operator=(SOFulfillWksStyle& other)
+    {
+        SalesOrderStyle::operator=(other);
+        m_first = other.m_first;
+        m_second = other.m_second;
+        return *this;
+    }
+
+    std::int64_t m_first = 0;
+    std::int64_t m_second = 0;
 };
 
 inline bool detail::Notifying()

@@ -35,3 +35,5 @@ struct DBInventoryPickReceiveData
 };
 
 } // namespace DMInventoryPickReceiveData
+
+using TaskRecord = DMInventoryPickReceiveData::DBInventoryPickReceiveData;

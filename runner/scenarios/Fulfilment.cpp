@@ -40,7 +40,8 @@ void ListOrders(const std::string& title)
 {
     Say(title);
     std::vector<Texts> rows;
-    for (const auto& [key, order] : Parsed(BRIDGE(RefreshSalesOrdersList)(-1, 0)).get_child("SalesOrderList"))
+    const ptree document = Parsed(BRIDGE(RefreshSalesOrdersList)(-1, 0));
+    for (const auto& [key, order] : document.get_child("SalesOrderList"))
         rows.push_back({order.get<std::string>("SOOrderNum"), order.get<std::string>("Customer"),
                         order.get<std::string>("ItemsCount"), order.get<std::string>("Warehouse"),
                         StockWords(order.get<std::string>("StockStatus")), order.get<std::string>("SOStatus"),
@@ -55,10 +56,10 @@ void PlayFulfilment()
     const int shed = FindInList(EdListTypeType::Sites, "North shed");
     const int stone = FindInList(EdListTypeType::Items, "Paving stone <40 cm");
     const int pergola = FindInList(EdListTypeType::Items, "Pergola kit");
-    const int cafe = FindInList(EdListTypeType::Names, "Caf\xE9 Lumi\xE8re");
+    const int hotel = AddCustomer({.name = "Harbour Hotel", .shippingAddress = "Pier Road 2\nAlderbrook"});
     const int birch = FindInList(EdListTypeType::Names, "Birch & Bramble");
-    Require(yard && bay && shed && stone && pergola && cafe && birch,
-            "the sample company's sites, paving stone, pergola kit and two customers");
+    Require(yard && bay && shed && stone && pergola && birch,
+            "the sample company's sites, paving stone, pergola kit and a customer");
     SetPref("MultiSite", true);
     AddStock(stone, yard, BalType::FromCents(6000), bay);
     AddStock(pergola, shed, BalType::FromCents(100));
@@ -68,7 +69,7 @@ void PlayFulfilment()
                         .date = {2024, 3, 11},
                         .shipDate = {2024, 3, 18},
                         .number = "SO-21",
-                        .name = cafe,
+                        .name = hotel,
                         .amount = BalType::FromCents(184000),
                         .lines = {{.item = stone, .quantity = BalType::FromCents(4000), .site = yard},
                                   {.item = pergola, .quantity = BalType::FromCents(100), .site = shed}}});
@@ -79,7 +80,7 @@ void PlayFulfilment()
                     .name = birch,
                     .amount = BalType::FromCents(96000),
                     .lines = {{.item = stone, .quantity = BalType::FromCents(8000), .site = yard}}});
-    ListOrders("Two open orders; the first draws on two sites, the second wants more stone than the yard holds:");
+    ListOrders("The open orders; SO-21 draws on two sites, SO-22 wants more stone than the yard holds:");
 
     const auto lines = FindTransaction(terrace, TViewType::SalesOrder)->lines;
     const auto order = static_cast<std::int32_t>(terrace);

@@ -5,6 +5,7 @@
 
 #include "platform/host/UtilitiesLib/TString.h"
 #include "platform/interop/LeadCenter.h"
+#include "platform/windows/CRect.h"
 #include "platform/windows/Windows.h"
 #include "tessara/export.h"
 
@@ -69,6 +70,39 @@ TESSARA_EXPORT bool UserHasValidLock(Util::TString holderName, int holderId);
 // The company's preferences; a failed read gives the empty text.
 TESSARA_EXPORT bool ReadPreferencesFromDB(Util::TString key, Util::TString& value);
 TESSARA_EXPORT bool WritePreferencesToDB(Util::TString key, Util::TString& value);
+
+// Services centre
+
+TESSARA_EXPORT HWND LaunchDuziVaduCenter(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT void LaunchService(Util::TString& first, Util::TString& second, Util::TString& third);
+TESSARA_EXPORT void HandleMorvToDuziVaduNotification(const std::string& text);
+TESSARA_EXPORT void SetDuziVaduData(const std::string& data);
+TESSARA_EXPORT void GetFtuRect(int index, CRect* rect);
+TESSARA_EXPORT void RefreshMyCompany();
+TESSARA_EXPORT void RefreshSignInName();
+TESSARA_EXPORT void UnloadDuzivadu();
+TESSARA_EXPORT void UnloadDuzivaduServices();
+// The module's tile as XML, from the first of its records whose condition holds; false when none does. The buffer of
+// `*size` bytes is cleared and gets at most `*size` - 1 characters and a terminator; nothing is written for a size
+// below 1.
+TESSARA_EXPORT bool GetDuzivaduServiceInfo(const char* moduleName, char* buffer, int* size);
+// "u.ace.<name>=<value>&" for each of the host's variables that has a value, the values percent-encoded; empty when
+// none has. Freed with CoTaskMemFree.
+TESSARA_EXPORT char* GetQueryParamsForFP();
+// The company's employer id, empty when it has none or no company is open. Freed with CoTaskMemFree.
+TESSARA_EXPORT char* GetEIN();
+TESSARA_EXPORT bool IsValidEIN(char* text);
+TESSARA_EXPORT bool IsUserHasPermission();
+// Makes sure that an identity user is signed in before the loan-forgiveness reports: asks for a sign-in when there is
+// no header yet. True once there is a header, or as the sign-in screen answered; false when that failed.
+TESSARA_EXPORT bool AuthorizeUser();
+// Each call makes one listener that frees the window's services at the next closing of the company file, then ends.
+TESSARA_EXPORT void RegisterSystemCloseNotifier();
+TESSARA_EXPORT void TrackEISLayerUsage(const char* text);
+TESSARA_EXPORT void TrackDuziVaduGenSvcsUsage(const char* text);
+TESSARA_EXPORT void TrackDuziVaduOrbixApps(const char* text);
+TESSARA_EXPORT void TrackDuziVaduFingerprintsUsage(const char* text);
+TESSARA_EXPORT void TrackMorvDuziVaduEvents(int value);
 
 // Scheduled reports
 

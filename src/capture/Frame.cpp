@@ -50,7 +50,7 @@ ptree UnreadableResponse()
     return Wrapped("NativeResponse", std::move(inner));
 }
 
-char* PtreeToJsonText(ptree tree)
+char* PtreeToJsonText(const ptree& tree)
 {
     return Guarded<char*>(nullptr, Complaint("SNSNativeBridge::PtreeToJsonText: %s"),
                           [&] { return LocalCopy(WriteJson(tree, false)); });

@@ -4,8 +4,9 @@
 // the shape of a step that calls the capture library.
 //
 // A reply is a property tree whose values are all texts. A step builds an inner object (the status pair and its
-// payload) and puts it under its top-level key. Children are put by key, never by path, and a finished tree is moved
-// into its place rather than copied.
+// payload) and puts it under its top-level key. Children are put by key, never by path. Boost's tree has no move: a
+// tree passed on by std::move or assigned is copied whole, so a finished tree is swapped into its place, and the reply
+// text is written from the tree where it stands.
 
 #include "platform/host/CaptureLib/SNSTxnWorker.h"
 #include "src/foundation/Guard.h"
@@ -58,7 +59,7 @@ ptree UnreadableResponse();
 
 // Compact JSON and one line feed, in a zero-filled block that the caller frees with LocalFree. Null, with nothing
 // copied, when the block cannot be had or the tree cannot be written.
-char* PtreeToJsonText(ptree tree);
+char* PtreeToJsonText(const ptree& tree);
 
 // The request of a JSON export. A null text, text that is not JSON, or a missing or wrong value throws; the export's
 // one guard then answers that it could not read it.
@@ -111,12 +112,12 @@ char* AnswerRequest(const char* function, const char* request, Answer&& answer, 
 {
     LogTrace(texts.entering, function);
     ptree reply;
-    if (!Guarded(Silently, [&] { reply = answer(ReadRequest(request)); }))
+    if (!Guarded(Silently, [&] { answer(ReadRequest(request)).swap(reply); }))
     {
-        reply = unreadable();
+        unreadable().swap(reply);
         LogError(texts.incorrect, function);
     }
-    char* text = PtreeToJsonText(std::move(reply));
+    char* text = PtreeToJsonText(reply);
     LogTrace(texts.exiting, function);
     return text;
 }

@@ -64,7 +64,7 @@ TESSARA_EXPORT char* SNSGetInitData()
         ptree built = part.build();
         PutChild(reply, part.key, std::move(built.front().second));
     }
-    char* text = PtreeToJsonText(std::move(reply));
+    char* text = PtreeToJsonText(reply);
     LogInfo("SNSNativeBridge::Exiting %s", __func__);
     return text;
 }

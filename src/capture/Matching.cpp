@@ -163,7 +163,7 @@ char* AnswerBatch(const char* function, const char* request, const char* listKey
         PutStatus(reply, CaptureCode::Unreadable);
         LogError("SNSNativeBridge:: %s:: incorrect input json", function);
     }
-    char* text = PtreeToJsonText(std::move(reply));
+    char* text = PtreeToJsonText(reply);
     LogInfo("SNSNativeBridge::Exiting %s", function);
     return text;
 }

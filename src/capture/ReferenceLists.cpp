@@ -163,5 +163,5 @@ TESSARA_EXPORT char* SNSGetUserControlError()
     ptree reply;
     PutStatus(reply, CaptureCode::UserControl);
     PutChild(reply, "NativeResponse");
-    return PtreeToJsonText(std::move(reply));
+    return PtreeToJsonText(reply);
 }

@@ -176,5 +176,5 @@ TESSARA_EXPORT char* SNSLaunchPrefilledEnterBillsWindow(char* request)
             else
                 putCode(CaptureCode::LibraryFailed);
         });
-    return PtreeToJsonText(std::move(reply));
+    return PtreeToJsonText(reply);
 }

@@ -107,6 +107,9 @@ struct PayItemRecord
     int parent = 0;
     bool hidden = false;
     int taxAuthority = 0; // a vendor
+    int itemType = 0;     // the host's payroll item type: 0 salary, 7 to 10 the employer's taxes, 5 a contribution...
+    int trackingType = 0; // the host's code for what the item pays for, which reports group by
+    bool employeePaid = false; // the employee bears it, as with the employee's own taxes
 };
 
 struct TermsRecord

@@ -29,6 +29,7 @@ constexpr Definition kDefinitions[] = {
     {"EmailAddress", Kind::Text},
     {"WebSiteAddress", Kind::Text},
     {"VantorEmail", Kind::Text},
+    {"EmpID", Kind::Text},
     {"BackupPath", Kind::Text},
     {"FiscalBegin", Kind::Number, 1},
     {"CurrentFileIsSample", Kind::Flag},

@@ -31,8 +31,11 @@ struct TransactionLine
     int site = 0;
     int bin = 0;
     std::string serialNumbers;
-    int classId = 0; // of the class list
-    int unit = 0;    // of standin/control/Inventory.h; 0 is the item's base unit, in which the quantity always is
+    int classId = 0;     // of the class list
+    BalType seconds;     // the time that a payroll line pays for
+    bool marked = false; // the host's mark that keeps a payroll line out of the payroll reports
+    int status = 0;      // of a payroll line: 2 is void
+    int unit = 0;        // of standin/control/Inventory.h; 0 is the item's base unit, in which the quantity always is
 };
 
 struct TransactionRecord
@@ -75,8 +78,10 @@ struct TransactionRecord
     ULONG targetId = 0; // of the main target; 0 takes the next free one
     ULONG created = 0;  // seconds since 1970; 0 takes the clock
     ULONG modified = 0;
-    ULONG emailed = 0; // seconds since 1970 of the last time it was sent by e-mail; 0 never
-    ULONG printed = 0; // of the last time it was printed; 0 never
+    ULONG emailed = 0;         // seconds since 1970 of the last time it was sent by e-mail; 0 never
+    ULONG printed = 0;         // of the last time it was printed; 0 never
+    DateType32 payPeriodStart; // of a paycheck or payroll adjustment
+    DateType32 payPeriodEnd;
     std::vector<TransactionLine> lines;
     // The types of its links as the company keeps them, joined by commas; unset, they are read from its links.
     std::optional<std::string> linkTypes;

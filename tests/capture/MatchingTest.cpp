@@ -67,6 +67,26 @@ TEST_F(CaptureMatching, ABillOfTheVendorAndAmountNearTheDateMatches)
     EXPECT_THAT(UsageTexts(242), ElementsAre("VezaRavUvove ::  MatchTxn - Success : Match/s found"));
 }
 
+// The window reads the amount as the double it was, to the last of its seventeen digits.
+TEST_F(CaptureMatching, AnAmountIsWrittenWithSeventeenSignificantDigits)
+{
+    const CaptureCompany company = OpenCaptureCompany();
+    struct Case
+    {
+        std::int64_t cents;
+        const char* written;
+    };
+    for (const Case& each : {Case{1999, "19.989999999999998"}, Case{10000, "100"}, Case{1250, "12.5"}})
+    {
+        AddPurchase(company, TViewType::Bill, {2024, 3, 12}, each.cents, company.payable);
+        Receipt receipt = GoodReceipt(company);
+        receipt.dollars = std::to_string(each.cents / 100);
+        receipt.cents = std::to_string(each.cents % 100);
+        EXPECT_THAT(Match(receipt), HasSubstr(std::string("\"Amount\":{\"Amount\":\"") + each.written + "\"}"))
+            << each.cents;
+    }
+}
+
 TEST_F(CaptureMatching, ChecksAndChargesShowTheirLinesAndPayingAccount)
 {
     const CaptureCompany company = OpenCaptureCompany();

@@ -369,9 +369,10 @@ TEST_F(Exports, TheCaptureExportsAreInTheLibraryAndAnswerThroughIt)
                              "TrackDuzivadu",
                              "TrackMorvData"})
         EXPECT_NO_THROW(library.Export<void()>(name)) << name;
-    // The capture interface's records copy through the library.
-    for (const char* name :
-         {"_ZN6SNSTxnC1ERKS_", "_ZN6SNSTxnaSERKS_", "_ZN10SNSTxnUserC1ERKS_", "_ZN10SNSTxnUseraSERKS_"})
+    // The capture interface's records copy through the library, and its stateless classes assign through it.
+    for (const char* name : {"_ZN6SNSTxnC1ERKS_", "_ZN6SNSTxnaSERKS_", "_ZN10SNSTxnUserC1ERKS_",
+                             "_ZN10SNSTxnUseraSERKS_", "_ZN12SNSTxnWorkeraSERKS_", "_ZN12SNSTxnWorkeraSEOS_",
+                             "_ZN16SNSNativeInteropaSERKS_", "_ZN16SNSNativeInteropaSEOS_"})
         EXPECT_NO_THROW(library.Export<void()>(name)) << name;
 
     EXPECT_EQ(TakeLocal(EXPORTED(library, SNSGetUserControlError)()),

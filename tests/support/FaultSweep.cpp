@@ -6,9 +6,21 @@
 #include <cstdio>
 #include <cstdlib>
 
+// Built with the address sanitizer (GCC says so by a macro, Clang by a feature), a run checks itself for leaks.
+#if defined(__SANITIZE_ADDRESS__)
+#define SWEEP_CHECKS_LEAKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SWEEP_CHECKS_LEAKS 1
+#endif
+#endif
+#ifdef SWEEP_CHECKS_LEAKS
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
-// Exit codes of a run. A crash or a leak ends it with the sanitizers' own.
+// Exit codes of a run; a crash ends it with the sanitizers' own.
 constexpr int kSurvived = 0;
 constexpr int kUntouched = 70;
 constexpr int kUnsound = 71;
@@ -46,13 +58,25 @@ int Run(const SweepScenario& scenario, int n, Fault fault)
     return testing::Test::HasFailure() ? kUnsound : struck ? kSurvived : kUntouched;
 }
 
-// The child starts from the arranged host and fresh statics, and is checked for leaks as it exits.
+// Checks the child for leaks and ends it at once: the statics it shares with the parent need no tearing down, and
+// leaving through exit() would tear down every library's globals, a quarter of a run's time.
+[[noreturn]] void EndChild(int outcome)
+{
+#ifdef SWEEP_CHECKS_LEAKS
+    if (__lsan_do_recoverable_leak_check() != 0)
+        outcome = kUnsound;
+#endif
+    std::fflush(nullptr);
+    _exit(outcome);
+}
+
+// The child starts from the arranged host and fresh statics, and is checked for leaks before it ends.
 int RunInChild(const SweepScenario& scenario, int n, Fault fault)
 {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0)
-        std::exit(Run(scenario, n, fault));
+        EndChild(Run(scenario, n, fault));
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : kUnsound;
 }

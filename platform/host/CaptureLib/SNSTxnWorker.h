@@ -7,6 +7,7 @@
 #include "platform/host/UtilitiesLib/Money.h"
 #include "platform/host/UtilitiesLib/Status.h"
 #include "platform/host/UtilitiesLib/TString.h"
+#include "tessara/export.h"
 
 #include <cstdint>
 #include <utility>
@@ -75,6 +76,14 @@ using SNSNameIdList = std::vector<std::pair<Util::TString, LONG>>;
 class SNSTxnWorker
 {
 public:
+    // The capture interface has the bridge export the assignments too; with nothing to copy, they only answer the
+    // object assigned to.
+    SNSTxnWorker() = default;
+    SNSTxnWorker(const SNSTxnWorker&) = default;
+    SNSTxnWorker(SNSTxnWorker&&) = default;
+    TESSARA_API_INLINE SNSTxnWorker& operator=(const SNSTxnWorker&) { return *this; }
+    TESSARA_API_INLINE SNSTxnWorker& operator=(SNSTxnWorker&&) { return *this; }
+
     // Stores the document at that path: "docCenter" in the document centre's inbox, "attachCenter" with what the
     // open form shows documents of, any other target in the inbox as well.
     Util::Status addDoc(Util::TString docPath, Util::TString target);

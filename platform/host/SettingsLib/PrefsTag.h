@@ -33,6 +33,7 @@ public:
     // The company and its file.
     Util::TString GetCompanyName() const;
     Util::TString GetVantorEmail() const;
+    Util::TString GetEmpID() const; // the federal employer id, empty when the company has none
     Util::TString GetBackupPath() const;
     short GetFiscalBegin() const; // the first month of the fiscal year
     bool GetCurrentFileIsSample() const;

@@ -25,6 +25,22 @@ public:
 
     // The date of a moment, in seconds since 1970, in a zone that many minutes east of UTC. Moment 0 is "never": null.
     void Set(std::int64_t seconds, int timeZone = 0);
+    // The fields in the host's order: month, day, year. Nothing is checked.
+    constexpr void Set(int month, int day, int year)
+    {
+        SetMonth(month);
+        SetDay(day);
+        SetYear(year);
+    }
+
+    // Not above 0 when this date is not after the other.
+    constexpr short Compare(const DateType32& other) const
+    {
+        return static_cast<short>((*this > other) - (*this < other));
+    }
+    // A number a day that follows the calendar, so that later dates have greater numbers and consecutive days
+    // consecutive ones: the Julian day. The null date gives 0.
+    ULONG AsULong() const;
 
     constexpr bool IsZero() const { return *this == DateType32(); }
     bool ValidDate() const;

@@ -40,5 +40,12 @@ int IsSyncManagerDisabled()
     return 1;
 }
 
-int ShowPendingApprovalNotification() __attribute__((alias("IsSyncManagerDisabled"), copy(IsSyncManagerDisabled)));
-int UpdateAutoApprovedTaskStatusInDB() __attribute__((alias("IsSyncManagerDisabled"), copy(IsSyncManagerDisabled)));
+int ShowPendingApprovalNotification()
+{
+    return IsSyncManagerDisabled();
+}
+
+int UpdateAutoApprovedTaskStatusInDB()
+{
+    return IsSyncManagerDisabled();
+}

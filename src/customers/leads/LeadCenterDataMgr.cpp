@@ -1,4 +1,4 @@
-#include "src/customers/leads/LeadCenterDataMgr.h"
+#include "tessara/customers/LeadCenterDataMgr.h"
 
 #include "platform/host/DataCoreLib/DMDatabase.h"
 #include "platform/host/DatabaseLib/DBManager.h"
@@ -43,3 +43,8 @@ bool LeadCenterDataMgr::GetDBConnectionString(Util::TString& connection)
     connection = file->GetConnectionString();
     return true;
 }
+
+void LeadCenterDataMgr::InitDataChangeListener() {}
+void LeadCenterDataMgr::TermDataChangeListener() {}
+void LeadCenterDataMgr::InitState() {}
+void LeadCenterDataMgr::SaveState() {}

@@ -11,7 +11,6 @@
 #include "platform/windows/Com.h"
 #include "platform/windows/Errors.h"
 #include "platform/windows/Windows.h"
-#include "src/customers/leads/LeadCenterDataMgr.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/ListElements.h"
 #include "src/foundation/ReturnedText.h"
@@ -19,6 +18,7 @@
 #include "src/foundation/tracking/Tracking.h"
 #include "src/payments/centre/CentreCommands.h"
 #include "tessara/customers.h"
+#include "tessara/customers/LeadCenterDataMgr.h"
 
 #include <array>
 #include <cstdlib>

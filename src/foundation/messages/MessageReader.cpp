@@ -2,12 +2,6 @@
 
 #include "src/foundation/ComCall.h"
 
-namespace {
-
-constexpr const char* kRecordType = "Information";
-
-} // namespace
-
 std::optional<KeyValueList> MessageRecord::Attributes() const
 {
     KeyValueList attributes;
@@ -21,9 +15,9 @@ std::string MessageRecord::Read(HRESULT (IMessageRecord::*operation)(BSTR*)) con
     return ToNarrow(Fetch(m_record, operation).Get());
 }
 
-MessageRecords::MessageRecords(TextView context, TextView filter, LONG limit)
+MessageRecords::MessageRecords(TextView context, TextView filter, LONG limit, TextView type)
     : m_database(m_broker.Get<IMessageDatabase>()),
-      m_records(Fetch(m_database, &IMessageDatabase::Query, ToBstr(context).Get(), ToBstr(kRecordType).Get(),
+      m_records(Fetch(m_database, &IMessageDatabase::Query, ToBstr(context).Get(), ToBstr(type).Get(),
                       ToBstr(filter).Get(), limit))
 {
 }
@@ -44,8 +38,8 @@ MessageRecord LookUpMessageRecord(TextView name)
 {
     const ObjectBroker broker;
     const auto database = broker.Get<IMessageDatabase>();
-    return MessageRecord(Fetch(database, &IMessageDatabase::Lookup, ToBstr(name).Get(), ToBstr(kRecordType).Get(),
-                               IMessageDatabase::kUsualLimit));
+    return MessageRecord(Fetch(database, &IMessageDatabase::Lookup, ToBstr(name).Get(),
+                               ToBstr(kInformationRecords).Get(), IMessageDatabase::kUsualLimit));
 }
 
 std::optional<std::string> LookUpMessageValue(TextView name)

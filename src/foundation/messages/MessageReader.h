@@ -9,6 +9,9 @@
 #include "src/foundation/ObjectBroker.h"
 #include "src/foundation/messages/KeyValueList.h"
 
+// The type of the records that most readers ask for.
+inline constexpr const char* kInformationRecords = "Information";
+
 // Each text is read from the host when it is asked for.
 class MessageRecord
 {
@@ -32,7 +35,7 @@ private:
     ComPtr<IMessageRecord> m_record;
 };
 
-// The information records of one context, fetched one by one as a loop reaches them.
+// The records of one context, fetched one by one as a loop reaches them: information records unless a type is named.
 class MessageRecords
 {
 public:
@@ -46,7 +49,8 @@ public:
         LONG index;
     };
 
-    explicit MessageRecords(TextView context, TextView filter = {}, LONG limit = IMessageDatabase::kUsualLimit);
+    explicit MessageRecords(TextView context, TextView filter = {}, LONG limit = IMessageDatabase::kUsualLimit,
+                            TextView type = kInformationRecords);
 
     // False when the query gave no record set. Counting or walking it then raises E_POINTER.
     explicit operator bool() const { return static_cast<bool>(m_records); }

@@ -48,6 +48,12 @@ void TrackCount(ULONG eventId, short count)
         tracker->SendCount(eventId, count, kNoOptions);
 }
 
+void TrackNumber(ULONG eventId, LONG number)
+{
+    if (UsageTracker* tracker = GetTracker())
+        tracker->SendNumber(eventId, number, kNoOptions);
+}
+
 void TrackUsageEvent(ULONG eventId, TextView event, TextView userAction, TextView accessPoint, TextView parameters)
 {
     const std::pair<const char*, std::string_view> parts[] = {

@@ -19,6 +19,7 @@ UsageTracker* GetTracker();
 // The text goes to the tracker as it is.
 void TrackText(ULONG eventId, const char* text);
 void TrackCount(ULONG eventId, short count);
+void TrackNumber(ULONG eventId, LONG number);
 
 // Sends "Event=a,UserAction=b,AccessPoint=c,PARAMS=d,SessionID=" and this process's id, without the empty parts.
 void TrackUsageEvent(ULONG eventId, TextView event, TextView userAction, TextView accessPoint, TextView parameters);

@@ -90,6 +90,11 @@ TString PrefsTag::GetVantorEmail() const
     return Get<TString>(m_values, "PrefsTag::GetVantorEmail");
 }
 
+TString PrefsTag::GetEmpID() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetEmpID");
+}
+
 TString PrefsTag::GetBackupPath() const
 {
     return Get<TString>(m_values, "PrefsTag::GetBackupPath");

@@ -192,3 +192,8 @@ Util::TString TimeType::GetDisplayableTime(TimeDisplayType) const
     text.Format("%s%d:%02d", m_minutes < 0 ? "-" : "", std::abs(m_minutes / 60), std::abs(m_minutes % 60));
     return text;
 }
+
+ULONG DateType32::AsULong() const
+{
+    return static_cast<ULONG>(Date2JDate(*this));
+}

@@ -4,6 +4,7 @@
 #include "src/trackers/moneybar/MoneyBarDataMgr.h"
 #include "tessara/centres/StickyNoteDataMgr.h"
 #include "tessara/centres/ToDoCenterDataMgr.h"
+#include "tessara/customers/LeadCenterDataMgr.h"
 #include "tessara/inventory/CWarehouseInventoryUtil.h"
 #include "tessara/navigation/MorvFormNavBarMgr.h"
 #include "tessara/navigation/TransactionLeftPaneDataMgr.h"
@@ -21,6 +22,10 @@ TEST_F(EmptyMembers, DoNothingAndCallNobody)
     ClearJournal();
     Morv1099DataMgr::InitDataChangeListener();
     ToDoCenterDataMgr::InitDataChangeListener();
+    LeadCenterDataMgr::InitDataChangeListener();
+    LeadCenterDataMgr::TermDataChangeListener();
+    LeadCenterDataMgr::InitState();
+    LeadCenterDataMgr::SaveState();
     PaymentCenterDataMgr::LoadOverdueCustInfoData();
     PaymentCenterDataMgr::RestoreUIState();
     PaymentCenterDataMgr::SaveUIState();

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/host/UtilitiesLib/TString.h"
+#include "tessara/export.h"
 
 // What the lead centre asks of the company file and of the managed store of leads. The lead centre keeps no data of
 // its own, and its listeners are global, so the members that other windows' data managers have do nothing here.
-class LeadCenterDataMgr
+class TESSARA_API LeadCenterDataMgr
 {
 public:
     LeadCenterDataMgr() = delete;
@@ -18,10 +19,10 @@ public:
     static void GetNextAbmId(char* id);
     static void DBGetUTCTime(char* text);
 
-    static void InitDataChangeListener() {}
-    static void TermDataChangeListener() {}
-    static void InitState() {}
-    static void SaveState() {}
+    static void InitDataChangeListener();
+    static void TermDataChangeListener();
+    static void InitState();
+    static void SaveState();
 
 private:
     // False, with `connection` untouched, while no file is open.

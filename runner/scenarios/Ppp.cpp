@@ -1,0 +1,182 @@
+// The Paycheck Protection Program's forgiveness report: a company paying Ada weekly and Bo every other week from
+// 2019 to 2021, with adjustments and the taxes that the payroll service says were paid, asked for two FTE periods and
+// two forgiveness periods.
+
+#include "platform/windows/Bstr.h"
+#include "runner/Scenario.h"
+#include "standin/control/Configuration.h"
+#include "standin/control/Identity.h"
+#include "standin/control/Lists.h"
+#include "standin/control/Payroll.h"
+#include "standin/control/Transactions.h"
+#include "tessara/payroll.h"
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+
+#include <algorithm>
+#include <sstream>
+
+using namespace runner;
+using namespace standin;
+using boost::property_tree::ptree;
+
+namespace {
+
+struct PayLine
+{
+    int item;
+    std::int64_t cents;
+    double hours;
+};
+
+void Pay(TViewType type, int employee, DateType32 date, LONG days, const std::vector<PayLine>& lines)
+{
+    TransactionRecord record{.type = type, .date = date, .name = employee};
+    record.payPeriodStart = days ? DateSub(date, days - 1) : DateType32();
+    record.payPeriodEnd = days ? date : DateType32();
+    for (const PayLine& line : lines)
+    {
+        TransactionLine& made = record.lines.emplace_back();
+        made.payItem = line.item;
+        made.amount = BalType::FromCents(line.cents);
+        made.seconds = BalType::FromUnits(static_cast<std::int64_t>(line.hours * 3600) * MorvDecimal64::kUnitsPerOne);
+    }
+    AddTransaction(std::move(record));
+}
+
+int Employee(const char* name, const char* first, const char* last, const char* ssn)
+{
+    const int recNum = AddEmployee({.name = name, .firstName = first, .lastName = last});
+    The<Payroll>().socialSecurityNumbers[recNum] = ssn;
+    return recNum;
+}
+
+void SetUpThePayroll()
+{
+    const int hourly = AddPayItem({.name = "Hourly wage", .itemType = 1});
+    const int salary = AddPayItem({.name = "Salary", .itemType = 0});
+    const int unemployment = AddPayItem({.name = "Federal unemployment", .itemType = 8});
+    const int health = AddPayItem({.name = "Health insurance", .itemType = 5, .trackingType = 70});
+    const int pension = AddPayItem({.name = "401(k) match", .itemType = 5, .trackingType = 66});
+    const int withheld = AddPayItem({.name = "Income tax withheld", .itemType = 8, .employeePaid = true});
+    const int ada = Employee("Ada Byron", "Ada", "Byron", "123-45-6789");
+    const int bo = Employee("Bo Nix", "Bo", "Nix", "987-65-4321");
+
+    int checks = 0;
+    for (DateType32 friday(2019, 1, 4); friday <= DateType32(2021, 12, 31); friday = DateAdd(friday, 7), ++checks)
+        Pay(TViewType::Paycheck, ada, friday, 7,
+            {{hourly, 80000, 40.0},
+             {unemployment, 480, 0},
+             {health, 5000, 0},
+             {pension, 2400, 0},
+             {withheld, 9000, 0}});
+    for (DateType32 friday(2019, 1, 11); friday <= DateType32(2021, 12, 31); friday = DateAdd(friday, 14), ++checks)
+        Pay(TViewType::Paycheck, bo, friday, 14, {{salary, 200000, 0}, {unemployment, 1200, 0}});
+    Pay(TViewType::YtdAdjustment, bo, {2019, 12, 31}, 0, {{salary, 10000, 0}});
+    Pay(TViewType::LiabilityAdjustment, 0, {2020, 5, 15}, 0, {{unemployment, 1000, 0}});
+    Say("The company paid " + std::to_string(checks) +
+        " checks from 2019 to 2021: Ada 40 hours a week at $20.00 on "
+        "Fridays, Bo a salary of $2,000.00 every other Friday; Bo has a year-to-date adjustment of 2019 and the "
+        "company a liability adjustment of $10.00 on 15 May 2020.");
+
+    SetSwitch("Payroll", "IsForgivenessAPIAvailable");
+    SignIn("iam-7", "auth-7");
+    The<Payroll>().serviceUserId = "9130354";
+    const auto payment = [](const char* date, const char* amount, const char* status) {
+        return std::string(R"({"paymentPeriod":{"beginDate":"2020-04-01","endDate":"2020-04-30"},)") +
+               R"("payrollRunDate":")" + date + R"(","paycheckDate":")" + date + R"(","paymentDate":")" + date +
+               R"(","paymentAmount":")" + amount +
+               R"(","sourceDescription":"SUI","sourceId":"1","companyPaid":"true",)"
+               R"("stateTax":"y","paymentStatus":")" +
+               status + R"(","company":{"activationDate":"2021-06-15"}})";
+    };
+    Script("NetworkCalls::sendCommand", 0,
+           {"[" + payment("2020-04-30", "50.00", "acknowledgedByAgency") + "," +
+            payment("2020-05-20", "25.00", "sentToAgency") + "," + payment("2020-05-30", "99.00", "pending") + "," +
+            payment("2021-07-30", "60.00", "sentToAgency") + "]"});
+    Say("The payroll service answers with state taxes paid on 30 April 2020, 20 May 2020 and 30 July 2021, and one "
+        "pending; it says that the company's service was activated on 15 June 2021.");
+}
+
+ptree AskForTheReport()
+{
+    std::wstring request = LR"({"fteData":[{"periodStartDate":"01/01/2019","periodEndDate":"12/31/2019"},)"
+                           LR"({"periodStartDate":"02/15/2020","periodEndDate":"02/15/2020"}],)"
+                           LR"("forgivenessData":[{"periodStartDate":"04/01/2020","periodEndDate":"05/26/2020"},)"
+                           LR"({"periodStartDate":"06/01/2021","periodEndDate":"11/15/2021"}]})";
+    wchar_t* report = nullptr;
+    const bool made = BRIDGE(GetPPPForgivenessFTEDetails)(request.data(), report);
+    std::string text;
+    for (const wchar_t* at = report; at && *at; ++at)
+        text += static_cast<char>(*at);
+    SysFreeString(report);
+    Require(made && !text.empty(), "a forgiveness report");
+    Say("The report is " + std::to_string(text.size()) + " characters of JSON on one line.");
+    std::istringstream in(text);
+    ptree tree;
+    boost::property_tree::read_json(in, tree);
+    return tree;
+}
+
+void ShowFullTimeEquivalents(const ptree& report)
+{
+    std::vector<Texts> rows;
+    for (const auto& [unused, period] : report.get_child("fteData"))
+        rows.push_back({period.get<std::string>("periodStartDate") + " - " + period.get<std::string>("periodEndDate"),
+                        period.get<std::string>("simplified"), period.get<std::string>("regular"),
+                        period.get<std::string>("hasPayHistory")});
+    Say("Full-time equivalents:");
+    PrintTable({"Period", "Simplified", "Regular", "Pay history"}, rows);
+    Require(rows.size() == 2 && rows[0][1] == "2.0" && rows[0][2] == "2.0" && rows[1][1] == "2.0",
+            "two full-time employees in 2019 and on 15 February 2020");
+}
+
+void ShowForgiveness(const ptree& report)
+{
+    std::vector<Texts> people;
+    std::vector<Texts> totals;
+    for (const auto& [unused, period] : report.get_child("forgivenessData"))
+    {
+        const std::string name =
+            period.get<std::string>("periodStartDate") + " - " + period.get<std::string>("periodEndDate");
+        for (const auto& [key, employee] : period.get_child("employeeData"))
+            people.push_back(
+                {name, employee.get<std::string>("name"), employee.get<std::string>("ssn"),
+                 employee.get<std::string>("cashCompensation"), employee.get<std::string>("proratedCashCompensation"),
+                 employee.get<std::string>("taxesIncurred"), employee.get<std::string>("avgNoOfHoursPaidPerWeek"),
+                 employee.get<std::string>("minPaycheckDate") + " - " + employee.get<std::string>("maxPaycheckDate")});
+        const ptree& company = period.get_child("companyData");
+        totals.push_back(
+            {name, company.get<std::string>("totalIncurredTaxes"), company.get<std::string>("totalProratedTaxes"),
+             company.get<std::string>("totalPaidTaxes"), company.get<std::string>("totalInsuranceBenefit"),
+             company.get<std::string>("totalRetirementBenefit"), company.get<std::string>("isDIYToAssistedMigrator")});
+    }
+    Say("Forgiveness, by employee:");
+    PrintTable({"Period", "Employee", "SSN", "Cash", "Prorated", "Taxes", "Hours a week", "Checks"}, people);
+    Say("Forgiveness, the company:");
+    PrintTable({"Period", "Taxes incurred", "Prorated taxes", "Taxes paid", "Health", "Retirement", "Migrated"},
+               totals);
+    // 8 weekly checks of $800.00 and 4 salaries of $2,000.00 from 1 April to 26 May 2020, with 4/7 of Ada's check of
+    // 29 May and 11/14 of Bo's prorated; their taxes and the company's adjustment: $38.40 + $48.00 + $10.00.
+    Require(totals.size() == 2 && totals[0][1] == "96.40" && totals[0][2] == "12.17" && totals[0][3] == "75.00",
+            "the first period's taxes worked out by hand");
+    // 24 weeks from 1 June to 15 November 2021; the checks of 19 and 26 November pay 3 of their days in the period.
+    Require(totals[1][6] == "true" && totals[1][3] == "60.00", "the service activated within the second period");
+    const auto ada = std::find_if(people.begin(), people.end(),
+                                  [](const Texts& row) { return row[0][1] == '6' && row[1] == "Ada Byron"; });
+    Require(ada != people.end() && (*ada)[3] == "19200.00" && (*ada)[4] == "342.86",
+            "Ada's 24 checks and 3/7 of the next");
+}
+
+void PlayPpp()
+{
+    SetUpThePayroll();
+    const ptree report = AskForTheReport();
+    ShowFullTimeEquivalents(report);
+    ShowForgiveness(report);
+}
+
+const Scenario kPpp("ppp", PlayPpp);
+
+} // namespace

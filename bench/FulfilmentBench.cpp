@@ -145,7 +145,8 @@ void SalesOrderListFloor(benchmark::State& state)
 {
     FillOrders(state.range());
     std::vector<ReadyObject> objects;
-    for (const auto& [key, order] : ReadJson(ListText()).get_child("SalesOrderList"))
+    const ptree document = ReadJson(ListText());
+    for (const auto& [key, order] : document.get_child("SalesOrderList"))
     {
         ReadyObject& ready = objects.emplace_back();
         for (const auto& [name, value] : order)

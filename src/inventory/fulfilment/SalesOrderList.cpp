@@ -8,6 +8,7 @@
 #include "tessara/inventory.h"
 #include "tessara/inventory/CWarehouseInventoryUtil.h"
 
+#include <cstdio>
 #include <map>
 
 using boost::property_tree::ptree;
@@ -60,36 +61,49 @@ std::string DateText(const DateType32& date)
     return text;
 }
 
-ptree OrderEntry(SOFW::SalesOrder& order, ShippingInfoMgr* shipping)
+// Every value is text; the keys are new to the entry, so they are appended without a search.
+void Add(ptree& entry, const char* key, std::string value)
+{
+    entry.push_back({key, ptree(std::move(value))});
+}
+
+// As the property tree writes a double: seventeen significant digits.
+std::string DoubleText(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+// The entry is made in place in the list, whose elements the property tree would otherwise copy whole.
+void AddOrder(ptree& entry, SOFW::SalesOrder& order, ShippingInfoMgr* shipping)
 {
     const ULONG recNum = order.GetID();
     CSalesOrderStatus status;
     const auto lines = order.GetSOLineItemList();
-    ptree entry;
-    entry.put("Customer", Text(order.GetCustomerJobName()));
-    entry.put("OrderedOnstr", DateText(order.GetOrderDate()));
-    entry.put("shipBystr", DateText(order.GetShipDate()));
-    entry.put("RecNum", recNum);
-    entry.put("IsShipmentAvailable",
-              shipping && shipping->IsShippingInfoExistForTxn(static_cast<std::int32_t>(recNum)) ? "true" : "false");
-    entry.put("SOOrderNum", Text(order.GetSONumber()));
-    entry.put("FulfillableStatus", order.GetFulfillableStatus());
-    entry.put("FulfillableStatusStr", Text(order.GetFulfillableStatusStr()));
-    entry.put("InvoicedStatus", order.GetInvoicedStatus());
-    entry.put("Amount", Bal2Double(BalNegate(order.GetOpenAmt())));
-    entry.put("Zip", "");
+    Add(entry, "Customer", Text(order.GetCustomerJobName()));
+    Add(entry, "OrderedOnstr", DateText(order.GetOrderDate()));
+    Add(entry, "shipBystr", DateText(order.GetShipDate()));
+    Add(entry, "RecNum", std::to_string(recNum));
+    Add(entry, "IsShipmentAvailable",
+        shipping && shipping->IsShippingInfoExistForTxn(static_cast<std::int32_t>(recNum)) ? "true" : "false");
+    Add(entry, "SOOrderNum", Text(order.GetSONumber()));
+    Add(entry, "FulfillableStatus", std::to_string(order.GetFulfillableStatus()));
+    Add(entry, "FulfillableStatusStr", Text(order.GetFulfillableStatusStr()));
+    Add(entry, "InvoicedStatus", std::to_string(order.GetInvoicedStatus()));
+    Add(entry, "Amount", DoubleText(Bal2Double(BalNegate(order.GetOpenAmt()))));
+    Add(entry, "Zip", "");
     status.fillPickReceiveObjectCache(recNum);
     Util::TString warehouse;
     int stockStatus = kStockUnknown;
     int orderStatus = 0;
     GetSalesOrderWarehouseName(recNum, lines, warehouse, stockStatus, orderStatus);
-    entry.put("SOStatus", orderStatus);
-    entry.put("ItemsCount", lines ? lines->GetCount() : 0);
-    entry.put("Warehouse", Text(warehouse));
-    entry.put("StockStatus", stockStatus);
-    entry.put("ShippingAddress", Text(order.GetShipToAddress()));
-    entry.put("ShortShipToAddress", Text(order.GetShortShipToAddress()));
-    return entry;
+    Add(entry, "SOStatus", std::to_string(orderStatus));
+    Add(entry, "ItemsCount", std::to_string(lines ? lines->GetCount() : 0));
+    Add(entry, "Warehouse", Text(warehouse));
+    Add(entry, "StockStatus", std::to_string(stockStatus));
+    Add(entry, "ShippingAddress", Text(order.GetShipToAddress()));
+    Add(entry, "ShortShipToAddress", Text(order.GetShortShipToAddress()));
 }
 
 } // namespace
@@ -154,8 +168,8 @@ char* RefreshSalesOrdersList(int scope, int unused)
     }
     ptree list;
     for (auto at = orders->GetBegin(); at != orders->GetEnd(); ++at)
-        list.push_back({"", OrderEntry(**at, shipping)});
+        AddOrder(list.push_back({"", ptree()})->second, **at, shipping);
     ptree root;
-    root.add_child("SalesOrderList", list);
+    root.push_back({"SalesOrderList", ptree()})->second.swap(list);
     return LocalCopy(WriteJson(root, false));
 }

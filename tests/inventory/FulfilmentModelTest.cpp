@@ -193,6 +193,7 @@ TEST_F(FulfilmentModel, UsableIsWhatIsAvailableLessWhatIsAllocated)
 
 TEST_F(FulfilmentModel, TrackedObjectsReportTheirLivesAndACopyHasNoName)
 {
+    The<standin::Log>().lines.clear(); // what opening the company logged
     for (const int event : {8, 9, 10, 11})
         The<standin::Log>().activeEvents.insert(event);
     auto made = std::make_unique<SOFW::Item>(CItem(0));

@@ -2,6 +2,7 @@
 
 // Payroll, tax and lending.
 
+#include "platform/windows/Types.h"
 #include "tessara/export.h"
 
 // The loan-forgiveness report of the Paycheck Protection Program for the periods of the JSON request, as a BSTR that
@@ -15,3 +16,38 @@ TESSARA_EXPORT bool GetFactsForFundingSupport(wchar_t*& facts);
 // The average monthly payroll cost report for the JSON request {"periodStartDate", "periodEndDate"}, as a BSTR that
 // the caller frees. False when there is no report, or when it was made after a failed query.
 TESSARA_EXPORT bool GetLoanEligibilityDetails(wchar_t* request, wchar_t*& report);
+
+// The company's legal details for the 1099 forms, each a copy that the caller frees with LocalFree; empty when no
+// company is open, and null only when memory runs out.
+TESSARA_EXPORT char* GetCompanyLegalAddress();
+TESSARA_EXPORT char* GetCompanyPhone();
+TESSARA_EXPORT char* GetCompanyTaxID();
+TESSARA_EXPORT char* GetLegalCity();
+TESSARA_EXPORT char* GetLegalState();
+TESSARA_EXPORT char* GetLegalZip();
+// The version of the program that made the company file; 0 when none is open.
+TESSARA_EXPORT short GetMorvXMajorVersion();
+TESSARA_EXPORT short GetMorvXReleaseVersion();
+// The year of the host's date.
+TESSARA_EXPORT int GetSystemYear();
+
+// 1 when vendors in the company's legal state need the employer's state withholding id with that state's
+// abbreviation; -1 when the company has no legal state (or no file is open).
+TESSARA_EXPORT int IsEmployerStateWithholdingIDRequired(const char* state);
+// 1 when no other name of the list already has this one, once trimmed and cut to the width of a name.
+TESSARA_EXPORT int IsValidVendorName(const char* name);
+
+// The 1099 wizard's buttons and choices, handed to the host.
+TESSARA_EXPORT void PrintButtonClickEvent(bool preview, bool alignment, int form);
+TESSARA_EXPORT void EfileButtonClickEvent();
+TESSARA_EXPORT void Save1099FormType(int form);
+TESSARA_EXPORT void SaveWithHoldingID(char* vendor, char* withholdingId);
+
+// The 1099 wizard's reports. The payment reports cover the whole of the calendar year before the host's date.
+TESSARA_EXPORT void GetReportData(int kind);
+TESSARA_EXPORT void GetDelveReportCell(int row, int column);
+TESSARA_EXPORT void ViewAllCheckPayments();
+TESSARA_EXPORT void ViewExcludedPayments();
+TESSARA_EXPORT HWND ViewDetailReportForOtherYears();
+// Mode 1 turns the summary to its other years.
+TESSARA_EXPORT void ViewSummaryReportForOtherYears(int mode);

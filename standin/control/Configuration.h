@@ -27,6 +27,7 @@ struct Configuration
 
     std::map<Path, bool> switches;
     std::map<Path, std::string> remoteValues;
+    std::map<Path, int> localOverrides; // set in the local configuration over the remote value; none reads as -1
     NoCaseMap<NoCaseMap<std::string>> dataIni;
     std::map<std::string, std::string> urls;
     std::map<Path, std::string> featureParameters;

@@ -9,4 +9,6 @@ public:
 
     bool IsFeatureEnabled(const char* section, const char* key) const;
     bool IsFeatureEnabled(const char* section, const char* group, const char* key) const;
+    // The value that the local configuration sets for the key: -1 when it sets none.
+    int GetKillSwitchIniValue(const char* section, const char* key) const;
 };

@@ -118,6 +118,7 @@ TEST_F(LendingSwitches, APrerequisiteThatIsOffTurnsTheSwitchOffUnread)
         SetRemote(key, "1");
         SetLocal(key, 1);
         EXPECT_FALSE(read()) << key;
+        EXPECT_EQ(Logged().back(), Line(line, false));
         EXPECT_FALSE(KeyRead(key)) << key;
         // Only the master switch's own local value is asked.
         EXPECT_THAT(CallsTo("KillSwitchHelper::GetKillSwitchIniValue"),

@@ -197,4 +197,12 @@ TEST_F(LendingSwitches, TheOwnerIsTheCurrentUserWhoOwnsTheFile)
     EXPECT_FALSE(CFundingHelper::IsCurrentUserOwner()) << "an administrator who is not the owner";
 }
 
+void ReadReceivePaymentsSwitch()
+{
+    SetLocal("isEnabled", -1);
+    isMorvCapitalEnabledForReceivePayments();
+}
+
+FAULT_SWEEP(LendingSwitches, {.name = "ReceivePaymentsSwitch", .act = ReadReceivePaymentsSwitch});
+
 } // namespace

@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-PACKAGES := g++ cmake ninja-build ccache mold libboost-dev libxml2-dev libssl-dev libsqlite3-dev libcli11-dev
+PACKAGES := g++ cmake ninja-build ccache mold libboost-dev libxml2-dev libssl-dev libsqlite3-dev libcurl4-openssl-dev libcli11-dev
 RELEASE_PACKAGES := $(PACKAGES) libbenchmark-dev
 SOURCES = $(shell find include src platform standin runner tests bench fuzz -name '*.cpp' -o -name '*.h')
 

@@ -2,12 +2,106 @@
 
 // Payments and merchant services.
 
+#include "platform/windows/Types.h"
 #include "tessara/export.h"
+
+#include <string>
 
 // A usage event with that id and text; nothing when there is no tracker.
 TESSARA_EXPORT void TrackDuzivadu(unsigned int eventId, const char* text);
 // The same, under the name that other callers use.
 TESSARA_EXPORT void TrackMorvData(unsigned int eventId, const char* text);
+
+// Card tokenisation, straight to the tokenisation service over HTTPS, and the void of a charge through the managed
+// network layer. Card data is never logged, and the bridge's copies of it are zeroed before they are freed.
+
+// Headers are CR LF separated lines, handed on as they stand. Gives the reply JSON as a new BSTR that the caller
+// frees, or null when tokenisation is switched off or the request could not be made. Network failures come back
+// inside the reply: {"ResponseBody": ..., "ResponseError": "...", "ResponseHeader": "..."}.
+TESSARA_EXPORT wchar_t* GetCardBasedToken(wchar_t* headers, wchar_t* body);
+// The same against the second endpoint; with `authorise` not 0 the payments user's authorisation line goes first.
+TESSARA_EXPORT wchar_t* GetCardBasedToken2(int authorise, wchar_t* headers, wchar_t* body);
+// Voids the charge. Gives the managed call's code, or -1 when it was not made; `response` and `status` take the
+// reply texts that the call gives and keep their values otherwise.
+TESSARA_EXPORT int voidPayment(std::string body, std::string headers, std::string chargeId, std::string& response,
+                               std::string& status);
+
+// The merchant payments manager's forwards to the managed payments layer: the card reader, e-invoicing, the payments
+// cache and the payment-services engine. Each passes its arguments unchanged and gives the managed call's result; a
+// wide result is the managed layer's own text, which the caller neither changes nor frees. What the managed call
+// throws passes to the caller.
+TESSARA_EXPORT void CancelCheckCard();
+TESSARA_EXPORT void CancelSPAUpgradeProcess();
+TESSARA_EXPORT void ConnectDevice();
+TESSARA_EXPORT void DisconnectDevice();
+TESSARA_EXPORT wchar_t* EMVGetBatchData();
+TESSARA_EXPORT wchar_t* EMVGetCardParameters();
+TESSARA_EXPORT bool EMVIsDeviceConnected();
+TESSARA_EXPORT wchar_t* EMVProcessorResult();
+TESSARA_EXPORT wchar_t* GetConnectionMode();
+TESSARA_EXPORT wchar_t* GetDecodedTlvData(wchar_t* first, wchar_t* second);
+TESSARA_EXPORT wchar_t* GetEInvoiceL3MerchantConsent(wchar_t* request);
+TESSARA_EXPORT void GetEmvDeviceInfo();
+TESSARA_EXPORT wchar_t* GetEmvTransactionData(wchar_t* request);
+TESSARA_EXPORT wchar_t* GetInvoiceURI(wchar_t* first, wchar_t* second);
+TESSARA_EXPORT int GetLoginStateForMyApps();
+TESSARA_EXPORT int GetMorvUserLoginState();
+TESSARA_EXPORT wchar_t* GetUpdateInvoiceURI(wchar_t* first, wchar_t* second, int* third);
+TESSARA_EXPORT void HandleAidSelecttion();
+TESSARA_EXPORT void InitalizePaymentCache();
+TESSARA_EXPORT void InitializeSession();
+TESSARA_EXPORT bool IsSignedInToPayments(bool flag);
+TESSARA_EXPORT wchar_t* ProcessCardRead(wchar_t* request, HWND parent);
+TESSARA_EXPORT void ResetSession();
+TESSARA_EXPORT void SPAEngineCleanUp();
+TESSARA_EXPORT bool SendDeleteInvoiceStatus(wchar_t* invoice);
+TESSARA_EXPORT void SendOnlineProcessResult(wchar_t* result);
+TESSARA_EXPORT bool SendVoidInvoiceStatus(wchar_t* first, wchar_t* second);
+TESSARA_EXPORT wchar_t* SetEInvoiceL3MerchantConsent(wchar_t* first, wchar_t* second);
+TESSARA_EXPORT void ShowFinalConfirmationWindow();
+TESSARA_EXPORT void ShowInvoicePellionWindow();
+TESSARA_EXPORT void StartEMV(wchar_t* request);
+TESSARA_EXPORT void StartSPAMigrationCheck();
+TESSARA_EXPORT void StartSPAMigrationEligibilityCheck();
+TESSARA_EXPORT void UpdatePaymentsCacheOnPreferenceChange(bool flag);
+TESSARA_EXPORT bool UpdatePaymentsReceiptToPayAPI(wchar_t* first, wchar_t* second, wchar_t* third);
+TESSARA_EXPORT wchar_t* UploadInvoiceToSelvo(wchar_t* first, wchar_t* second);
+TESSARA_EXPORT void isDeviceHere();
+
+// The company's and the host's facts for the payments layer. Without an open company the getters give false and the
+// setters do nothing (SetCompanyNetworkEnabled then gives false).
+TESSARA_EXPORT bool GetAutoLoginStatus();
+TESSARA_EXPORT void SetAutoLoginStatus(unsigned char flag);
+TESSARA_EXPORT bool GetCompanyNetworkEnabled();
+TESSARA_EXPORT bool SetCompanyNetworkEnabled(unsigned char flag);
+TESSARA_EXPORT int GetNumberOfUsersInCompany();
+// For the kind "LoginState" or "PaymentsPreference" (in any case), a JSON object of string values followed by a line
+// feed; {} for any other kind. A new BSTR that the caller frees, or null on a failure.
+TESSARA_EXPORT wchar_t* GetMorvUserData(const wchar_t* kind);
+
+// The payments sign-in, with the one-time retirement of the OAuth1 authorisation details after the first success;
+// gives the sign-in's result.
+TESSARA_EXPORT bool SignInToPayments(bool flag);
+// Once, for a company with a merchant-service account: moves the e-invoice token to OAuth2.
+TESSARA_EXPORT void MigrateEInvoiceOAuth1TokenToOAuth2();
+
+// The OAuth2 key in the host's protected form and back, written into the caller's buffer of 31,999 bytes. False on
+// any failure, also when the text was cut to fit (the buffer then holds the cut text, which must not be used).
+// Neither key is ever logged.
+TESSARA_EXPORT bool EncryptOAuth2Key(const char* plain, char* buffer);
+TESSARA_EXPORT bool DecryptOAuth2Key(const char* encrypted, char* buffer);
+
+// The merchant services' sign-up status in the company file: the four payments entries in turn, stopping at the first
+// that fails (those before it keep the new status), or one named entry.
+TESSARA_EXPORT bool SetPaymentsServiceSignupStatus(const char* status);
+TESSARA_EXPORT bool SetServiceSignupStatus(const char* entry, const char* status);
+// The company preference "UserSPAStatus", through the host's preferences object.
+TESSARA_EXPORT bool SetPaymentsServiceUserSPAStatus(const char* status);
+TESSARA_EXPORT bool SetDBPreference(const wchar_t* key, const wchar_t* value);
+// The company's list of card applications without fallback; false for a null value.
+TESSARA_EXPORT bool SetEMVFallbackDBPreference(const char* value);
+// Logs the managed layer's text as an error line, unless it is null, empty or holds a "%".
+TESSARA_EXPORT void LogOPSErrorMsg(const char* text);
 
 // The company's user id at the payroll service, as a LocalAlloc copy that the caller frees with LocalFree; empty when
 // the company has no payroll-service record.

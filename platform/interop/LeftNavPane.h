@@ -94,6 +94,8 @@ public:
     void UpdateIconImage(int index, BSTR path);
     void RefreshMyAppsPane();
     void InvokeOrbixAppCommandHandler(BSTR command);
+    // Whether the user is signed in to the apps of the pane, as the managed layer counts it.
+    int GetLoginStateForMyApps();
 
     // The open-windows list.
     void AddItemToOpenWindowList(std::int64_t id, BSTR title);

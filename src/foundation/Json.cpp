@@ -2,6 +2,8 @@
 
 #include "src/foundation/Json.h"
 
+#include "src/foundation/Guard.h"
+
 #include <boost/property_tree/json_parser.hpp>
 
 #include <sstream>
@@ -57,4 +59,35 @@ std::string WriteJson(const ptree& tree, bool pretty)
     std::ostringstream out;
     boost::property_tree::write_json(out, tree, pretty);
     return std::move(out).str();
+}
+
+bool IsJsonValue(TextView text)
+{
+    return Guarded(Silently, [&] { ReadJson(text); });
+}
+
+std::string JsonQuoted(TextView text)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    for (const char character : text)
+    {
+        const auto byte = static_cast<unsigned char>(character);
+        if (character == '"' || character == '\\')
+            quoted.append({'\\', character});
+        else if (character == '\r')
+            quoted += "\\r";
+        else if (character == '\n')
+            quoted += "\\n";
+        else if (character == '\t')
+            quoted += "\\t";
+        else if (byte < 0x20)
+            quoted.append({'\\', 'u', '0', '0', kDigits[byte >> 4], kDigits[byte & 0xF]});
+        else
+            quoted += character;
+    }
+    quoted += '"';
+    return quoted;
 }

@@ -10,3 +10,11 @@ boost::property_tree::ptree ReadJson(TextView text);
 
 // Boost's own output: every value is a string, and a line feed ends the text.
 std::string WriteJson(const boost::property_tree::ptree& tree, bool pretty = true);
+
+// Whether the text is one JSON value (an object, an array, a string, a number, true, false or null), with nothing
+// but white space around it.
+bool IsJsonValue(TextView text);
+
+// The text as one JSON string, quotes included: quotes, backslashes and control characters are escaped, every other
+// byte stands as it is.
+std::string JsonQuoted(TextView text);

@@ -13,7 +13,12 @@ ObjectBroker::ObjectBroker()
 
 void* ObjectBroker::Get(const GUID& name, const IID& interfaceId) const
 {
-    const Bstr nameText = ToBstr(AnsiFromWide(BracedText(name)));
+    return Get(BracedText(name).c_str(), interfaceId);
+}
+
+void* ObjectBroker::Get(const wchar_t* name, const IID& interfaceId) const
+{
+    const Bstr nameText = ToBstr(AnsiFromWide(name));
     const auto object = Fetch(m_broker, &HostObjectBroker::GetNamedObject, nameText.Get());
     void* found = nullptr;
     const HRESULT result = object ? object->QueryInterface(interfaceId, &found) : E_NOINTERFACE;

@@ -9,7 +9,8 @@ class ObjectBroker
 public:
     ObjectBroker();
 
-    // Never null: an object that is missing or lacks the interface raises E_POINTER.
+    // Never null: an object that is missing or lacks the interface raises E_POINTER. The interface's kObjectName is
+    // its name with the broker: a GUID, which is named by its braced text, or a text as it stands.
     template <class Interface>
     ComPtr<Interface> Get() const
     {
@@ -18,6 +19,7 @@ public:
 
 private:
     void* Get(const GUID& name, const IID& interfaceId) const;
+    void* Get(const wchar_t* name, const IID& interfaceId) const;
 
     ComPtr<HostObjectBroker> m_broker;
 };

@@ -93,3 +93,21 @@ bool EqualsNoCase(TextView left, TextView right)
     return left.size() == right.size() &&
            Util::CompareStrings(std::string(left).c_str(), std::string(right).c_str(), Util::CaseInsensitive) == 0;
 }
+
+std::string PercentEncoded(TextView text)
+{
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(text.size());
+    for (const char character : text)
+    {
+        const auto byte = static_cast<unsigned char>(character);
+        const bool letter = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+        if (letter || (byte >= '0' && byte <= '9') || character == '-' || character == '.' || character == '_' ||
+            character == '~')
+            encoded += character;
+        else
+            encoded.append({'%', kDigits[byte >> 4], kDigits[byte & 0xF]});
+    }
+    return encoded;
+}

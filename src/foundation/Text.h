@@ -65,3 +65,7 @@ inline bool EqualsExactly(const Util::TString& left, const char* right)
 
 // Util::CompareStrings in its case-blind mode.
 bool EqualsNoCase(TextView left, TextView right);
+
+// Every byte but the letters, the digits and "-._~" as "%XX", with upper-case digits: fit to stand as one value of a
+// URL's query or as one segment of its path, whatever it holds.
+std::string PercentEncoded(TextView text);

@@ -58,7 +58,9 @@ struct ComClass
 // An object that the broker hands out.
 struct NamedObject
 {
+    // Named by the braced text of the GUID.
     NamedObject(const GUID& name, ComFactory factory);
+    NamedObject(const wchar_t* name, ComFactory factory);
 };
 
 // Fills a BSTR out-parameter.

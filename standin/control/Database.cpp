@@ -81,7 +81,9 @@ std::string_view Prepared::Text(int column) const
 
 Database::Database()
 {
-    if (sqlite3_open(":memory:", &m_handle) != SQLITE_OK)
+    // The host and its engines run on one thread, so the connection does without SQLite's lock around every call.
+    if (sqlite3_open_v2(":memory:", &m_handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
         throw DatabaseFailure("the database cannot be opened");
 }
 

@@ -58,6 +58,12 @@ constexpr Definition kDefinitions[] = {
     {"TimeTracking", Kind::Flag},
     {"Estimating", Kind::Flag},
 
+    {"AutoLogonToServices", Kind::Number},
+    {"NetworkEnabled", Kind::Number},
+    {"AutoApply", Kind::Flag},
+    {"AutoCalculatePayment", Kind::Flag},
+    {"UseUndepositedFundsAsDefault", Kind::Flag},
+
     {"eMailPref", Kind::Number, static_cast<int>(EMAILSendPrefType::HostService)},
     {"SaveTransBeforePrint", Kind::Flag},
     {"BillPaymentStyle", Kind::Number},

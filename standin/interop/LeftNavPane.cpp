@@ -198,6 +198,11 @@ void LeftNavPaneViewModel::InvokeOrbixAppCommandHandler(BSTR command)
     Record("LeftNavPaneViewModel::InvokeOrbixAppCommandHandler", command);
 }
 
+int LeftNavPaneViewModel::GetLoginStateForMyApps()
+{
+    return Ask("LeftNavPaneViewModel::GetLoginStateForMyApps").Or(0);
+}
+
 void LeftNavPaneViewModel::AddItemToOpenWindowList(std::int64_t id, BSTR title)
 {
     Record("LeftNavPaneViewModel::AddItemToOpenWindowList", id, title);

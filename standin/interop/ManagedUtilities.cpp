@@ -3,30 +3,16 @@
 #include "platform/windows/CodePage.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Files.h"
+#include "standin/control/ManagedTexts.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include <deque>
 #include <optional>
 
 using namespace standin;
 
 namespace {
-
-// The managed layer's own copies of the texts that it has handed out.
-struct ManagedTexts
-{
-    std::deque<std::wstring> texts;
-};
-
-const wchar_t* Keep(const Reply& reply, const Value& usual)
-{
-    const Value text = reply.Failed() ? Value() : reply.Output<Value>(0, usual);
-    if (text.IsNull())
-        return nullptr;
-    return The<ManagedTexts>().texts.emplace_back(WideFromAnsi(text.Text())).c_str();
-}
 
 std::string Base64(const unsigned char* bytes, std::size_t length)
 {
@@ -65,7 +51,7 @@ const wchar_t* ComputeMD5Hash::GetFileContentMD5ForAwsS3(BSTR path)
         digest = Base64(md5, length);
     }
     const Reply reply = Ask("ComputeMD5Hash::GetFileContentMD5ForAwsS3", path);
-    return Keep(reply, digest);
+    return KeepManagedText(reply, digest);
 }
 
 // The HMAC-SHA256 of the first text under the second as its key, in Base64.
@@ -77,7 +63,7 @@ const wchar_t* CryptoHash::ComputeHash(BSTR first, BSTR second)
     unsigned int length = 0;
     HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
          text.size(), mac, &length);
-    return Keep(Ask("CryptoHash::ComputeHash", first, second), Base64(mac, length));
+    return KeepManagedText(Ask("CryptoHash::ComputeHash", first, second), Base64(mac, length));
 }
 
 BSTR IAMHydration::GetCoreV2HydrationURL(BSTR first, BSTR second, BSTR third)
@@ -104,10 +90,10 @@ int IAMHydration::GetCoreV2HydrationURLAsync(void* context, BSTR first, BSTR sec
 
 const wchar_t* IAMHydration::GetHydrationURLFromIAM(BSTR url)
 {
-    return Keep(Ask("IAMHydration::GetHydrationURLFromIAM", url), "https://hydrate");
+    return KeepManagedText(Ask("IAMHydration::GetHydrationURLFromIAM", url), "https://hydrate");
 }
 
 const wchar_t* IAMHydration::GetHydrationURLFromIAM2(BSTR url)
 {
-    return Keep(Ask("IAMHydration::GetHydrationURLFromIAM2", url), "https://hydrate/2");
+    return KeepManagedText(Ask("IAMHydration::GetHydrationURLFromIAM2", url), "https://hydrate/2");
 }

@@ -67,6 +67,22 @@ TEST_F(CaptureMatching, ABillOfTheVendorAndAmountNearTheDateMatches)
     EXPECT_THAT(UsageTexts(242), ElementsAre("VezaRavUvove ::  MatchTxn - Success : Match/s found"));
 }
 
+// The matching index, made by the first look-up, is made again once the bill exists.
+TEST_F(CaptureMatching, ABillMadeOfAReceiptIsFoundByTheNextMatch)
+{
+    const CaptureCompany company = OpenCaptureCompany();
+    const Receipt receipt = GoodReceipt(company);
+    EXPECT_THAT(Match(receipt), HasSubstr("\"Txns\":\"[]\""));
+    std::string create = CreateRequest(receipt);
+    const ptree made = ReadJson(Take(SNSCreateNewTxn(create.data())));
+    const std::string id = made.get<std::string>("NativeResponse.Id");
+    ASSERT_NE(id, "-1");
+
+    const ptree matched = ReadJson(Match(receipt));
+    ASSERT_EQ(matched.get_child("MatchedTxnsData.Txns").size(), 1u);
+    EXPECT_EQ(matched.get_child("MatchedTxnsData.Txns").front().second.get<std::string>("Id"), id);
+}
+
 // The window reads the amount as the double it was, to the last of its seventeen digits.
 TEST_F(CaptureMatching, AnAmountIsWrittenWithSeventeenSignificantDigits)
 {

@@ -64,6 +64,15 @@ public:
     LONG GetPayrollState() const; // 0 without payroll
     bool GetRADEZEUsedForMoneyMovementOnboarding() const;
 
+    // Payments and services; the host keeps the two flags as bytes.
+    std::uint8_t GetAutoLogonToServices() const;
+    void SetAutoLogonToServices(std::uint8_t flag);
+    std::uint8_t GetNetworkEnabled() const;
+    void SetNetworkEnabled(std::uint8_t flag);
+    bool GetAutoApply() const;            // payments are applied to the oldest invoices
+    bool GetAutoCalculatePayment() const; // the amount received is the total of the applied invoices
+    bool GetUseUndepositedFundsAsDefault() const;
+
     // Forms.
     EMAILSendPrefType GeteMailPref() const;
     bool GetSaveTransBeforePrint() const;

@@ -12,8 +12,9 @@
 //         for (const DQE::ResultRow* row = query.First(); row; row = query.Next())
 //             count += query.GetInt(row, 0);
 //
-// Record kinds come from the fields that the query names, and from SetTrans. When any selection is aggregated, the
-// rows are grouped by the selections that are not.
+// Record kinds come from the fields that the query names, and from SetTrans; a query that names its kinds with SetTrans
+// reads no other, and a selected field of another kind reads as missing. When any selection is aggregated, the rows
+// are grouped by the selections that are not. The bounds of AtLeast and AtMost are included.
 
 #include "platform/host/ToolsLib/Date.h"
 #include "platform/host/UtilitiesLib/Money.h"

@@ -172,7 +172,8 @@ public:
     // cannot be written; a period whose calculation fails is still reported. Throws the property tree's error for a
     // request that does not read.
     bool Calculate(std::string request);
-    const Util::TString& Result() const { return m_jsonResult; }
+    // The report, for the caller to take; empty unless Calculate succeeded.
+    std::string& Result() { return m_jsonResult; }
 
     // The request's periods in request order; an empty text has none. Throws the property tree's error for a text
     // that is not JSON or a period that lacks one of its dates.
@@ -241,7 +242,8 @@ private:
     std::set<std::int32_t> m_healthTrackingTypes;
     // The null date until a tax-payment answer carries one, which no period contains.
     DateType32 m_activationDate;
-    Util::TString m_jsonResult;
+    // Kept as the writer made it, so that the text is converted once, straight into the caller's BSTR.
+    std::string m_jsonResult;
 };
 
 } // namespace PPPForgivenessFTEDetails

@@ -151,41 +151,57 @@ std::string StoreDocument(const std::string& path, std::optional<Entity> entity)
     return id;
 }
 
-// A list's records in order with their qualified names, as the host keeps its names: shared texts, so that handing a
-// long list out copies no characters. Made again once the list has changed.
-struct NamedList
+// A list's records in order, as the capture lists hand them out: the qualified name as the host keeps its names, a
+// shared text, so that handing a long list out copies no characters; and what the lists choose by, so that choosing
+// reads this one table rather than every record. Made again once the list has changed.
+struct Listed
 {
-    std::uint64_t generation = ~std::uint64_t{0};
-    std::vector<std::pair<int, TString>> records;
+    int recNum;
+    TString name;
+    bool hidden;
+    int type;   // of an account or a name
+    bool child; // a name under another, as a job is under its customer
 };
 
-const std::vector<std::pair<int, TString>>& NamedRecords(EdListTypeType list)
+template <class Record>
+const std::vector<Listed>& ListedRecords()
 {
-    static std::map<EdListTypeType, NamedList> lists;
-    NamedList& named = lists[list];
-    const ListStore& store = ListStore::Of(list);
-    if (named.generation != store.Generation())
+    static std::uint64_t generation = ~std::uint64_t{0};
+    static std::vector<Listed> records;
+    const ListStore& store = ListStore::Of(Record::kList);
+    if (generation != store.Generation())
     {
-        named.records.clear();
+        records.clear();
         for (const int recNum : store.InOrder())
-            named.records.emplace_back(recNum, TString(store.At(recNum).qualifiedName));
-        named.generation = store.Generation();
+        {
+            const Record& record = InList<Record>(recNum);
+            int type = 0;
+            if constexpr (requires { record.type; })
+                type = static_cast<int>(record.type);
+            records.push_back(
+                {recNum, TString(store.At(recNum).qualifiedName), record.hidden, type, record.parent != 0});
+        }
+        generation = store.Generation();
     }
-    return named.records;
+    return records;
 }
 
 template <class Record>
-Status ListNames(SNSNameIdList& names, bool (*wanted)(const Record&, int), int kind)
+Status ListNames(SNSNameIdList& names, bool (*wanted)(const Listed&, int), int kind)
 {
     if (!The<CompanyState>().open)
         return Status::Failure("no company is open");
-    for (const auto& [recNum, name] : NamedRecords(Record::kList))
-    {
-        const Record& record = InList<Record>(recNum);
-        if (!record.hidden && wanted(record, kind))
-            names.emplace_back(name, recNum);
-    }
+    const std::vector<Listed>& records = ListedRecords<Record>();
+    names.reserve(names.size() + records.size());
+    for (const Listed& each : records)
+        if (!each.hidden && wanted(each, kind))
+            names.emplace_back(each.name, each.recNum);
     return Status::Success();
+}
+
+constexpr int TypeOf(NameType type)
+{
+    return static_cast<int>(type);
 }
 
 } // namespace
@@ -369,11 +385,7 @@ Status SNSTxnWorker::getAccounts(SNSNameIdList& accounts, ACCNT_TYPE type)
     if (auto answer = Scripted(Ask("SNSTxnWorker::getAccounts", type)))
         return *answer;
     return ListNames<AccountRecord>(
-        accounts,
-        [](const AccountRecord& account, int kind) {
-            return kind == ACCNT_TYPE_ALL || static_cast<int>(account.type) == kind;
-        },
-        type);
+        accounts, [](const Listed& account, int kind) { return kind == ACCNT_TYPE_ALL || account.type == kind; }, type);
 }
 
 Status SNSTxnWorker::getClasses(SNSNameIdList& classes)
@@ -381,7 +393,7 @@ Status SNSTxnWorker::getClasses(SNSNameIdList& classes)
     if (auto answer = Scripted(Ask("SNSTxnWorker::getClasses")))
         return *answer;
     return ListNames<ClassRecord>(
-        classes, [](const ClassRecord&, int) { return true; }, 0);
+        classes, [](const Listed&, int) { return true; }, 0);
 }
 
 Status SNSTxnWorker::getTerms(SNSNameIdList& terms)
@@ -389,7 +401,7 @@ Status SNSTxnWorker::getTerms(SNSNameIdList& terms)
     if (auto answer = Scripted(Ask("SNSTxnWorker::getTerms")))
         return *answer;
     return ListNames<TermsRecord>(
-        terms, [](const TermsRecord&, int) { return true; }, 0);
+        terms, [](const Listed&, int) { return true; }, 0);
 }
 
 Status SNSTxnWorker::getUsers(SNSNameIdList& users, int kind)
@@ -398,19 +410,19 @@ Status SNSTxnWorker::getUsers(SNSNameIdList& users, int kind)
         return *answer;
     return ListNames<NameRecord>(
         users,
-        [](const NameRecord& name, int wanted) {
+        [](const Listed& name, int wanted) {
             switch (wanted)
             {
             case 0:
-                return name.type == NameType::Customer && !name.parent;
+                return name.type == TypeOf(NameType::Customer) && !name.child;
             case 2:
-                return name.type == NameType::Vendor;
+                return name.type == TypeOf(NameType::Vendor);
             case 3:
-                return name.type == NameType::Employee;
+                return name.type == TypeOf(NameType::Employee);
             case 4:
-                return name.type == NameType::Other;
+                return name.type == TypeOf(NameType::Other);
             case 11:
-                return name.type == NameType::Customer && name.parent != 0;
+                return name.type == TypeOf(NameType::Customer) && name.child;
             default:
                 return false;
             }

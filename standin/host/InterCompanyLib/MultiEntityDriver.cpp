@@ -39,7 +39,9 @@ CREATE TABLE IF NOT EXISTS me_targets (
     state INTEGER NOT NULL, realm TEXT NOT NULL, company TEXT NOT NULL, request_id TEXT NOT NULL, amount TEXT NOT NULL,
     currency TEXT NOT NULL, to_name TEXT NOT NULL, due_from TEXT NOT NULL, due_to TEXT NOT NULL, expense TEXT NOT NULL,
     date TEXT NOT NULL, day TEXT NOT NULL, UNIQUE (txn_id, target_id));
-CREATE INDEX IF NOT EXISTS me_targets_day ON me_targets (day, seq);
+-- The period list reads its rows from this index alone, in its order, without a look-up in the table for each.
+CREATE INDEX IF NOT EXISTS me_targets_day ON me_targets (day, seq, txn_id, target_id, type, state, realm, company,
+    request_id, amount, currency, to_name, due_from, due_to, expense, date);
 CREATE INDEX IF NOT EXISTS me_targets_request ON me_targets (realm, request_id);
 CREATE TABLE IF NOT EXISTS me_rejected (
     seq INTEGER PRIMARY KEY AUTOINCREMENT, request_id TEXT NOT NULL UNIQUE, type INTEGER NOT NULL,
@@ -137,22 +139,32 @@ bool FindRelation(const Util::TString& partnerRealm, DMMultiEntityRelation::DBMu
     return exists;
 }
 
+// The texts of a target entry, in the order of the columns that follow its numbers.
+constexpr Util::TString METxnInfo::*kTargetTexts[] = {
+    &METxnInfo::partnerRealm,   &METxnInfo::companyName,    &METxnInfo::requestId, &METxnInfo::amount,
+    &METxnInfo::currency,       &METxnInfo::toName,         &METxnInfo::dueFrom,   &METxnInfo::dueTo,
+    &METxnInfo::expenseAccount, &METxnInfo::transactionDate};
+
+// A text that the entry before has in the same field shares its block, as the host's strings do when copied: the
+// accounts, the currency and the date of a period's entries repeat from one row to the next.
 void ReadTargets(Prepared& rows, std::vector<METxnInfo>& entries)
 {
     while (rows.Step())
     {
         METxnInfo& entry = entries.emplace_back();
+        const METxnInfo* before = entries.size() > 1 ? &entries[entries.size() - 2] : nullptr;
         entry.txnId = static_cast<LONG>(rows.Number(0));
         entry.targetId = static_cast<LONG>(rows.Number(1));
         entry.txnType = static_cast<short>(rows.Number(2));
         entry.state = static_cast<short>(rows.Number(3));
-        Util::TString* texts[] = {&entry.partnerRealm,   &entry.companyName,    &entry.requestId, &entry.amount,
-                                  &entry.currency,       &entry.toName,         &entry.dueFrom,   &entry.dueTo,
-                                  &entry.expenseAccount, &entry.transactionDate};
-        for (int column = 0; column < 10; ++column)
+        for (int column = 0; column < static_cast<int>(std::size(kTargetTexts)); ++column)
         {
             const std::string_view text = rows.Text(4 + column);
-            *texts[column] = Util::TString(text.data(), text.size());
+            Util::TString& field = entry.*kTargetTexts[column];
+            if (before && std::string_view(before->*kTargetTexts[column]) == text)
+                field = before->*kTargetTexts[column];
+            else
+                field = Util::TString(text.data(), text.size());
         }
     }
 }

@@ -35,4 +35,9 @@ NamedObject::NamedObject(const GUID& name, ComFactory factory)
     The<NamedObjects>().factories[BracedText(name)] = std::move(factory);
 }
 
+NamedObject::NamedObject(const wchar_t* name, ComFactory factory)
+{
+    The<NamedObjects>().factories[name] = std::move(factory);
+}
+
 } // namespace standin

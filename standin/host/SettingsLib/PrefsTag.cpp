@@ -255,6 +255,41 @@ bool PrefsTag::GetDisableOTMMs() const
     return Get<bool>(m_values, "PrefsTag::GetDisableOTMMs");
 }
 
+std::uint8_t PrefsTag::GetAutoLogonToServices() const
+{
+    return Get<std::uint8_t>(m_values, "PrefsTag::GetAutoLogonToServices");
+}
+
+void PrefsTag::SetAutoLogonToServices(std::uint8_t flag)
+{
+    Set(m_values, "PrefsTag::SetAutoLogonToServices", flag);
+}
+
+std::uint8_t PrefsTag::GetNetworkEnabled() const
+{
+    return Get<std::uint8_t>(m_values, "PrefsTag::GetNetworkEnabled");
+}
+
+void PrefsTag::SetNetworkEnabled(std::uint8_t flag)
+{
+    Set(m_values, "PrefsTag::SetNetworkEnabled", flag);
+}
+
+bool PrefsTag::GetAutoApply() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetAutoApply");
+}
+
+bool PrefsTag::GetAutoCalculatePayment() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetAutoCalculatePayment");
+}
+
+bool PrefsTag::GetUseUndepositedFundsAsDefault() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetUseUndepositedFundsAsDefault");
+}
+
 void PrefsTag::SetDisableOTMMs(bool disable)
 {
     Set(m_values, "PrefsTag::SetDisableOTMMs", disable);

@@ -204,6 +204,15 @@ struct Query
         }
     }
 
+    // A query that chose its record kinds reads only those: a selected field of any other kind joins nothing and
+    // reads as missing.
+    bool Chosen(unsigned int field) const
+    {
+        const bool choseKinds = std::any_of(trans.begin(), trans.end(),
+                                            [](unsigned int kind) { return standin::FindQueryTable(kind) != nullptr; });
+        return !choseKinds || std::find(trans.begin(), trans.end(), KindOf(field)) != trans.end();
+    }
+
     std::string Sql(std::vector<QueryValue>& bindings, std::vector<int>& specials)
     {
         for (const unsigned int kind : trans)
@@ -226,6 +235,11 @@ struct Query
         });
         for (const Selection& selection : selections)
         {
+            if (!Chosen(selection.field))
+            {
+                select += select.empty() ? "NULL" : ", NULL";
+                continue;
+            }
             TypeOf(selection.field);
             select += (select.empty() ? "" : ", ") + Expression(selection);
             if (aggregated && selection.aggregation == AggregationType::None)

@@ -1,5 +1,6 @@
 #include "platform/host/PermissionsEngine/Group.h"
 #include "src/foundation/Json.h"
+#include "standin/control/Company.h"
 #include "standin/control/CustomFields.h"
 #include "standin/control/DataPermissions.h"
 #include "standin/control/Lists.h"
@@ -311,13 +312,22 @@ TEST_F(PermissionGroups, TheUsageEventNamesTheTimeAndWhetherTheUserIsAnAdministr
     ASSERT_THAT(texts, SizeIs(3));
     EXPECT_THAT(texts[0],
                 testing::MatchesRegex("TRACK=DLP TIME=[A-Z][a-z][a-z] [0-9][0-9],[0-9]+  [0-9][0-9] [0-9][0-9] [AP]M "
-                                      "ISADMIN=(true|false) CREATE_GROUP"));
-    EXPECT_THAT(texts[1], testing::EndsWith(" "));
+                                      "ISADMIN=false CREATE_GROUP"))
+        << "nobody is signed in to a company";
+    EXPECT_THAT(texts[1], testing::EndsWith("ISADMIN=false "));
     EXPECT_EQ(texts[1], texts[2]);
+
+    OpenCompany();
+    TrackDLPGroupRoleEvents("EDIT_GROUP");
+    LogIn("Clerk");
+    TrackDLPGroupRoleEvents("EDIT_GROUP");
+    EXPECT_THAT(UsageTexts(242),
+                ElementsAre(testing::_, testing::_, testing::_, testing::EndsWith("ISADMIN=true EDIT_GROUP"),
+                            testing::EndsWith("ISADMIN=false EDIT_GROUP")));
 
     The<Tracking>().hasTracker = false;
     TrackDLPGroupRoleEvents("LOST");
-    EXPECT_THAT(UsageTexts(242), SizeIs(3));
+    EXPECT_THAT(UsageTexts(242), SizeIs(5));
 }
 
 FAULT_SWEEP(PermissionGroups,

@@ -234,6 +234,44 @@ TEST_F(ForgivenessReport, WithoutAnActivationDateNobodyMigrated)
     EXPECT_EQ(period.get<std::string>("companyData.totalIncurredTaxes"), "670.60");
 }
 
+// Di is paid only through a liability adjustment: a wage correction of $300.00 with $1.80 tax. Eve works 60 hours in
+// the one week of the period, of which 40 count.
+TEST_F(ForgivenessReport, LiabilityAdjustmentsAloneAndTheCapOfACheck)
+{
+    OpenCompany();
+    SetSwitch("Payroll", "IsForgivenessAPIAvailable");
+    Script(kSend, 0, {"No data found"});
+    const int hourly = AddPayrollItem("Hourly", 1, 0);
+    const int unemployment = AddPayrollItem("Unemployment", 8, 0);
+    const int di = AddPayrollEmployee("Di Ode", "111-22-3333");
+    const int eve = AddPayrollEmployee("Eve Ash", "444-55-6666");
+    AddPayrollTransaction(TViewType::LiabilityAdjustment, di, {2020, 3, 4}, {}, {},
+                          {{hourly, 30000, 10.0}, {unemployment, 180}});
+    AddPaycheck(eve, {2020, 3, 6}, {2020, 2, 29}, {2020, 3, 6}, {{hourly, 120000, 60.0}, {unemployment, 720}});
+
+    const ptree report =
+        AskForTree(LR"({"fteData":[{"periodStartDate":"03/02/2020","periodEndDate":"03/08/2020"}],)"
+                   LR"("forgivenessData":[{"periodStartDate":"03/02/2020","periodEndDate":"03/08/2020"}]})");
+    const ptree& period = Nth(report.get_child("forgivenessData"), 0);
+    const ptree& adjusted = EmployeeNamed(period, "Di Ode");
+    EXPECT_EQ(adjusted.get<std::string>("cashCompensation"), "300.00");
+    EXPECT_EQ(adjusted.get<std::string>("taxesIncurred"), "1.80");
+    EXPECT_EQ(adjusted.get<std::string>("avgNoOfHoursPaidPerWeek"), "0.0") << "hours come from paychecks only";
+    EXPECT_EQ(adjusted.get<std::string>("minPaycheckDate"), "12/31/21") << "the bounds that nothing moved";
+    EXPECT_EQ(adjusted.get<std::string>("maxPaycheckDate"), "01/01/19");
+    EXPECT_EQ(adjusted.get_child("paycheckList").size(), 1u);
+
+    const ptree& capped = EmployeeNamed(period, "Eve Ash");
+    EXPECT_EQ(capped.get<std::string>("avgNoOfHoursPaidPerWeek"), "40.0");
+    EXPECT_EQ(capped.get<std::string>("noOfHoursPaidInPeriod"), "60.0");
+    EXPECT_EQ(period.get<std::string>("companyData.totalIncurredTaxes"), "9.00");
+    EXPECT_EQ(period.get<std::string>("companyData.taxIncurredMinPaycheckDate"), "03/06/20");
+    EXPECT_EQ(period.get<std::string>("companyData.taxIncurredMaxPaycheckDate"), "03/06/20");
+    const ptree& fte = Nth(report.get_child("fteData"), 0);
+    EXPECT_EQ(fte.get<std::string>("simplified"), "1.0") << "Eve alone; Di was paid no hours";
+    EXPECT_EQ(fte.get<std::string>("regular"), "1.0");
+}
+
 TEST_F(ForgivenessReport, NoReportIsMadeWithoutItsSwitchPeriodsOrHistory)
 {
     const SmallCompany company;

@@ -1,6 +1,6 @@
 // The Paycheck Protection Program's forgiveness report: a company paying Ada weekly and Bo every other week from
 // 2019 to 2021, with adjustments and the taxes that the payroll service says were paid, asked for two FTE periods and
-// two forgiveness periods.
+// two forgiveness periods; then the average monthly payroll cost of the loan eligibility for 2019 and for 2020.
 
 #include "platform/windows/Bstr.h"
 #include "runner/Scenario.h"
@@ -169,12 +169,91 @@ void ShowForgiveness(const ptree& report)
             "Ada's 24 checks and 3/7 of the next");
 }
 
+// The UTF-8 that the reader needs back in the host's text, for the tables; all these names are Latin-1.
+std::string HostText(const std::string& utf8)
+{
+    std::string text;
+    for (std::size_t at = 0; at < utf8.size(); ++at)
+    {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        if (byte >= 0xC0 && at + 1 < utf8.size())
+            text += static_cast<char>((byte & 0x1F) << 6 | (static_cast<unsigned char>(utf8[++at]) & 0x3F));
+        else
+            text += static_cast<char>(byte);
+    }
+    return text;
+}
+
+ptree AskForTheAverageCost(const wchar_t* request)
+{
+    BSTR given = SysAllocString(request);
+    wchar_t* report = nullptr;
+    const bool made = BRIDGE(GetLoanEligibilityDetails)(given, report);
+    SysFreeString(given);
+    std::string text; // in UTF-8, for the reader: the company's name is not plain ASCII
+    for (const wchar_t* at = report; at && *at; ++at)
+    {
+        const auto code = static_cast<unsigned int>(*at);
+        if (code < 0x80)
+            text += static_cast<char>(code);
+        else if (code < 0x800)
+            text += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
+        else
+            text += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+                     static_cast<char>(0x80 | (code & 0x3F))};
+    }
+    SysFreeString(report);
+    Require(made && !text.empty(), "an average monthly cost report");
+    std::istringstream in(text);
+    ptree tree;
+    boost::property_tree::read_json(in, tree);
+    return tree.get_child("paycheckProtectionData.averageMonthlyCostData");
+}
+
+void ShowAverageCosts()
+{
+    std::vector<Texts> people;
+    std::vector<Texts> totals;
+    for (const wchar_t* request : {LR"({"periodStartDate":"01/01/2019","periodEndDate":"12/31/2019"})",
+                                   LR"({"periodStartDate":"01/01/2020","periodEndDate":"12/31/2020"})"})
+    {
+        const ptree period = AskForTheAverageCost(request);
+        const std::string year = period.get<std::string>("periodEndDate").substr(6);
+        for (const auto& [key, employee] : period.get_child("employeeData"))
+            people.push_back(
+                {year, HostText(employee.get<std::string>("name")), employee.get<std::string>("grossEarning"),
+                 employee.get<std::string>("adjustedEarning"), employee.get<std::string>("allowableEmployerTaxes"),
+                 employee.get<std::string>("allowableCompanyContribution"), employee.get<std::string>("payrollCost"),
+                 std::to_string(employee.get_child("paychecks").size())});
+        totals.push_back(
+            {year, period.get<std::string>("totalPayrollCost"), period.get<std::string>("averageMonthlyPayrollCost"),
+             period.get<std::string>("paycheckHistoryFlag"), period.get<std::string>("morvPayrollRunForMidFeb2020")});
+    }
+    std::sort(people.begin(), people.end());
+    Say("Average monthly payroll cost, by employee:");
+    PrintTable({"Year", "Employee", "Gross", "Adjusted", "Employer taxes", "Contributions", "Cost", "Checks"}, people);
+    Say("Average monthly payroll cost, the company (the report's key figures):");
+    PrintTable(
+        {"Year", "totalPayrollCost", "averageMonthlyPayrollCost", "paycheckHistoryFlag", "morvPayrollRunForMidFeb2020"},
+        totals);
+    // 2019: Ada's 52 checks of $800.00 with $4.80 tax and $74.00 contributions make $45,697.60; Bo's 26 salaries of
+    // $2,000.00 and the year-to-date $100.00 with $12.00 tax a check make $52,412.00. A month is each cost / 365 x
+    // 30.41667: $3,808.13 + $4,367.67. 2020 has 366 days, and Bo no adjustment: $3,797.73 + $4,347.42.
+    Require(totals.size() == 2 && totals[0][1] == "98109.60" && totals[0][2] == "8175.80" && totals[0][3] == "true",
+            "the company's figures of 2019 worked out by hand");
+    Require(totals[1][1] == "98009.60" && totals[1][2] == "8145.15" && totals[1][4] == "true",
+            "the company's figures of 2020 worked out by hand");
+    Require(people.size() == 6 && people[0][6] == "45697.60" && people[1][2] == "52100.00",
+            "each employee's cost of 2019");
+}
+
 void PlayPpp()
 {
     SetUpThePayroll();
     const ptree report = AskForTheReport();
     ShowFullTimeEquivalents(report);
     ShowForgiveness(report);
+    ShowAverageCosts();
 }
 
 const Scenario kPpp("ppp", PlayPpp);

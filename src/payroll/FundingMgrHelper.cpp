@@ -1,8 +1,17 @@
 #include "src/payroll/FundingMgrHelper.h"
 
 #include "platform/host/DatabaseLib/DBManager.h"
+#include "platform/host/UtilitiesLib/DCE.h"
+#include "platform/host/UtilitiesLib/StringFunctions.h"
+#include "platform/interop/Facts.h"
+#include "platform/windows/Bstr.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/Json.h"
+#include "src/foundation/Text.h"
+#include "src/payroll/avgcost/PPPAverageMonthlyCostDetails.h"
+#include "tessara/payroll.h"
 
+#include <algorithm>
 #include <array>
 
 bool CFundingHelper::CMorvDTData::getCoreRealm(Util::TString& realmId)
@@ -29,4 +38,94 @@ bool CFundingHelper::CMorvDTData::getPaymentsRealm(Util::TString& realmId)
                     LogError("getPaymentsRealm: Could not get AuthId from DB");
             });
     return !realmId.IsEmpty();
+}
+
+bool CFundingHelper::CMorvDTData::getFactsForFundingJSON(Util::TString& facts)
+{
+    LogInfo("Entering getFactsForFundingJSON");
+    facts.Clear();
+    const auto failed = [](const Failure& failure) {
+        if (failure.IsStandard())
+            LogError("getFactsForFundingJSON: Failed to read facts. Error = %s", failure.what);
+        else
+            LogError("getFactsForFundingJSON: Exception occured while reading facts");
+    };
+    Guarded(failed, [&] {
+        boost::property_tree::ptree companyFacts;
+        for (const char* key :
+             {"MiscFactsForFunding", "MorvFFactsForFunding", "RevenueFactsForFunding", "SalesFactsForFunding"})
+        {
+            std::string names;
+            FileSystem::DCE::GetValue2("MorvCapital", key, names);
+            std::size_t from = 0;
+            while (from <= names.size())
+            {
+                const std::size_t comma = std::min(names.find(',', from), names.size());
+                if (comma > from)
+                {
+                    const std::string name = names.substr(from, comma - from);
+                    companyFacts.put(name, IPDFact::GetFactValue(name));
+                }
+                from = comma + 1;
+            }
+        }
+        if (companyFacts.empty())
+            return;
+        boost::property_tree::ptree document;
+        document.put("result.message", "Success");
+        document.put("result.status", "1");
+        document.put_child("companyFacts", companyFacts);
+        facts = WriteJson(document, false).c_str();
+    });
+    LogInfo("Returning from getFactsForFundingJSON");
+    return !facts.IsEmpty();
+}
+
+Util::TString CFundingHelper::CMorvDTPayrollData::getPPPLoanEligiblityDetailsJSON(const wchar_t* request,
+                                                                                  bool* queryFailed)
+{
+    if (queryFailed)
+        *queryFailed = false;
+    if (SysStringLen(const_cast<wchar_t*>(request)) == 0)
+    {
+        LogError("getPPPLoanEligiblityDetailsJSON:: Invalid parameter passed in the input");
+        return {};
+    }
+    PaycheckProtectionProgram::PaycheckProtectionProgram settings;
+    settings.PreProcess();
+    PPPAverageMonthlyCostDetails::PPPAverageMonthlyCostDetails report(settings);
+    report.Calculate(ToNarrow(request));
+    if (queryFailed)
+        *queryFailed = report.QueryFailed();
+    return Util::TString(report.Result().c_str());
+}
+
+bool GetFactsForFundingSupport(wchar_t*& facts)
+{
+    LogInfo("Entering GetFactsForFundingSupport");
+    facts = nullptr;
+    Util::TString text;
+    if (CFundingHelper::CMorvDTData::getFactsForFundingJSON(text))
+    {
+        LogInfo("Got Facts for Funding");
+        facts = Util::AllocBSTRFromString(text.c_str());
+    }
+    else
+        LogError("Failed to getFactsForFunding");
+    return SysStringLen(facts) > 0;
+}
+
+// A report made after a failed query is handed out but not called a success.
+bool GetLoanEligibilityDetails(wchar_t* request, wchar_t*& report)
+{
+    LogInfo("Entering GetLoanEligibilityDetails");
+    bool queryFailed = false;
+    report = nullptr;
+    Guarded(Complaint("GetLoanEligibilityDetails: Unable to answer the request: %s"), [&] {
+        const Util::TString text =
+            CFundingHelper::CMorvDTPayrollData::getPPPLoanEligiblityDetailsJSON(request, &queryFailed);
+        report = Util::AllocBSTRFromString(text.c_str());
+    });
+    LogInfo("Exited GetLoanEligibilityDetails");
+    return SysStringLen(report) > 0 && !queryFailed;
 }

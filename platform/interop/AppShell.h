@@ -10,6 +10,13 @@ public:
     static bool LaunchPlugin(char* first, char* second);
 };
 
+// The cloud environment that the app shell's plug-ins talk to. Made for each call; the text stays the managed layer's.
+class MorvDTAppShellEnvironmentConfig
+{
+public:
+    const wchar_t* GetAppShellCurrentCloudEnvironment();
+};
+
 class EasyUpgraderInterop
 {
 public:

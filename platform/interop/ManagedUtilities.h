@@ -5,9 +5,18 @@
 
 #include "platform/windows/Types.h"
 
+// How the first-time-use window of the payment-receipt templates ended. The bridge names only the value that it
+// gives itself when the window could not be shown.
+enum class PaymentReceiptFTUReturnType : int
+{
+    Failed = 3,
+};
+
 class ManagedCommonHelper
 {
 public:
+    // Shows the first-time-use window of the payment-receipt templates and returns once it has closed.
+    static PaymentReceiptFTUReturnType LaunchPaymentReceiptFTU(HWND parent, int first, int second);
     static bool CreateZip(const char* first, const char* second, const char* third);
     static int ExtractZipFile(BSTR first, BSTR second, int number);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-// What the host is told from outside the company file. Nothing is configured at the start, and every switch is off.
+// What the host is told from outside the company file. Nothing is configured at the start but the remote switch of the
+// payments identity, which is on, and every switch is off.
 
 #include "standin/control/Host.h"
 #include "standin/control/NoCase.h"
@@ -18,6 +19,7 @@ struct Installation
     std::string programDirectory = "C:\\Program Files\\Pellion\\Morvane\\"; // the host program and its libraries
     std::string dataDirectory = "C:\\ProgramData\\Pellion\\Morvane\\";
     bool online = true;
+    std::string appShellCloudEnvironment = "PROD"; // what the app shell's plug-ins talk to
 };
 
 struct Configuration
@@ -26,7 +28,8 @@ struct Configuration
     using Path = std::vector<std::string>;
 
     std::map<Path, bool> switches;
-    std::map<Path, std::string> remoteValues;
+    // The configuration service always sends the payments identity's feature switch.
+    std::map<Path, std::string> remoteValues = {{{"PIC", "EnableFeature"}, "1"}};
     std::map<Path, int> localOverrides; // set in the local configuration over the remote value; none reads as -1
     NoCaseMap<NoCaseMap<std::string>> dataIni;
     std::map<std::string, std::string> urls;

@@ -27,5 +27,7 @@ struct Log
 std::vector<std::string> Logged();
 std::vector<std::string> Logged(Util::LogKind kind);
 std::vector<std::string> LoggedErrors();
+// Forgets the lines so far, such as those that opening the company file writes.
+void ClearLog();
 
 } // namespace standin

@@ -2,6 +2,8 @@
 
 #include "platform/interop/LASBox.h"
 #include "standin/control/Calls.h"
+#include "standin/control/Configuration.h"
+#include "standin/control/ManagedTexts.h"
 #include "standin/control/Windows.h"
 
 using namespace standin;
@@ -9,6 +11,12 @@ using namespace standin;
 bool AppShellInterop::LaunchPlugin(char* first, char* second)
 {
     return Ask("AppShellInterop::LaunchPlugin", first, second).Or(true, false);
+}
+
+const wchar_t* MorvDTAppShellEnvironmentConfig::GetAppShellCurrentCloudEnvironment()
+{
+    return KeepManagedText(Ask("MorvDTAppShellEnvironmentConfig::GetAppShellCurrentCloudEnvironment"),
+                           The<Installation>().appShellCloudEnvironment);
 }
 
 void EasyUpgraderInterop::StartEasyUpgrdr(BSTR text)

@@ -33,6 +33,15 @@ bool ManagedCommonHelper::CreateZip(const char* first, const char* second, const
     return Ask("ManagedCommonHelper::CreateZip", first, second, third).Or(true, false);
 }
 
+// The window answers what the test scripts; a user who just closes it gives 0.
+PaymentReceiptFTUReturnType ManagedCommonHelper::LaunchPaymentReceiptFTU(HWND parent, int first, int second)
+{
+    const Reply reply = Ask("ManagedCommonHelper::LaunchPaymentReceiptFTU", parent, first, second);
+    if (reply.Failed())
+        throw InjectedFault();
+    return reply.Or(PaymentReceiptFTUReturnType{0});
+}
+
 int ManagedCommonHelper::ExtractZipFile(BSTR first, BSTR second, int number)
 {
     return Ask("ManagedCommonHelper::ExtractZipFile", first, second, number).Or(0, -1);

@@ -18,6 +18,7 @@ int g_dueTo = 0;
 void AddAccountsAndRelation()
 {
     OpenCompany();
+    ClearLog();
     g_bank = AddAccount({.name = "Checking", .type = AccntTypeType::Bank});
     g_dueFrom = AddAccount({.name = "Due from Nord", .type = AccntTypeType::OtherCurrentAsset});
     g_dueTo = AddAccount({.name = "Due to Nord", .type = AccntTypeType::OtherCurrentLiability});

@@ -3,11 +3,13 @@
 #include "platform/windows/Bstr.h"
 #include "standin/control/Company.h"
 #include "standin/control/Lists.h"
+#include "standin/control/Log.h"
 #include "standin/control/Transactions.h"
 
 void EmailCompany::Open()
 {
     OpenCompany();
+    ClearLog();
     AddCustomer({.name = "Ada", .recNum = kAda, .email = "ada@example.com"});
     AddCustomer({.name = "Bo", .recNum = kBo, .email = "bo@example.com"});
     for (const ULONG recNum : {101u, 102u, 103u})

@@ -26,6 +26,7 @@ CTransaction* CachedOrder()
 void AddOrderAndBill()
 {
     OpenCompany();
+    ClearLog();
     AddTransaction({.recNum = kRecord, .type = kOrder, .notes = "old"});
     AddTransaction({.recNum = kRecord, .type = kBill});
 }

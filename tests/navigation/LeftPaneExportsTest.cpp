@@ -27,6 +27,7 @@ protected:
     {
         OpenCompany();
         ClearJournal();
+        ClearLog();
     }
 
     LeftNavPane& pane = The<LeftNavPane>();

@@ -22,6 +22,7 @@ protected:
     {
         OpenCompany();
         ClearJournal();
+        ClearLog();
     }
 
     LeftNavPane& pane = The<LeftNavPane>();

@@ -19,6 +19,7 @@ const std::vector<std::string> kCleared(4, "");
 TEST_F(MerchantServicesTest, TheFirstSignInRetiresTheOAuth1DetailsOnce)
 {
     OpenCompany();
+    ClearLog();
     const auto oauth1 = The<MerchantServices>().oauth1Details;
     Script("EInvoiceViewModel::SignInToPayments", false);
     EXPECT_FALSE(SignInToPayments(true));
@@ -70,6 +71,7 @@ TEST_F(MerchantServicesTest, AMissingOrFailingLibraryStillMarksTheMigration)
 TEST_F(MerchantServicesTest, TheEInvoiceTokenMovesOnceForAMerchantAccount)
 {
     OpenCompany();
+    ClearLog();
     MigrateEInvoiceOAuth1TokenToOAuth2();
     EXPECT_THAT(Logged(), IsEmpty()) << "no merchant-service account";
     EXPECT_EQ(CallCount("EInvoiceViewModel::MigrateEInvoiceOAuth1TokenToOAuth2"), 0u);
@@ -150,6 +152,7 @@ TEST_F(MerchantServicesTest, AKeyTooLongForTheBufferIsCutAndRefused)
 TEST_F(MerchantServicesTest, TheSignupEntriesAreWrittenInTurnUntilOneFails)
 {
     OpenCompany();
+    ClearLog();
     EXPECT_TRUE(SetPaymentsServiceSignupStatus("Active"));
     const std::map<std::string, std::string> active{{"keycheck.morvn", "Active"},
                                                     {"mas.morvn", "Active"},
@@ -188,6 +191,7 @@ TEST_F(MerchantServicesTest, TheSignupEntriesAreWrittenInTurnUntilOneFails)
 TEST_F(MerchantServicesTest, TheServiceStatusIsACompanyPreference)
 {
     OpenCompany();
+    ClearLog();
     EXPECT_TRUE(SetPaymentsServiceUserSPAStatus("Migrated"));
     EXPECT_EQ(CompanyPreference("UserSPAStatus"), "Migrated");
     Fail("ICompanyPreferences::SetTextPreference");

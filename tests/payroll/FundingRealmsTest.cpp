@@ -11,6 +11,7 @@ using FundingRealms = HostTest;
 TEST_F(FundingRealms, EachGetterReadsItsOwnRealm)
 {
     OpenCompanyWithRealms("file-1", "core-2", "payments-3");
+    ClearLog();
     Util::TString core = "stale";
     Util::TString payments = "stale";
 
@@ -31,6 +32,7 @@ TEST_F(FundingRealms, NoFileOrNoRealmGivesEmptyWithoutALine)
     EXPECT_EQ(realm, "");
 
     OpenCompanyWithRealms("file-1", "", "");
+    ClearLog();
     EXPECT_FALSE(CFundingHelper::CMorvDTData::getCoreRealm(realm));
     EXPECT_FALSE(CFundingHelper::CMorvDTData::getPaymentsRealm(realm));
     EXPECT_THAT(Logged(), IsEmpty());
@@ -39,6 +41,7 @@ TEST_F(FundingRealms, NoFileOrNoRealmGivesEmptyWithoutALine)
 TEST_F(FundingRealms, FailedReadsAreLoggedAtTheirOwnLevels)
 {
     OpenCompanyWithRealms("file-1", "core-2", "payments-3");
+    ClearLog();
     Fail("IDBFileMgr::GetStoredValue");
     Fail("IDBFileMgr::GetPaymentsAuthId");
     Util::TString realm = "stale";

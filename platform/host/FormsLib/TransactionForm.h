@@ -12,6 +12,8 @@
 #include "platform/host/TxnModelLib/ViewType.h"
 #include "platform/host/UtilitiesLib/TString.h"
 
+#include <string>
+
 class CTarget;
 class CTransaction;
 class NameHistorySubform;
@@ -171,6 +173,11 @@ public:
     // The template of the payment receipt that is being printed, or below 1 for none.
     static LONG GetCurrentPayRcptTransTempalteId();
     static void SetCurrentPayRcptTransTempalteId(LONG id);
+
+    // Whether the company may have its card payments funded at once.
+    static bool InstantFundingEligible();
+    // The GUID by which the form's launches of the payments plug-ins are tracked.
+    static std::string GetGuid();
 
     // Prints the payment's receipt in the current template.
     static void PrintPaymentReceipt(CTransaction* payment);

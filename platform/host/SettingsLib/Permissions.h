@@ -3,6 +3,7 @@
 // What a user's rights are given for. The host has some hundreds; TViewToFeature gives those of the transactions.
 enum class ProgramFeature : int
 {
+    CustomersAndReceivables = 6, // invoices, payments received and what is owed
     Bills = 20,
     TimeTracking = 44,
     VehicleMileage = 115,

@@ -57,7 +57,8 @@ bool PPPForgivenessFTEDetails::IsDateInRange(DateType32 start, DateType32 end, D
 }
 
 // In an ordinary period the capped hours are added up and divided once, so that a steady 40 hours a week gives
-// exactly 40.
+// exactly 40. A period that ends before it starts counts a negative number of weeks and holds no paycheck: its
+// nothing stays 0.0 rather than turning into -0.0, which the report would print with a minus sign.
 double PPPForgivenessFTEDetails::GetAvgHoursPaidPerWeek(const Employee& employee, DateType32 start, DateType32 end)
 {
     const int weeks = WeeksIn(start, end);
@@ -76,7 +77,9 @@ double PPPForgivenessFTEDetails::GetAvgHoursPaidPerWeek(const Employee& employee
         else
             hours += std::min(paycheck.hours, static_cast<double>(weeks * 40));
     }
-    return oneDay ? perWeek : hours / weeks;
+    if (!oneDay && hours != 0.0)
+        perWeek = hours / weeks;
+    return perWeek;
 }
 
 bool PPPForgivenessFTEDetails::HasPayHistoryInPeriod(const Employee& employee, DateType32 start, DateType32 end)

@@ -3,13 +3,39 @@
 #include "standin/control/Calls.h"
 #include "standin/control/Counters.h"
 
+using namespace standin;
+
 CMorvPersistentHeader* CMorvPersistentHeader::GetInstance()
 {
-    return &standin::The<CMorvPersistentHeader>();
+    return The<LoginIcon>().headerPresent ? &The<CMorvPersistentHeader>() : nullptr;
 }
 
 void CMorvPersistentHeader::UpdateCount(int count)
 {
-    standin::Record("CMorvPersistentHeader::UpdateCount", count);
-    standin::The<standin::Counters>().reminders = count;
+    Record("CMorvPersistentHeader::UpdateCount", count);
+    The<Counters>().reminders = count;
+}
+
+void CMorvPersistentHeader::ShowUserLoginIcon(int status, const Util::TString& text, bool flag)
+{
+    Record("CMorvPersistentHeader::ShowUserLoginIcon", status, text, flag);
+    The<LoginIcon>() = {.shown = true, .status = status, .text = text.c_str(), .flag = flag};
+}
+
+void CMorvPersistentHeader::HideUserLoginIcon()
+{
+    Record("CMorvPersistentHeader::HideUserLoginIcon");
+    The<LoginIcon>().shown = false;
+}
+
+int CMorvPersistentHeader::RefreshUserLoginIconStatus(int status, const Util::TString& text, bool flag)
+{
+    Record("CMorvPersistentHeader::RefreshUserLoginIconStatus", status, text, flag);
+    LoginIcon& icon = The<LoginIcon>();
+    if (!icon.shown)
+        return 0;
+    icon.status = status;
+    icon.text = text.c_str();
+    icon.flag = flag;
+    return 1;
 }

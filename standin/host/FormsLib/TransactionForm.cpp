@@ -2,6 +2,7 @@
 
 #include "platform/host/TransactionsLib/CTransaction.h"
 #include "standin/control/Forms.h"
+#include "standin/control/Payments.h"
 #include "standin/control/Windows.h"
 #include "standin/host/TxnModelLib/TransactionStore.h"
 
@@ -267,6 +268,16 @@ void CReceivePaymentsForm::SetCurrentPayRcptTransTempalteId(LONG id)
 {
     Record("CReceivePaymentsForm::SetCurrentPayRcptTransTempalteId", id);
     The<Forms>().currentTemplates[FormState::Kind::ReceivePayments] = id;
+}
+
+bool CReceivePaymentsForm::InstantFundingEligible()
+{
+    return Ask("CReceivePaymentsForm::InstantFundingEligible").Or(The<PaymentsSignIn>().instantFundingEligible);
+}
+
+std::string CReceivePaymentsForm::GetGuid()
+{
+    return Record("CReceivePaymentsForm::GetGuid").Or(The<PaymentsSignIn>().trackingGuid);
 }
 
 bool CReceivePaymentsForm::GetPrintCrMemoStatus() const

@@ -2,13 +2,27 @@
 
 #include "platform/host/TransactionsLib/CTransaction.h"
 #include "standin/control/Calls.h"
+#include "standin/control/Payments.h"
+
+using namespace standin;
 
 bool CreditCardPayment::UserHasMAS()
 {
-    return standin::Ask("CreditCardPayment::UserHasMAS").Or(false);
+    return Ask("CreditCardPayment::UserHasMAS").Or(The<PaymentsSignIn>().merchantAccount);
+}
+
+bool CreditCardPayment::AuthenticateUsingPaymentsOAuth()
+{
+    PaymentsSignIn& payments = The<PaymentsSignIn>();
+    const bool signedIn = payments.signedIn || payments.userCompletesSignIn;
+    if (!Ask("CreditCardPayment::AuthenticateUsingPaymentsOAuth").Or(true, false))
+        return false;
+    payments.signedIn = signedIn;
+    payments.identityManagerLive = true;
+    return signedIn;
 }
 
 bool ProcessCCPaymentForNONUSDCurrency(CTransaction* transaction)
 {
-    return standin::Ask("ProcessCCPaymentForNONUSDCurrency", transaction->GetRecNum()).Or(true);
+    return Ask("ProcessCCPaymentForNONUSDCurrency", transaction->GetRecNum()).Or(true);
 }

@@ -90,4 +90,9 @@ std::vector<std::string> LoggedErrors()
     return Logged(Util::kLogError);
 }
 
+void ClearLog()
+{
+    The<Log>().lines.clear();
+}
+
 } // namespace standin

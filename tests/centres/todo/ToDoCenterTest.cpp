@@ -36,6 +36,7 @@ protected:
     ToDoWindow()
     {
         OpenCompany();
+        ClearLog();
         SubscribeToToDoRepositoryEvents();
     }
 

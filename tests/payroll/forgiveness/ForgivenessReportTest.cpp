@@ -221,6 +221,26 @@ TEST_F(ForgivenessReport, APeriodWhoseDatesDoNotReadStaysAtZeroAndAsksNothing)
                 testing::IsSupersetOf({"Failed to CalculateFTEData", "Failed to CalculateAndAddJSONForCPAPCP"}));
 }
 
+// A period given the wrong way round holds no paycheck: every figure is a plain zero, never a negative one.
+TEST_F(ForgivenessReport, APeriodThatEndsBeforeItStartsHoldsNothing)
+{
+    const SmallCompany company;
+    const ptree report = AskForTree(LR"({"fteData":[{"periodStartDate":"05/26/2020","periodEndDate":"04/01/2020"}],
+        "forgivenessData":[{"periodStartDate":"05/26/2020","periodEndDate":"04/01/2020"}]})");
+
+    const ptree& fte = Nth(report.get_child("fteData"), 0);
+    EXPECT_EQ(fte.get<std::string>("simplified"), "0.0");
+    EXPECT_EQ(fte.get<std::string>("regular"), "0.0");
+    for (const char* name : {"Ada Byron", "Bo Nix"})
+    {
+        const ptree& employee = EmployeeNamed(Nth(report.get_child("forgivenessData"), 0), name);
+        EXPECT_EQ(employee.get<std::string>("avgNoOfHoursPaidPerWeek"), "0.0") << name;
+        EXPECT_EQ(employee.get<std::string>("noOfHoursPaidInPeriod"), "0.0") << name;
+        EXPECT_EQ(employee.get<std::string>("cashCompensation"), "0.00") << name;
+        EXPECT_EQ(employee.get<std::string>("proratedCashCompensation"), "0.00") << name;
+    }
+}
+
 TEST_F(ForgivenessReport, WithoutAnActivationDateNobodyMigrated)
 {
     const SmallCompany company;

@@ -17,6 +17,7 @@ constexpr const char* kAborted =
 void ArrangeSignedIn()
 {
     OpenCompany();
+    ClearLog();
     SignIn("iam-7", "auth-7");
 }
 
@@ -47,6 +48,7 @@ TEST_F(PayrollOAuth2Header, TheSignedInUsersHeaderLosesOnlyItsTrailingLineEnds)
 TEST_F(PayrollOAuth2Header, NobodySignedInGivesEmptyAndAsksForNoHeader)
 {
     OpenCompany();
+    ClearLog();
     EXPECT_EQ(PPPForgivenessFTEDetails::GetOAuth2Header(), "");
     EXPECT_THAT(CallsTo("OAuth2HeaderInterop::GetOAuth2Header"), IsEmpty()) << "no user id, no question";
     EXPECT_THAT(Logged(Util::kLogInformation), ElementsAre(kSignedOut));

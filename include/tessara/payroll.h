@@ -3,6 +3,7 @@
 // Payroll, tax and lending.
 
 #include "platform/host/UtilitiesLib/TString.h"
+#include "platform/windows/Types.h"
 #include "tessara/export.h"
 
 #include <string>
@@ -48,3 +49,38 @@ TESSARA_EXPORT void UpdateProspectStatus();
 // The states that active employees work in, each once, joined by ","; a LocalAlloc text that the caller frees with
 // LocalFree, or null when there are none.
 TESSARA_EXPORT char* getActiveEmpWorkStateList();
+
+// The company's legal details for the 1099 forms, each a copy that the caller frees with LocalFree; empty when no
+// company is open, and null only when memory runs out.
+TESSARA_EXPORT char* GetCompanyLegalAddress();
+TESSARA_EXPORT char* GetCompanyPhone();
+TESSARA_EXPORT char* GetCompanyTaxID();
+TESSARA_EXPORT char* GetLegalCity();
+TESSARA_EXPORT char* GetLegalState();
+TESSARA_EXPORT char* GetLegalZip();
+// The version of the program that made the company file; 0 when none is open.
+TESSARA_EXPORT short GetMorvXMajorVersion();
+TESSARA_EXPORT short GetMorvXReleaseVersion();
+// The year of the host's date.
+TESSARA_EXPORT int GetSystemYear();
+
+// 1 when vendors in the company's legal state need the employer's state withholding id with that state's
+// abbreviation; -1 when the company has no legal state (or no file is open).
+TESSARA_EXPORT int IsEmployerStateWithholdingIDRequired(const char* state);
+// 1 when no other name of the list already has this one, once trimmed and cut to the width of a name.
+TESSARA_EXPORT int IsValidVendorName(const char* name);
+
+// The 1099 wizard's buttons and choices, handed to the host.
+TESSARA_EXPORT void PrintButtonClickEvent(bool preview, bool alignment, int form);
+TESSARA_EXPORT void EfileButtonClickEvent();
+TESSARA_EXPORT void Save1099FormType(int form);
+TESSARA_EXPORT void SaveWithHoldingID(char* vendor, char* withholdingId);
+
+// The 1099 wizard's reports. The payment reports cover the whole of the calendar year before the host's date.
+TESSARA_EXPORT void GetReportData(int kind);
+TESSARA_EXPORT void GetDelveReportCell(int row, int column);
+TESSARA_EXPORT void ViewAllCheckPayments();
+TESSARA_EXPORT void ViewExcludedPayments();
+TESSARA_EXPORT HWND ViewDetailReportForOtherYears();
+// Mode 1 turns the summary to its other years.
+TESSARA_EXPORT void ViewSummaryReportForOtherYears(int mode);

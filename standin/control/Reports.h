@@ -2,15 +2,27 @@
 
 #include "platform/host/FormsLib/FormWin.h"
 #include "platform/host/ReportsLib/ReportRibbon.h"
+#include "platform/host/ReportsLib/StandardReports.h"
 #include "standin/control/Forms.h"
 
 #include <list>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct ReportDefTag
 {
     FormMgrTag manager;
     bool hasManager = true;
+
+    // A standard report: its number, and what it was opened over.
+    int number = 0;
+    DateCritTag dates;
+    TCritEditTag criterion;                           // a copy, without its auxiliary data
+    std::vector<std::pair<LONG, std::string>> extras; // the auxiliary entries
+    LONG summaryMode = 0;
+    int regenerations = 0;
+    int toolbarRefreshes = 0;
 };
 
 namespace standin {

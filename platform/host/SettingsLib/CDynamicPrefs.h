@@ -9,6 +9,7 @@ public:
     Util::TString GetEmailAddress() const;
     void SetEmailAddress(const Util::TString& address);
     Util::TString GetWebSiteAddress() const;
+    Util::TString GetPhoneNumber() const;
 };
 
 // Null while no company is open.

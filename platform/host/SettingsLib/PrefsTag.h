@@ -38,6 +38,18 @@ public:
     short GetFiscalBegin() const; // the first month of the fiscal year
     bool GetCurrentFileIsSample() const;
 
+    // The company's legal details, as it files its tax forms.
+    Util::TString GetLegalAddr1() const;
+    Util::TString GetLegalCity() const;
+    short GetLegalState() const; // the host's state code, 0 when none is set
+    Util::TString GetLegalZip() const;
+    static constexpr std::size_t kTaxIDSize = 128;
+    // The tax id with its terminator, cut to fit a buffer of kTaxIDSize.
+    void GetCompanyTaxID(char* buffer) const;
+    // The version of the program that made the company file.
+    short GetMorvXFileMajorVersion() const;
+    short GetMorvXFileReleaseVersion() const;
+
     // The closed books and the accountant's copy.
     DateType32 GetCurrentClosingDate() const;
     Util::TString GetClosingDatePassword() const;

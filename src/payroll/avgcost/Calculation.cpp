@@ -163,8 +163,9 @@ bool PPPAverageMonthlyCostDetails::IsThereAPayrollRunInMidFeb2020()
 {
     return Guarded(
         false,
-        [](const Failure& failure) {
+        [&](const Failure& failure) {
             LogError("PPPAverageMonthlyCostDetails::Failed to IsThereAPayrollRunInMidFeb2020 DQE: %s", failure.what);
+            m_queryFailed = true;
         },
         [&] {
             constexpr unsigned int kPayPeriodStart = 0xFD0466;

@@ -10,6 +10,8 @@
 #include "standin/control/Users.h"
 #include "standin/host/DbPrefsLib/TextStore.h"
 
+#include <algorithm>
+
 using namespace standin;
 using Util::TString;
 
@@ -83,6 +85,44 @@ const TEJPrefsType* PrefGetTejPrefHandle()
 TString PrefsTag::GetCompanyName() const
 {
     return Get<TString>(m_values, "PrefsTag::GetCompanyName");
+}
+
+TString PrefsTag::GetLegalAddr1() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetLegalAddr1");
+}
+
+TString PrefsTag::GetLegalCity() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetLegalCity");
+}
+
+short PrefsTag::GetLegalState() const
+{
+    return Get<short>(m_values, "PrefsTag::GetLegalState");
+}
+
+TString PrefsTag::GetLegalZip() const
+{
+    return Get<TString>(m_values, "PrefsTag::GetLegalZip");
+}
+
+void PrefsTag::GetCompanyTaxID(char* buffer) const
+{
+    const auto id = Get<std::string>(m_values, "PrefsTag::GetCompanyTaxID");
+    const std::size_t used = std::min(id.size(), kTaxIDSize - 1);
+    std::copy_n(id.data(), used, buffer);
+    buffer[used] = '\0';
+}
+
+short PrefsTag::GetMorvXFileMajorVersion() const
+{
+    return Get<short>(m_values, "PrefsTag::GetMorvXFileMajorVersion");
+}
+
+short PrefsTag::GetMorvXFileReleaseVersion() const
+{
+    return Get<short>(m_values, "PrefsTag::GetMorvXFileReleaseVersion");
 }
 
 TString PrefsTag::GetVantorEmail() const
@@ -399,4 +439,9 @@ void CDynamicPrefs::SetEmailAddress(const TString& address)
 TString CDynamicPrefs::GetWebSiteAddress() const
 {
     return Get<TString>(The<PrefsValues>(), "CDynamicPrefs::GetWebSiteAddress");
+}
+
+TString CDynamicPrefs::GetPhoneNumber() const
+{
+    return Get<TString>(The<PrefsValues>(), "CDynamicPrefs::GetPhoneNumber");
 }

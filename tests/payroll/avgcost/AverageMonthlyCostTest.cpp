@@ -191,6 +191,7 @@ TEST_F(AverageMonthlyCost, AListedTrackingTypeMovesAWageBetweenGrossAndContribut
     AddPaycheck(eve, {2019, 3, 1}, {2019, 2, 23}, {2019, 3, 1}, {{wage, 10000}, {bonus, 5000}});
     AddPayrollTransaction(TViewType::LiabilityAdjustment, eve, {2019, 4, 1}, {}, {}, {{wage, 2000}});
     AddPayrollTransaction(TViewType::LiabilityAdjustment, eve, {2019, 4, 2}, {}, {}, {{bonus, 700}});
+    AddPayrollTransaction(TViewType::YtdAdjustment, 0, {2019, 5, 1}, {}, {}, {{wage, 900}});
 
     const auto [made, text] = Ask(LR"({"periodStartDate":"01/01/2019","periodEndDate":"12/31/2019"})");
     ASSERT_TRUE(made);
@@ -200,6 +201,8 @@ TEST_F(AverageMonthlyCost, AListedTrackingTypeMovesAWageBetweenGrossAndContribut
                 ElementsAre("120.00", "120.00", "0.00", "100.00", "220.00"));
     EXPECT_EQ(Period(ReadJson(text)).get<std::string>("averageMonthlyPayrollCost"), "18.33") << "220 / 365 x 30.41667";
     EXPECT_EQ(Period(ReadJson(text)).get<std::string>("morvPayrollRunForMidFeb2020"), "false");
+    EXPECT_EQ(Period(ReadJson(text)).get<std::string>("paycheckHistoryFlag"), "false")
+        << "the company's own year-to-date adjustment belongs to no employee";
 }
 
 TEST_F(AverageMonthlyCost, PeriodsOutOfRangeAreReportedWithoutAverages)

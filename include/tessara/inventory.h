@@ -32,3 +32,31 @@ TESSARA_EXPORT int UpdateSalesOrderTransactionNotes(ULONG recNum, const char* no
 // 1 when a line of the locked transaction fails the check of its serial or lot numbers, else 0. `findings`, when
 // given, receives a BSTR that the caller frees: "!<line id>~<message>-<message>" for each such line.
 TESSARA_EXPORT int ValidateTransaction(ULONG recNum, TViewType type, BSTR* findings);
+
+// Fulfilment. Texts are LocalAlloc blocks that the caller frees with LocalFree.
+
+// The sites as JSON, {"InventorySiteList":[{"SiteID","SiteName","IsActive"...}]}; 1 adds the bins with their parents.
+TESSARA_EXPORT char* GetInventorySiteList(int includeSubSites);
+
+// The fulfilment window's sales orders, {"SalesOrderList":[...]}, from the worksheet rebuilt anew; `scope` is the
+// window's (-1 for every order), the second number is not used. The empty text when the worksheet has no list.
+TESSARA_EXPORT char* RefreshSalesOrdersList(int scope, int unused);
+// Drops the worksheet and its data source; the next listing makes them again.
+TESSARA_EXPORT void CleanupSOFWDataModel();
+
+// Containers, tasks and shipping records of an order.
+
+// {"ContainerList":[...]}; the empty text when the containers cannot be read.
+TESSARA_EXPORT char* GetContainersDataForSalesOrder(int salesOrder);
+// Stores each container of the JSON text (an array or object of containers), in order, and stops at the first that
+// is malformed or has a text longer than its field. True only when every container was read and stored.
+TESSARA_EXPORT bool SaveContainerInfoToDB(char* json);
+// Task types 1 and 5 are picks, 2 receipts and 4 packs; any other stores nothing. A quantity that does not fit its
+// field (1e14 or more) stores nothing either; a longer picker name (255) or notes (2,047) are cut short.
+TESSARA_EXPORT bool SaveTaskDataToDB(int taskType, int taskId, int order, int targetId, short status,
+                                     double quantityPicked, double quantityToPick, const char* pickerName,
+                                     const char* notes, int site);
+// {"ShippingInfo":[...]}, with each record's packages.
+TESSARA_EXPORT char* GetShippingInfoList(int salesOrder);
+// The next read of shipping records starts afresh.
+TESSARA_EXPORT void ClearShippingInfoCache();

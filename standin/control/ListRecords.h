@@ -174,6 +174,18 @@ struct PlainRecord
     bool hidden = false;
 };
 
+// A site, or a bin (sub-site) when it has a parent. The stock kept there is in standin/control/Inventory.h.
+struct SiteRecord
+{
+    static constexpr auto kList = EdListTypeType::Sites;
+
+    std::string name;
+    int recNum = 0;
+    int parent = 0;
+    bool hidden = false;
+    std::string description;
+};
+
 struct SalesRepRecord
 {
     static constexpr auto kList = EdListTypeType::SalesReps;
@@ -190,7 +202,6 @@ using CustomerTypeRecord = PlainRecord<EdListTypeType::CustomerTypes>;
 using SalesTaxCodeRecord = PlainRecord<EdListTypeType::SalesTaxCodes>;
 using ClassRecord = PlainRecord<EdListTypeType::Classes>;
 using PayScheduleRecord = PlainRecord<EdListTypeType::PaySchedules>;
-using SiteRecord = PlainRecord<EdListTypeType::Sites>;
 using ClassRecord = PlainRecord<EdListTypeType::Classes>;
 using VehicleRecord = PlainRecord<EdListTypeType::Vehicles>;
 using MemorizedReportRecord = PlainRecord<EdListTypeType::MemorizedReports>;

@@ -123,6 +123,11 @@ void ReadDetails(const JsonNode& node, CustomStyleRecord& style)
     style.form = static_cast<EdListView>(node["form"].Int());
 }
 
+void ReadDetails(const JsonNode& node, SiteRecord& site)
+{
+    site.description = node["description"].Text("");
+}
+
 template <EdListTypeType List>
 void ReadDetails(const JsonNode&, PlainRecord<List>&)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/host/UtilitiesLib/Ops.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Log
 {
     std::vector<LogLine> lines;
     std::vector<std::string> failedAssertions;
+    std::set<int> activeEvents; // of Util::Ops::IsEventActive
 };
 
 // The texts logged so far: all, those of one kind, the errors.

@@ -60,6 +60,7 @@ constexpr Definition kDefinitions[] = {
     {"Inventory", Kind::Number},
     {"SalesOrderEnableFlag", Kind::Flag},
     {"SerialNumberSales", Kind::Flag},
+    {"MultiSite", Kind::Flag},
     {"PrePaymentEnabled", Kind::Flag},
     {"PayrollState", Kind::Number},
     {"RADEZEUsedForMoneyMovementOnboarding", Kind::Flag},

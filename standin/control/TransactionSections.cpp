@@ -134,6 +134,7 @@ TransactionRecord ReadTransaction(const JsonNode& node)
                              .type = node["type"].OneOf(kTypes),
                              .date = node["date"].Date(),
                              .dueDate = node["dueDate"].Date(NullDate),
+                             .shipDate = node["shipDate"].Date(NullDate),
                              .number = node["number"].Text(""),
                              .name = Element(node["name"], Names),
                              .account = Element(node["account"], Accounts),

@@ -35,6 +35,7 @@ struct TransactionLine
     BalType seconds;     // the time that a payroll line pays for
     bool marked = false; // the host's mark that keeps a payroll line out of the payroll reports
     int status = 0;      // of a payroll line: 2 is void
+    int unit = 0;        // of standin/control/Inventory.h; 0 is the item's base unit, in which the quantity always is
 };
 
 struct TransactionRecord
@@ -43,6 +44,7 @@ struct TransactionRecord
     TViewType type = TViewType::Invoice;
     DateType32 date;
     DateType32 dueDate;
+    DateType32 shipDate;
     std::string number;
     int name = 0;
     int account = 0;

@@ -24,6 +24,7 @@ enum class EdListTypeType : short
     Vehicles = 22,
     Currencies = 25,
     Sites = 28,
+    ItemSites = 29,
     PaySchedules = 31,
 };
 
@@ -66,6 +67,9 @@ EdListTag* GetItemListPtr();
 EdListTag* GetCurrencyListPtr();
 EdListTag* GetVTypeListPtr();
 EdListTag* GetTermListPtr();
+EdListTag* GetSiteListPtr();
+EdListTag* GetItemSiteListPtr();
+EdListTag* GetCustomStyleListPtr();
 
 // The number of elements in the view, hidden ones included.
 int EdListGetTot(EdListTag* list, EdListView view);

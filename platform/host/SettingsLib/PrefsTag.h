@@ -71,6 +71,7 @@ public:
     short GetInventory() const; // 1 with inventory and purchase orders
     bool GetSalesOrderEnableFlag() const;
     bool GetSerialNumberSales() const;
+    bool GetMultiSite() const; // stock is kept in several sites
     // The context says who asks, for the host's own tracking.
     bool GetPrePaymentEnabled(const char* context) const;
     LONG GetPayrollState() const; // 0 without payroll

@@ -69,6 +69,10 @@ constexpr BalType BalSubtract(const BalType& left, const BalType& right)
 // part below zero, make an invalid amount.
 BalType BalCreate(int sign, std::int64_t dollars, std::int64_t cents);
 
+// A quantity of `whole` units and `fraction` hundred-thousandths, above zero when `positive` is not 0, else below.
+// `flags` become the quantity's flag byte.
+BalType QntyCreate(int positive, std::int64_t whole, std::int64_t fraction, BYTE flags);
+
 enum MoneyFormat : UINT
 {
     kMoneyPlain = 0, // -1234.50

@@ -86,6 +86,10 @@ public:
     // The soft assertion: reports `expression` when the condition is false, and gives the condition back.
     bool Verify(bool condition, const char* expression, const SourceContext& source = SourceContext());
 
+    // Events of the object tracker (8 made, 9 copied, 10 assigned, 11 destroyed) are written only while switched on.
+    bool IsEventActive(int eventType) const;
+    void ReportEventA(int eventType, int level, const SourceContext& source, const char* format, ...);
+
 private:
     void Write(LogKind kind, const SourceContext& source, const char* format, va_list arguments);
 };

@@ -66,6 +66,21 @@ EdListTag* GetTermListPtr()
     return EdListTypeToList(EdListTypeType::Terms);
 }
 
+EdListTag* GetSiteListPtr()
+{
+    return EdListTypeToList(EdListTypeType::Sites);
+}
+
+EdListTag* GetItemSiteListPtr()
+{
+    return EdListTypeToList(EdListTypeType::ItemSites);
+}
+
+EdListTag* GetCustomStyleListPtr()
+{
+    return EdListTypeToList(EdListTypeType::CustomStyles);
+}
+
 int EdListGetTot(EdListTag* list, EdListView view)
 {
     standin::Record("EdListGetTot", list->type, view);

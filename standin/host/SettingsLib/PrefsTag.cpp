@@ -240,6 +240,11 @@ bool PrefsTag::GetSerialNumberSales() const
     return Get<bool>(m_values, "PrefsTag::GetSerialNumberSales");
 }
 
+bool PrefsTag::GetMultiSite() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetMultiSite");
+}
+
 bool PrefsTag::GetPrePaymentEnabled(const char* context) const
 {
     return Get<bool>(m_values, "PrefsTag::GetPrePaymentEnabled", context);

@@ -91,6 +91,12 @@ char* Money2StrWithCurrencyFormat(char* buffer, const BalType& amount, UINT form
     return Write(buffer, kMoneyTextSize, amount, format, currency);
 }
 
+BalType QntyCreate(int positive, std::int64_t whole, std::int64_t fraction, BYTE flags)
+{
+    const std::int64_t units = whole * MorvDecimal64::kUnitsPerOne + fraction;
+    return {flags, MorvDecimal64(positive ? units : -units)};
+}
+
 BalType BalCreate(int sign, std::int64_t dollars, std::int64_t cents)
 {
     constexpr std::int64_t kLargest = 90'000'000'000'000; // whole units that five places still hold

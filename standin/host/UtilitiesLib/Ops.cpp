@@ -56,6 +56,19 @@ bool Ops::Verify(bool condition, const char* expression, const SourceContext& so
     return AssertFunctor(*this, source, kAssertionEvent)(condition, "%s", expression);
 }
 
+bool Ops::IsEventActive(int eventType) const
+{
+    return The<standin::Log>().activeEvents.contains(eventType);
+}
+
+void Ops::ReportEventA(int eventType, int level, const SourceContext& source, const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    Write({level, eventType}, source, format, arguments);
+    va_end(arguments);
+}
+
 void LocalOps::Report(const Status& status) const
 {
     if (status.Failed())

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/host/UtilitiesLib/Money.h"
+
+// A unit of measure of the company's units list; 0 is an item's base unit. A handle, cheap to copy.
+class CUnit
+{
+public:
+    CUnit() = default;
+    explicit CUnit(int recNum) : m_recNum(recNum) {}
+
+    int GetRecNum() const { return m_recNum; }
+    // Empty for the base unit and for a unit that does not exist.
+    const char* GetName() const;
+
+private:
+    int m_recNum = 0;
+};
+
+// A quantity in the item's base unit, expressed in the unit (divided by the base units it holds). The base unit, and
+// a unit that does not exist, leave it as it is.
+BalType ConvertQtyFromBaseUnitToRelatedUnit(const BalType& quantity, const CUnit& unit);

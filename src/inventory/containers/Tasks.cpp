@@ -1,0 +1,64 @@
+// Pick, receive and pack task records, as the fulfilment windows hand them over.
+
+#include "platform/host/InventoryMovesLib/TaskObjects.h"
+#include "platform/host/SettingsLib/LoggedInUsers.h"
+#include "tessara/inventory.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+// A quantity as "%f" writes it; false when it does not fit the field with its terminator.
+template <std::size_t Size>
+bool PutQuantity(char (&field)[Size], double quantity)
+{
+    char text[64];
+    const int length = std::snprintf(text, sizeof text, "%f", quantity);
+    if (length < 0 || static_cast<std::size_t>(length) >= Size)
+        return false;
+    std::memcpy(field, text, static_cast<std::size_t>(length) + 1);
+    return true;
+}
+
+// As much of the text as fits, cut short; a null text is empty.
+template <std::size_t Size>
+void PutCut(char (&field)[Size], const char* text)
+{
+    const std::string_view shown = text ? std::string_view(text).substr(0, Size - 1) : std::string_view();
+    shown.copy(field, shown.size());
+    field[shown.size()] = '\0';
+}
+
+} // namespace
+
+bool SaveTaskDataToDB(int taskType, int taskId, int order, int targetId, short status, double quantityPicked,
+                      double quantityToPick, const char* pickerName, const char* notes, int site)
+{
+    using namespace DMInventoryPickReceiveData;
+    TaskRecord record; // every field that is not set here is zero
+    record.order = order;
+    record.taskType = static_cast<std::int16_t>(taskType);
+    record.targetId = targetId;
+    record.taskStatus = status;
+    record.siteId = site;
+    if (!PutQuantity(record.qtyPicked, quantityPicked) || !PutQuantity(record.qtyToPick, quantityToPick))
+        return false;
+    std::snprintf(record.taskId, sizeof record.taskId, "%d", taskId);
+    std::snprintf(record.createdBy, sizeof record.createdBy, "%d", GetCurrentUserID());
+    PutCut(record.pickerReceiverName, pickerName);
+    PutCut(record.notes, notes);
+    switch (taskType)
+    {
+    case kPickTask:
+    case kBatchPickTask:
+        return PickObjMgrImpl().SetPickObject(record);
+    case kReceiveTask:
+        return ReceiveObjMgrImpl().SetReceiveObject(record);
+    case kPackTask:
+        return PackObjMgrImpl().SetPackObject(record);
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// What the fulfilment exports share: the worksheet model is rebuilt from the company before each listing, and the
+// bridge keeps none of it between calls.
+
+#include "platform/host/FeatureServicesLib/SOFulfillWksDM.h"
+#include "platform/host/ToolsLib/Date.h"
+
+#include <string>
+
+// Upgrades the sales-order print templates once for the company file, then rebuilds the model. `scope` and `flag`
+// pass to the host's regeneration (-1 for every order); the second number is not used.
+void RegenerateSOFWDataModel(int scope, int unused, bool flag);
+// Retitles two columns of every sales-order template; false when something failed on the way, so that the next
+// regeneration tries again.
+bool UpgradeSalesOrderStyleTemplate();
+
+// The site that the order's lines use ("NO_WAREHOUSE_ASSIGNED" with no lines, "Multiple" for several, empty in a
+// company without sites), whether their stock meets them (0 none, 1 in part, 2 all, 4 not known) and how far the
+// warehouse has got with the order. A missing list is an order without lines.
+void GetSalesOrderWarehouseName(ULONG recNum, boost::shared_ptr<SOFW::SOLineItemList> lines, Util::TString& warehouse,
+                                int& stockStatus, int& orderStatus);
+
+// "3-7-2024": month, day and year, without leading zeros.
+void FormatDateString(const DateType32& date, std::string& out);

@@ -1,0 +1,175 @@
+#include "platform/host/EditListLib/EdList.h"
+#include "platform/host/InventoryMovesLib/SalesOrderStatus.h"
+#include "platform/host/InventoryMovesLib/ShippingInfo.h"
+#include "platform/host/SettingsLib/PrefsTag.h"
+#include "src/foundation/Json.h"
+#include "src/foundation/ReturnedText.h"
+#include "src/inventory/fulfilment/Fulfilment.h"
+#include "tessara/inventory.h"
+#include "tessara/inventory/CWarehouseInventoryUtil.h"
+
+#include <cstdio>
+#include <map>
+
+using boost::property_tree::ptree;
+
+namespace {
+
+constexpr const char* kNoWarehouse = "NO_WAREHOUSE_ASSIGNED";
+constexpr const char* kSeveralWarehouses = "Multiple";
+
+enum StockStatus : int
+{
+    kNoneInStock = 0,
+    kSomeInStock = 1,
+    kAllInStock = 2,
+    kStockUnknown = 4,
+};
+
+bool Same(const Util::TString& left, const Util::TString& right)
+{
+    return Util::CompareStrings(left.c_str(), right.c_str(), Util::CaseSensitive) == 0;
+}
+
+// What the line still needs, in its own unit and above zero; a blank quantity counts as one.
+double NeededQuantity(SOFW::SOLineItem& line)
+{
+    BalType open = line.GetOpenQty();
+    if (open.flags & BalType::kBlankQuantity)
+        open = QntyCreate(1, 1, 0, 0);
+    return Bal2Double(BalNegate(ConvertQtyFromBaseUnitToRelatedUnit(open, line.GetCUnit())));
+}
+
+int NextStockStatus(int status, double available, double needed)
+{
+    if (available >= needed)
+        return status > kSomeInStock ? kAllInStock : kSomeInStock;
+    if (available <= 0)
+        return status == kSomeInStock || status == kAllInStock ? kSomeInStock : kNoneInStock;
+    return kSomeInStock;
+}
+
+std::string Text(const Util::TString& text)
+{
+    return {text.c_str(), text.Length()};
+}
+
+std::string DateText(const DateType32& date)
+{
+    std::string text;
+    FormatDateString(date, text);
+    return text;
+}
+
+// Every value is text; the keys are new to the entry, so they are appended without a search.
+void Add(ptree& entry, const char* key, std::string value)
+{
+    entry.push_back({key, ptree(std::move(value))});
+}
+
+// As the property tree writes a double: seventeen significant digits.
+std::string DoubleText(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+// The entry is made in place in the list, whose elements the property tree would otherwise copy whole.
+void AddOrder(ptree& entry, SOFW::SalesOrder& order, ShippingInfoMgr* shipping)
+{
+    const ULONG recNum = order.GetID();
+    CSalesOrderStatus status;
+    const auto lines = order.GetSOLineItemList();
+    Add(entry, "Customer", Text(order.GetCustomerJobName()));
+    Add(entry, "OrderedOnstr", DateText(order.GetOrderDate()));
+    Add(entry, "shipBystr", DateText(order.GetShipDate()));
+    Add(entry, "RecNum", std::to_string(recNum));
+    Add(entry, "IsShipmentAvailable",
+        shipping && shipping->IsShippingInfoExistForTxn(static_cast<std::int32_t>(recNum)) ? "true" : "false");
+    Add(entry, "SOOrderNum", Text(order.GetSONumber()));
+    Add(entry, "FulfillableStatus", std::to_string(order.GetFulfillableStatus()));
+    Add(entry, "FulfillableStatusStr", Text(order.GetFulfillableStatusStr()));
+    Add(entry, "InvoicedStatus", std::to_string(order.GetInvoicedStatus()));
+    Add(entry, "Amount", DoubleText(Bal2Double(BalNegate(order.GetOpenAmt()))));
+    Add(entry, "Zip", "");
+    status.fillPickReceiveObjectCache(recNum);
+    Util::TString warehouse;
+    int stockStatus = kStockUnknown;
+    int orderStatus = 0;
+    GetSalesOrderWarehouseName(recNum, lines, warehouse, stockStatus, orderStatus);
+    Add(entry, "SOStatus", std::to_string(orderStatus));
+    Add(entry, "ItemsCount", std::to_string(lines ? lines->GetCount() : 0));
+    Add(entry, "Warehouse", Text(warehouse));
+    Add(entry, "StockStatus", std::to_string(stockStatus));
+    Add(entry, "ShippingAddress", Text(order.GetShipToAddress()));
+    Add(entry, "ShortShipToAddress", Text(order.GetShortShipToAddress()));
+}
+
+} // namespace
+
+void FormatDateString(const DateType32& date, std::string& out)
+{
+    out = std::to_string(date.GetMonth()) + "-" + std::to_string(date.GetDay()) + "-" +
+          std::to_string(date.GetFullYear());
+}
+
+void GetSalesOrderWarehouseName(ULONG recNum, boost::shared_ptr<SOFW::SOLineItemList> lines, Util::TString& warehouse,
+                                int& stockStatus, int& orderStatus)
+{
+    orderStatus = 0;
+    stockStatus = kStockUnknown;
+    warehouse = kNoWarehouse;
+    CWarehouseInventoryUtil inventory;
+    CSalesOrderStatus status;
+    std::map<ULONG, BalType> ordered;
+    const PrefsTag* preferences = PrefGetPrefHandle();
+    const bool multiSite = preferences && preferences->GetMultiSite();
+    const Util::TString noWarehouse = kNoWarehouse;
+
+    if (lines)
+        for (auto at = lines->GetBegin(); at != lines->GetEnd(); ++at)
+        {
+            SOFW::SOLineItem& line = **at;
+            const int site = line.GetSOItemSiteRecnum();
+            const Util::TString siteName = multiSite ? inventory.GetSiteNameFromID(site) : Util::TString();
+            if (Same(warehouse, noWarehouse))
+                warehouse = siteName;
+            else if (!siteName.IsEmpty() && !Same(siteName, warehouse))
+                warehouse = kSeveralWarehouses;
+
+            const double needed = NeededQuantity(line);
+            const auto item = line.GetItem();
+            double available = 0;
+            if (item && !multiSite)
+                available = Bal2Double(item->GetAvailableQty());
+            else if (item && !warehouse.IsEmpty())
+                available = Bal2Double(inventory.GetStockInSiteForLineItem(item->GetID(), site));
+            stockStatus = NextStockStatus(stockStatus, available, needed);
+            if (multiSite && warehouse.IsEmpty())
+                stockStatus = kStockUnknown;
+            ordered[line.GetID()] = line.GetOrderedQty();
+        }
+    orderStatus = status.GetOrderFulfillmentStatus(recNum, ordered);
+}
+
+char* RefreshSalesOrdersList(int scope, int unused)
+{
+    RegenerateSOFWDataModel(scope, unused, false);
+    EdListRefreshList(GetItemSiteListPtr(), TimeStampType::Names);
+    ShippingInfoMgr* shipping = ShippingInfoMgr::GetInstance();
+    const auto orders = SOFW::Worksheet::Instance().GetSalesOrderList();
+    if (!orders)
+    {
+        Util::GetOps().Verify(
+            false, "pSalesOrderList.get() != 0",
+            Util::SourceContext("MorvAdvInventoryManagerBridge", __LINE__, __func__, __PRETTY_FUNCTION__));
+        return LocalCopy("");
+    }
+    ptree list;
+    for (auto at = orders->GetBegin(); at != orders->GetEnd(); ++at)
+        AddOrder(list.push_back({"", ptree()})->second, **at, shipping);
+    ptree root;
+    root.push_back({"SalesOrderList", ptree()})->second.swap(list);
+    return LocalCopy(WriteJson(root, false));
+}

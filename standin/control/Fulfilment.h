@@ -1,0 +1,59 @@
+#pragma once
+
+// The warehouse's work on orders, as the host's inventory-movements library keeps it: pick, receive and pack tasks
+// and shipping records, each kept by the order that it belongs to and looked up by it.
+//
+//     StoreTask(TaskStore::Pick, Task({.order = 5, .taskType = kPickTask, .targetId = 51}, "7", "2.000000"));
+//
+// Packing containers are kept beside them, by sales order, for the container exports.
+
+#include "platform/host/InventoryMovesLib/ContainerInfo.h"
+#include "platform/host/InventoryMovesLib/PickReceiveData.h"
+#include "platform/host/InventoryMovesLib/ShippingInfo.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+using TaskRecords = std::vector<TaskRecord>;
+
+enum class TaskStore
+{
+    Pick,
+    Receive,
+    Pack,
+};
+
+// A task record with its texts; each must fit its field.
+TaskRecord Task(TaskRecord record, const std::string& taskId, const std::string& qtyPicked = "",
+                const std::string& qtyToPick = "");
+
+// Appends the record to its order's tasks, stamping "created on" with the clock's day.
+void StoreTask(TaskStore store, TaskRecord record);
+// In the order they were stored; null when the order has none. A reader may keep what it was given.
+std::shared_ptr<const TaskRecords> TasksOf(TaskStore store, int order);
+
+// Gives a new container the next number; one with a number that is kept replaces it, in its place.
+int StoreContainer(ContainerInfo container);
+// In the order they were first stored; empty when the order has none.
+std::vector<ContainerInfo> ContainersOf(int salesOrder);
+
+// Gives the record a number when it has none, and the lines that number; gives the number.
+int StoreShipping(ShippingInfoRecord record);
+// Null when the transaction has none.
+const std::vector<ShippingInfoRecord>* ShippingOf(int transaction);
+
+// Copies a text into a fixed field; false, leaving the field as it was, when it does not fit.
+template <std::size_t Size>
+bool PutText(char (&field)[Size], const std::string& text)
+{
+    if (text.size() >= Size)
+        return false;
+    text.copy(field, text.size());
+    field[text.size()] = '\0';
+    return true;
+}
+
+} // namespace standin

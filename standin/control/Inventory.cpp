@@ -1,0 +1,76 @@
+#include "standin/control/Inventory.h"
+
+#include "standin/control/Host.h"
+
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+namespace standin {
+
+namespace {
+
+using ItemAtSite = std::pair<int, int>;
+
+struct Inventory
+{
+    std::vector<UnitRecord> units; // by number, from 1
+    std::map<ItemAtSite, BalType> bySite;
+    std::map<ItemAtSite, RsbBalances> byBin;
+    std::unordered_map<int, BalType> byItem;
+};
+
+template <class Map, class Key>
+const typename Map::mapped_type* Lookup(const Map& map, const Key& key)
+{
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+int AddUnit(UnitRecord unit)
+{
+    auto& units = The<Inventory>().units;
+    units.push_back(std::move(unit));
+    return static_cast<int>(units.size());
+}
+
+const UnitRecord* FindUnit(int unit)
+{
+    const auto& units = The<Inventory>().units;
+    return unit > 0 && static_cast<std::size_t>(unit) <= units.size() ? &units[unit - 1] : nullptr;
+}
+
+void AddStock(int item, int site, BalType quantity, int bin)
+{
+    auto& stock = The<Inventory>();
+    auto add = [&](BalType& held) { held = BalAdd(held, quantity); };
+    add(stock.bySite[{item, site}]);
+    add(stock.byItem[item]);
+    if (bin)
+        add(stock.byBin[{item, site}][bin]);
+}
+
+const BalType* StockAt(int item, int site)
+{
+    return Lookup(The<Inventory>().bySite, ItemAtSite(item, site));
+}
+
+BalType StockOnHand(int item)
+{
+    const BalType* held = Lookup(The<Inventory>().byItem, item);
+    return held ? *held : BalType::FromUnits(0);
+}
+
+const RsbBalances* BinStockAt(int item, int site)
+{
+    return Lookup(The<Inventory>().byBin, ItemAtSite(item, site));
+}
+
+std::string ItemSiteLock(int item, int site)
+{
+    return "item site " + std::to_string(item) + "/" + std::to_string(site);
+}
+
+} // namespace standin

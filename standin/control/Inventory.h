@@ -1,0 +1,43 @@
+#pragma once
+
+// The company's stock and units of measure, as the fulfilment side of the host keeps them.
+//
+//     const int box = AddUnit("Box of 12", BalType::FromUnits(12 * MorvDecimal64::kUnitsPerOne));
+//     AddStock(stone, yard, BalType::FromCents(4000), bay); // 40 into the yard, all of it in its bay
+//
+// Sites and bins are records of the site list (standin/control/Lists.h), a bin being a child of its site. Stock is kept
+// per item and site (site 0 in a company without sites) and, inside a site, per bin, each looked up by its key; the
+// site's quantity is its own, bins included. Receiving goods adds to the same stock through AddStock; vendor-item
+// relations and vendor types are subjects of their own, beside this one.
+
+#include "platform/host/TransactionsLib/SerialNumberQueries.h"
+#include "platform/host/UtilitiesLib/Money.h"
+
+#include <string>
+
+namespace standin {
+
+struct UnitRecord
+{
+    std::string name;
+    BalType baseUnits; // how much of the item's base unit one of it holds
+};
+
+// Gives the unit's number, counting from 1; 0 is an item's base unit.
+int AddUnit(UnitRecord unit);
+// Null for 0 and for a number that names no unit.
+const UnitRecord* FindUnit(int unit);
+
+// Adds to the item's stock at the site, and to the bin when one is given; a negative quantity takes away.
+void AddStock(int item, int site, BalType quantity, int bin = 0);
+// Null when the item has never been kept at the site.
+const BalType* StockAt(int item, int site);
+// In every site.
+BalType StockOnHand(int item);
+// Null when no bin of the site ever held the item.
+const RsbBalances* BinStockAt(int item, int site);
+
+// The resource, for standin/control/Locks.h, of the item-site record's use lock.
+std::string ItemSiteLock(int item, int site);
+
+} // namespace standin

@@ -27,4 +27,32 @@ public:
         // read. `queryFailed`, when given, tells whether a query of the report failed.
         static Util::TString getPPPLoanEligiblityDetailsJSON(const wchar_t* request, bool* queryFailed = nullptr);
     };
+
+    // The lending feature's switches, read afresh from the remote configuration's section "MorvCapital" at each call,
+    // each with one information line. A switch whose prerequisite is off is off without being read. Only the
+    // receive-payments switch catches what the host throws; the others let it through.
+    class CMorvCapitalConfig
+    {
+    public:
+        // Only "0" and "1" mean anything; nothing configured gives the default, anything else false.
+        static bool getMorvCapitalBooleanConfig(const char* section, const char* key, bool defaultValue);
+
+        // The master switch. It, the payroll centre's and the receive-payments switch can be set locally as well.
+        static bool isMorvCapitalEnabled();
+        static bool isMorvCapitalPPPEnabled();
+        static bool isMorvCapitalPPPForgivenessEnabled();
+        static bool isMorvCapitalEnabledForCoreRealm();
+        static bool launchMorvCapitalUnauthenticatedPage();
+        static bool isMorvCapitalEnabledForPayroll();
+        // Whether a company file without a realm may go on to have one made.
+        static bool shouldContinueMorvCapitalForNoRealm();
+        static bool isMorvCapitalonAppshellV2();
+        static bool isMorvCapitalEnabledForReceivePayments();
+    };
+
+    // Whether the current user owns the company file; false without one.
+    static bool IsCurrentUserOwner();
+
+    // The host command "morvw:morvcapital_banner_close", which the receive-payments form's lending banner runs.
+    class CmdMorvCapitalBannerClose;
 };

@@ -30,6 +30,7 @@ struct Configuration
     std::map<Path, bool> switches;
     // The configuration service always sends the payments identity's feature switch.
     std::map<Path, std::string> remoteValues = {{{"PIC", "EnableFeature"}, "1"}};
+    std::map<Path, int> localOverrides; // set in the local configuration over the remote value; none reads as -1
     NoCaseMap<NoCaseMap<std::string>> dataIni;
     std::map<std::string, std::string> urls;
     std::map<Path, std::string> featureParameters;

@@ -68,7 +68,8 @@ struct FormState
     bool processPayment = false;
     bool payOnlineDiscovery = false;
     bool ribbonExpanded = true;
-    bool superMax = false; // of the name history
+    bool superMax = false;     // of the name history
+    bool lendingBanner = true; // of a receive-payments form
     ULONG selectedRecord = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace standin {
 
@@ -19,6 +20,11 @@ struct Payroll
     std::map<int, std::string> socialSecurityNumbers;
     // The company's user id at the payroll service; unset while the company has no payroll-service record.
     std::optional<std::string> serviceUserId;
+    // By employee record number, the code of the state the employee works in (StateCode); none for no state.
+    std::map<int, int> statesWorked;
 };
+
+// The host's code of the state of that name, counted from 1 in the order of the names; 0 for a name it does not know.
+int StateCode(std::string_view name);
 
 } // namespace standin

@@ -185,6 +185,8 @@ public:
     bool GetPrintCrMemoStatus() const;
     // The message about American Express cards, when the host finds it due.
     void AmexPopUpMessage();
+    // Takes the lending banner off the form of that record.
+    void dismissMorvCapitalBanner(FormWinTag* form);
 };
 
 // Both give the template of the bill payment that is being printed, or below 1 for none.

@@ -12,6 +12,8 @@ public:
 
     int GetUserID() const { return m_id; }
     const char* GetName() const { return m_name.c_str(); }
+    // Whether the user is the file's owner, its one built-in administrator.
+    bool IsOwner() const;
     // The host's, and null for a user who has none.
     CPersistentAggregateValueManager* GetUsersAVM() const;
 

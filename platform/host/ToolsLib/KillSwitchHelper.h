@@ -11,4 +11,6 @@ public:
     bool IsFeatureEnabled(const char* section, const char* group, const char* key) const;
     // False as well for a switch that is not configured at all.
     bool IsFeatureKeyExistAndEnabled(const char* section, const char* key) const;
+    // The value that the local configuration sets for the key: -1 when it sets none.
+    int GetKillSwitchIniValue(const char* section, const char* key) const;
 };

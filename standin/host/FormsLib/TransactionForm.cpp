@@ -290,6 +290,12 @@ void CReceivePaymentsForm::AmexPopUpMessage()
     Record("CReceivePaymentsForm::AmexPopUpMessage");
 }
 
+void CReceivePaymentsForm::dismissMorvCapitalBanner(FormWinTag* form)
+{
+    Record("CReceivePaymentsForm::dismissMorvCapitalBanner", form == Form().record);
+    Form().lendingBanner = false;
+}
+
 LONG CBillPmtCheckForm::GetCurrentBillPmtTransTemplateId()
 {
     return CurrentTemplate("CBillPmtCheckForm::GetCurrentBillPmtTransTemplateId", FormState::Kind::BillPaymentCheck);

@@ -7,6 +7,7 @@
 #include "standin/control/Users.h"
 #include "standin/control/ValueStores.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace standin;
@@ -43,6 +44,13 @@ CPersistentAggregateValueManager* CUser::GetUsersAVM() const
     if (The<ValueStores>().usersWithout.contains(m_id))
         return nullptr;
     return &The<StoreObjects>().byUser.try_emplace(m_id, m_id).first->second;
+}
+
+bool CUser::IsOwner() const
+{
+    const auto& users = The<Users>().all;
+    const auto user = std::find_if(users.begin(), users.end(), [this](const User& each) { return each.id == m_id; });
+    return Record("CUser::IsOwner", m_id).Or(user != users.end() && user->owner);
 }
 
 bool CurrentUserIsOwner()

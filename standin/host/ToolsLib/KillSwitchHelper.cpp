@@ -28,3 +28,10 @@ bool KillSwitchHelper::IsFeatureEnabled(const char* section, const char* group, 
     return section && group && key &&
            Configured(The<Configuration>().switches, {std::string(section), std::string(group), std::string(key)});
 }
+
+int KillSwitchHelper::GetKillSwitchIniValue(const char* section, const char* key) const
+{
+    const auto& overrides = The<Configuration>().localOverrides;
+    const int value = section && key ? Configured(overrides, {std::string(section), std::string(key)}, -1) : -1;
+    return Ask("KillSwitchHelper::GetKillSwitchIniValue", section, key).Or(value, -1);
+}

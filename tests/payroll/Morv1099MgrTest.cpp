@@ -33,7 +33,7 @@ TEST_F(Legal1099, GettersHandOutTheCompanysLegalDetails)
     EXPECT_EQ(TakeLocal(GetCompanyPhone()), "608-555-0142");
     EXPECT_EQ(TakeLocal(GetCompanyTaxID()), "39-1234567");
     EXPECT_EQ(TakeLocal(GetLegalCity()), "Madison");
-    EXPECT_EQ(TakeLocal(GetLegalState()), "WI");
+    EXPECT_EQ(TakeLocal(GetLegalState()), "Wisconsin");
     EXPECT_EQ(TakeLocal(GetLegalZip()), "53703");
     EXPECT_EQ(GetMorvXMajorVersion(), 33);
     EXPECT_EQ(GetMorvXReleaseVersion(), 4);

@@ -12,6 +12,3 @@ public:
     // The host's code of the state the employee works in; 0 for none.
     int GetStateWorked() const;
 };
-
-// The state's name, such as "West Virginia"; empty for 0 and for a code the host does not know.
-Util::TString StateNameFromStateType(int state);

@@ -3,6 +3,7 @@
 
 #include "platform/host/EditListLib/ViewIter.h"
 #include "platform/host/PayrollModelLib/CPayrollEmployee.h"
+#include "platform/host/ToolsLib/StateNames.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/ReturnedText.h"
 #include "tessara/payroll.h"
@@ -21,7 +22,7 @@ std::string ActiveEmployeeStates()
     EdListViewIter walk(EdListTypeToList(EdListTypeType::Names), kEmployeesView, HideType::SkipHidden);
     for (walk.First(employee); employee.IsValid(); walk.Next(employee))
     {
-        const Util::TString state = StateNameFromStateType(employee.GetStateWorked());
+        const Util::TString state = StateNameFromStateType(static_cast<short>(employee.GetStateWorked()));
         if (state.IsEmpty() || !listed.emplace(state.c_str()).second)
             continue;
         if (!list.empty())

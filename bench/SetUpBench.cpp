@@ -104,7 +104,8 @@ void ImportFloor(benchmark::State& state)
         state.PauseTiming();
         ClearLists();
         state.ResumeTiming();
-        xmlDoc* document = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "windows-1252", XML_PARSE_NONET);
+        xmlDoc* document =
+            xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "windows-1252", XML_PARSE_NONET);
         for (xmlNode* record = xmlDocGetRootElement(document)->children; record; record = record->next)
         {
             for (xmlAttr* attribute = record->properties; attribute; attribute = attribute->next)

@@ -77,7 +77,7 @@ TESSARA_EXPORT bool QuickSetupInitializeMiscFields()
 {
     const GlueFSSpecTag spec = NewSystemFSSpec("\\");
     const std::size_t length = strnlen(spec.path, GlueFSSpecTag::kPathSize);
-    // The spec names the file "\" in the folder: the folder is what comes before those two characters.
+    // The path names the file "\" in the new company's folder: the folder is what comes before those two characters.
     const std::string folder(spec.path, std::min(length >= 2 ? length - 2 : 0, kFolderSize - 1));
     QuickSetupTasksViewModel().SetMiscFields(ToBstr(folder).Get(), ToBstr("US").Get(), false);
     return true;

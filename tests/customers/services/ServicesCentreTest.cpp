@@ -321,7 +321,19 @@ void SignInForReports()
     AuthorizeUser();
 }
 
+void AddOneVariable()
+{
+    SetVariable("Company.Industry", std::string("Food & Drink"));
+}
+
+void ReadQueryParams()
+{
+    TakeTask(GetQueryParamsForFP());
+}
+
 FAULT_SWEEP(ServicesCentre, {.name = "ReadTile", .arrange = AddTwoTiles, .act = ReadTile},
-            {.name = "SignInForReports", .arrange = ArrangeSignIn, .act = SignInForReports});
+            {.name = "SignInForReports", .arrange = ArrangeSignIn, .act = SignInForReports},
+            // Every one of the fixed variables is asked for, and the export lets the evaluator's exceptions through.
+            {.name = "QueryParams", .arrange = AddOneVariable, .act = ReadQueryParams, .mayThrow = true});
 
 } // namespace

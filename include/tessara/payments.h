@@ -2,6 +2,7 @@
 
 // Payments and merchant services.
 
+#include "platform/host/TaskQueueStoreLib/DBTaskQueueManagement.h"
 #include "platform/interop/ManagedUtilities.h"
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
@@ -155,3 +156,47 @@ TESSARA_EXPORT void LogOPSErrorMsg(const char* text);
 // The company's user id at the payroll service, as a LocalAlloc copy that the caller frees with LocalFree; empty when
 // the company has no payroll-service record.
 TESSARA_EXPORT char* GetPSID();
+
+// The persistent task queue's host side. The task additions give true when the stored task queue accepted the task,
+// and then wake the queue through the store's notice; the validation stores nothing. Texts come back as LocalAlloc
+// copies that the caller frees with LocalFree.
+TESSARA_EXPORT void AddDownloadTask();
+TESSARA_EXPORT bool AddGlobalTask(DBTaskQueue::TASK_TYPE type, const char* name, const char* data,
+                                  DBTaskQueue::LINKED_ENTITY_TYPE linkedType, const char* linkedId,
+                                  std::uint16_t retries, const char* schedule);
+TESSARA_EXPORT bool AddMachineSpecificTask(DBTaskQueue::TASK_TYPE type, const char* name, const char* data,
+                                           DBTaskQueue::LINKED_ENTITY_TYPE linkedType, const char* linkedId,
+                                           std::uint16_t retries, const char* schedule);
+TESSARA_EXPORT bool AddUserSpecificTask(DBTaskQueue::TASK_TYPE type, const char* name, const char* data,
+                                        DBTaskQueue::LINKED_ENTITY_TYPE linkedType, const char* linkedId,
+                                        std::uint16_t retries, const char* schedule);
+TESSARA_EXPORT bool ValidateAddTaskParameter(const char* ownerId, DBTaskQueue::TASK_TYPE type, const char* name,
+                                             DBTaskQueue::TASK_OWNER_TYPE ownerType,
+                                             DBTaskQueue::LINKED_ENTITY_TYPE linkedType, const char* linkedId,
+                                             const char* data, const char* createdBy, std::uint16_t retries,
+                                             const char* schedule);
+// Whether the current user may create payments and invoices; asks no question of the user.
+TESSARA_EXPORT bool CanUserCreatePaymentsAndInvoices();
+// The host's result: non-zero when the file is gone.
+TESSARA_EXPORT int DeletePDFFile(const char* path);
+TESSARA_EXPORT char* GetClientVersion();
+TESSARA_EXPORT char* GetMachineID();
+// A new identifier in a zero-filled LocalAlloc block of 40 bytes.
+TESSARA_EXPORT char* GetGuid();
+// Null when the host cannot say; a failing identifier getter raises its _com_error.
+TESSARA_EXPORT char* GetCompanyUID();
+// As the host counts them, a negative count unchanged.
+TESSARA_EXPORT int GetNumOfConnectedUsers();
+TESSARA_EXPORT int GetMorvReleaseVersion();
+TESSARA_EXPORT char* GetRebillCustomFieldName();
+TESSARA_EXPORT char* GetRebillCustomFieldOwnerGuid();
+// From the data ini, 0 when it has none.
+TESSARA_EXPORT int GetRequestTimeOut();
+TESSARA_EXPORT char* GetSBSSettingsParameterFor(const char* parameter);
+// The payments login icon of the host's persistent header; nothing happens while there is no header. Hiding a shown
+// icon tells the queue that the payments sign-in is available and wakes it.
+TESSARA_EXPORT void HideLoginIconOnSuccessfulSignin();
+TESSARA_EXPORT bool IsLoginIconVisible();
+TESSARA_EXPORT void ShowLoginIcon();
+TESSARA_EXPORT bool IsMASEnable();
+TESSARA_EXPORT void SetPayAuthTokenAvailableForTQ(bool available);

@@ -8,6 +8,7 @@ struct Application
 {
     std::string country = "US";
     int installDate = 20230102;
+    std::string unitTestMode = "Normal"; // "UnitTest" while the host runs under its own tests
 };
 
 } // namespace standin

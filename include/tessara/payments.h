@@ -3,11 +3,13 @@
 // Payments and merchant services.
 
 #include "platform/host/TaskQueueStoreLib/DBTaskQueueManagement.h"
+#include "platform/host/UtilitiesLib/TString.h"
 #include "platform/interop/ManagedUtilities.h"
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 
 #include <string>
+#include <vector>
 
 // A usage event with that id and text; nothing when there is no tracker.
 TESSARA_EXPORT void TrackDuzivadu(unsigned int eventId, const char* text);
@@ -200,3 +202,55 @@ TESSARA_EXPORT bool IsLoginIconVisible();
 TESSARA_EXPORT void ShowLoginIcon();
 TESSARA_EXPORT bool IsMASEnable();
 TESSARA_EXPORT void SetPayAuthTokenAvailableForTQ(bool available);
+
+// Payments activation, from inside receiving payments. Texts come back as LocalAlloc copies that the caller frees with
+// LocalFree, empty (never null) when the company has no such data. The window opens even when its data could not be
+// pushed to it.
+TESSARA_EXPORT HWND LaunchReceivePaymentWindow(HWND parent, int first, int second, int third, int fourth);
+TESSARA_EXPORT void CloseReceivePaymentWindow();
+// The company's legal name; the second name gives the same text.
+TESSARA_EXPORT char* GetCompanyName();
+TESSARA_EXPORT char* GetUserIndustryForPaaf();
+TESSARA_EXPORT char* GetBusinessTypeForPaaf();
+// Line 1, line 2, city, the activation's state and postal code, joined by "+" with nothing encoded.
+TESSARA_EXPORT char* GetCompanyAddress();
+TESSARA_EXPORT char* GetCompanyState();
+TESSARA_EXPORT char* GetPaafMerchantOrderID();
+// Today as "2024-03-05".
+TESSARA_EXPORT char* GetMorvSystemDate();
+TESSARA_EXPORT char* GetUserPhoneNumber();
+TESSARA_EXPORT char* GetUserSSNumber();
+TESSARA_EXPORT char* GetUserTaxId();
+TESSARA_EXPORT void IPDEnableAccessLinkDll(short first, short second, short third);
+// The sign-up's pricing page, with the two values percent-encoded into its address.
+TESSARA_EXPORT void LoadSeeDetailsPage(const char* first, const char* second);
+TESSARA_EXPORT void OpenPricingURLinMorvBrowser(const char* address);
+TESSARA_EXPORT void LoadTermsConditionsPage();
+TESSARA_EXPORT void RunPaafActivation();
+// Stores a changed activation state and refreshes the home page; an unchanged one does nothing.
+TESSARA_EXPORT void SetPaafStatusFromRecvPmts(short state);
+TESSARA_EXPORT void LogPaafEventFromPaymentSnapshot();
+// Replaces the list with the bank accounts as "name~number~routing~online".
+TESSARA_EXPORT void ReadBankAccountsInfo(std::vector<Util::TString>& entries);
+// 0 failed, 1 no rights, 2 a number missing, 3 created under a generated name, 4 updated.
+TESSARA_EXPORT short SaveBankInformation(const char* accountNumber, const char* routingNumber, const char* accountName);
+
+// Online invoice payments through the Vantor service, for its reconcile window. The invoice and the lists are copied
+// whole into the caller's buffer, which it sizes from the size export (the length without the terminator); an unknown
+// list kind writes "Unknown List was designated: " and the kind, and its size is -1. The address and the update
+// results have no size export: the caller gives buffers of these sizes, and a longer text is cut to fit.
+inline constexpr std::size_t kVantorURLBufferSize = 2048;
+inline constexpr std::size_t kVantorResultBufferSize = 4096;
+TESSARA_EXPORT void GetInvoiceVantor(const char* invoiceId, char* buffer);
+TESSARA_EXPORT int GetInvoiceSizeVantor(const char* invoiceId);
+TESSARA_EXPORT void GetListVantor(const char* kind, char* buffer);
+TESSARA_EXPORT int GetListSizeVantor(const char* kind);
+TESSARA_EXPORT void GetURLVantor(char* buffer);
+TESSARA_EXPORT bool IsVantorFeatureEnabled();
+TESSARA_EXPORT HWND LaunchVantorReconcileUI(HWND parent, int x, int y, int width, int height, Util::TString data);
+TESSARA_EXPORT void ReconcilePayment(char* buffer, const char* first, double firstAmount, const char* second,
+                                     const char* third, const char* fourth, double secondAmount, int method);
+TESSARA_EXPORT void ReconcilePaymentWClass(char* buffer, const char* first, double firstAmount, const char* second,
+                                           const char* third, const char* fourth, const char* fifth,
+                                           double secondAmount, int method);
+TESSARA_EXPORT void UpdatePaymentMethod(char* buffer, int method, const char* text);

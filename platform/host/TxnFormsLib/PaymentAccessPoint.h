@@ -2,5 +2,5 @@
 
 #include <string>
 
-// The priority code with which the receive-payments flow was last entered; empty before.
+// The priority code with which the user entered the receive-payments flow; empty until one is set.
 extern std::string Payment_AccessPoint;

@@ -55,6 +55,13 @@ TESSARA_EXPORT void SetNativeShellOptions(int option1, int option2, int option3,
                                           char* text2, char* text3, int option6, int option7, int option8, int option9,
                                           int option10, char* text4);
 
+// The company-information form's managed panel, hosted in `parent`, a child of the form's window; the panel's buttons,
+// saves and field checks go to the form's edit object. The panel's window, or null.
+TESSARA_EXPORT HWND LaunchCompanyInfoEditUC(HWND parent, int x, int y, int width, int height, const char* text);
+// The number as the host shows it for the field ("SSNField", "EINField"; any other field gives the value as it
+// stands), in `*out`, which the caller frees with DeleteString. Nothing is written when a text is null.
+TESSARA_EXPORT void FormatSSNorEIN(const char* field, const char* value, char** out);
+
 // The payroll money-movement plug-in, after the sign-in form when `signIn` is set and `signedIn` is not; always 0.
 TESSARA_EXPORT LONG launchMoneyMovementPlugin(bool signIn, bool signedIn, Util::TString context);
 // Whether the current user may create paychecks; the host explains a refusal.

@@ -44,6 +44,20 @@ TESSARA_EXPORT char* RefreshSalesOrdersList(int scope, int unused);
 // Drops the worksheet and its data source; the next listing makes them again.
 TESSARA_EXPORT void CleanupSOFWDataModel();
 
+// One order's lines, {"ItemsList":[...]}, each with its quantities in its own unit, its fulfilment state and the
+// item's stock per site and bin; the empty text when the worksheet does not hold the order. With `regenerate` 1 the
+// worksheet is rebuilt first.
+TESSARA_EXPORT char* GetItemsFromSalesorder(const int recNum, int regenerate);
+// {"ItemsRecNumList":[{"SoLineItemTargetID"}...]}: the order's line ids, from the stored order when the worksheet
+// does not hold it; the empty text when the worksheet has no list.
+TESSARA_EXPORT char* GetItemsRecnumListFromSalesorder(const int recNum, int regenerate);
+
+// The history of an order's warehouse tasks, {"PickReceiveList":[...]}: kind 1 the pick tasks of a sales order, 2 the
+// receive tasks of a purchase order. The empty text for another kind, when the tasks cannot be read or there are none.
+TESSARA_EXPORT char* GetPickReceiveActivityLog(int recNum, int kind);
+// The user's name; the empty text when the id names nobody.
+TESSARA_EXPORT char* GetUserNameForID(unsigned short userId);
+
 // Containers, tasks and shipping records of an order.
 
 // {"ContainerList":[...]}; the empty text when the containers cannot be read.

@@ -18,6 +18,8 @@ struct Inventory
     std::map<ItemAtSite, BalType> bySite;
     std::map<ItemAtSite, RsbBalances> byBin;
     std::unordered_map<int, BalType> byItem;
+    std::map<ItemAtSite, int> itemSites; // the record numbers of the item-site records
+    std::vector<int> chosen;             // in the find-items dialog
 };
 
 template <class Map, class Key>
@@ -47,6 +49,7 @@ void AddStock(int item, int site, BalType quantity, int bin)
     auto& stock = The<Inventory>();
     auto add = [&](BalType& held) { held = BalAdd(held, quantity); };
     add(stock.bySite[{item, site}]);
+    stock.itemSites.try_emplace({item, site}, static_cast<int>(stock.itemSites.size()) + 1);
     add(stock.byItem[item]);
     if (bin)
         add(stock.byBin[{item, site}][bin]);
@@ -68,9 +71,34 @@ const RsbBalances* BinStockAt(int item, int site)
     return Lookup(The<Inventory>().byBin, ItemAtSite(item, site));
 }
 
+int ItemSiteId(int item, int site)
+{
+    const int* id = Lookup(The<Inventory>().itemSites, ItemAtSite(item, site));
+    return id ? *id : 0;
+}
+
+void ChooseInItemFinder(std::vector<int> items)
+{
+    The<Inventory>().chosen = std::move(items);
+}
+
+const std::vector<int>& ItemFinderChoice()
+{
+    return The<Inventory>().chosen;
+}
+
 std::string ItemSiteLock(int item, int site)
 {
     return "item site " + std::to_string(item) + "/" + std::to_string(site);
+}
+
+} // namespace standin
+
+namespace standin {
+
+std::string ItemUseLock(int item)
+{
+    return "item " + std::to_string(item);
 }
 
 } // namespace standin

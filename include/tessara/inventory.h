@@ -74,3 +74,37 @@ TESSARA_EXPORT bool SaveTaskDataToDB(int taskType, int taskId, int order, int ta
 TESSARA_EXPORT char* GetShippingInfoList(int salesOrder);
 // The next read of shipping records starts afresh.
 TESSARA_EXPORT void ClearShippingInfoCache();
+
+// Shipping. A sales order that cannot be opened is not launched; the launch goes to the host as a command.
+
+// With the order's containers as the window gives them (null for none) and the usage event of the launch.
+TESSARA_EXPORT void InvokeShippingManager(const char* carrier, int salesOrder, int site, const char* containerJson);
+TESSARA_EXPORT void InvokeShippingMgrAuctane(int salesOrder, char* containerJson);
+// Saves the shipment that the shipping product reports, an argument text (recNum=...&PackageCount=2&tracking1=...),
+// as one shipping record with a line a package, up to 1,000 packages; texts longer than their fields are cut short.
+// Nothing is saved without a sales order, or when something fails on the way.
+TESSARA_EXPORT void WriteToDBSOFW(char* argumentText);
+// False when the order cannot be opened or its address is blank.
+TESSARA_EXPORT bool PrintShippingLabel(int salesOrder);
+
+// The shipping product's own calls, passed through with their results; -1 when something throws.
+TESSARA_EXPORT int LoadShipRushBridge(char* configuration);
+TESSARA_EXPORT int UnloadShipRushBridge();
+TESSARA_EXPORT int ExecuteShipRushMethodBridge(char* method);
+TESSARA_EXPORT int GetShipRushPropertyBridge(char* name, char* value, int size);
+TESSARA_EXPORT int SetShipRushPropertyBridge(char* name, char* value);
+TESSARA_EXPORT int SetShipRushParamBridge(unsigned int parameter, char* value);
+TESSARA_EXPORT int IsShipRushConfiguredBridge(unsigned int first, unsigned int second);
+TESSARA_EXPORT int GetLastShipRushErrorBridge(char* error, int size);
+TESSARA_EXPORT int SetRaiseExceptionsBridge(unsigned int raise);
+TESSARA_EXPORT void ShowUnableToConnectMessageBridge();
+// 1 unless the system's mail client is missing or not set up; 0 too when asking throws.
+TESSARA_EXPORT int isOutlookAvailableAndConfigured();
+
+// The host's own forms, for the fulfilment windows.
+
+// Opens the quantity-on-hand adjustment for the site with the window's parameters (null for none).
+TESSARA_EXPORT void InvokeAdjQOHWindow(int site, const char* params);
+// Turns the sales order into an invoice on the form in front; false without a form in front, for an order that
+// cannot be opened, or when the host refuses.
+TESSARA_EXPORT bool CreateInvoiceForSO(int salesOrder);

@@ -58,6 +58,17 @@ TESSARA_EXPORT char* GetPickReceiveActivityLog(int recNum, int kind);
 // The user's name; the empty text when the id names nobody.
 TESSARA_EXPORT char* GetUserNameForID(unsigned short userId);
 
+// The item list of a site, {"SiteID","SiteName","Items":[[row, ...], ...]}: for each item an array of its rows, one a
+// bin when several sites and bins are in use, "" for an item that yields none (the host's one-time message 2629 tells
+// the user, once a call).
+
+// The items the user finds in the host's dialog, at most `maxItems` of those that yield rows (the flag is set when
+// more were chosen); null when the user cancels.
+TESSARA_EXPORT char* InvokeFindAndSelectWindow(int site, int maxItems, bool* limitReached);
+// The rows, with unit, barcode and stock, of the entries [{"ItemRecNum","BinId"}...] (BinId -1 for every bin);
+// null for a null or unreadable text. An entry without a usable number is left out.
+TESSARA_EXPORT char* RefreshItemList(char* json, int site);
+
 // Containers, tasks and shipping records of an order.
 
 // {"ContainerList":[...]}; the empty text when the containers cannot be read.

@@ -18,8 +18,9 @@ struct Inventory
     std::map<ItemAtSite, BalType> bySite;
     std::map<ItemAtSite, RsbBalances> byBin;
     std::unordered_map<int, BalType> byItem;
-    std::map<ItemAtSite, int> itemSites; // the record numbers of the item-site records
-    std::vector<int> chosen;             // in the find-items dialog
+    std::unordered_map<int, int> binSites; // the site of each bin that ever held stock
+    std::map<ItemAtSite, int> itemSites;   // the record numbers of the item-site records
+    std::vector<int> chosen;               // in the find-items dialog
 };
 
 template <class Map, class Key>
@@ -52,12 +53,20 @@ void AddStock(int item, int site, BalType quantity, int bin)
     stock.itemSites.try_emplace({item, site}, static_cast<int>(stock.itemSites.size()) + 1);
     add(stock.byItem[item]);
     if (bin)
+    {
         add(stock.byBin[{item, site}][bin]);
+        stock.binSites[bin] = site;
+    }
 }
 
 const BalType* StockAt(int item, int site)
 {
-    return Lookup(The<Inventory>().bySite, ItemAtSite(item, site));
+    const auto& stock = The<Inventory>();
+    if (const BalType* held = Lookup(stock.bySite, ItemAtSite(item, site)))
+        return held;
+    const int* binSite = Lookup(stock.binSites, site);
+    const RsbBalances* bins = binSite ? Lookup(stock.byBin, ItemAtSite(item, *binSite)) : nullptr;
+    return bins ? Lookup(*bins, site) : nullptr;
 }
 
 BalType StockOnHand(int item)

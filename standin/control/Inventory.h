@@ -32,7 +32,7 @@ const UnitRecord* FindUnit(int unit);
 
 // Adds to the item's stock at the site, and to the bin when one is given; a negative quantity takes away.
 void AddStock(int item, int site, BalType quantity, int bin = 0);
-// Null when the item has never been kept at the site.
+// Null when the item has never been kept at the site. A bin is a site too: its own stock.
 const BalType* StockAt(int item, int site);
 // In every site.
 BalType StockOnHand(int item);

@@ -1,9 +1,12 @@
 // The fulfilment window lists the open sales orders: with the warehouse that each is picked from, whether the stock
-// meets it and how far picking has got.
+// meets it and how far picking has got. It opens one order's lines with their stock per site and bin, picks and packs
+// the order into two containers, ships it through the shipping product, which writes its shipment back, and shows
+// the order's pick history.
 
 #include "standin/control/Fulfilment.h"
 #include "platform/windows/Heaps.h"
 #include "runner/Scenario.h"
+#include "standin/control/Commands.h"
 #include "standin/control/Inventory.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Preferences.h"
@@ -12,6 +15,7 @@
 
 #include <boost/property_tree/json_parser.hpp>
 
+#include <cctype>
 #include <sstream>
 
 using namespace runner;
@@ -47,6 +51,54 @@ void ListOrders(const std::string& title)
                         StockWords(order.get<std::string>("StockStatus")), order.get<std::string>("SOStatus"),
                         order.get<std::string>("IsShipmentAvailable"), order.get<std::string>("Amount")});
     PrintTable({"Order", "Customer", "Lines", "Warehouse", "Stock", "Picking", "Shipped", "Amount"}, rows);
+}
+
+// As a command argument carries it.
+std::string PercentEncodedText(const std::string& text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const unsigned char c : text)
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.')
+            encoded += static_cast<char>(c);
+        else
+            encoded += {'%', kHex[c >> 4], kHex[c & 15]};
+    return encoded;
+}
+
+void ShowLines(ULONG order, const std::string& title)
+{
+    Say(title);
+    std::vector<Texts> rows;
+    const ptree document = Parsed(BRIDGE(GetItemsFromSalesorder)(static_cast<int>(order), 1));
+    for (const auto& [key, line] : document.get_child("ItemsList"))
+    {
+        std::string stock;
+        for (const auto& [at, site] : line.get_child("ItemSiteInfo"))
+        {
+            stock += (stock.empty() ? "" : ", ") + site.get<std::string>("SiteName") + " " +
+                     site.get<std::string>("itemQty");
+            if (const auto bins = site.get_child_optional("ItemRsb"))
+                for (const auto& [place, bin] : *bins)
+                    stock += " (" + bin.get<std::string>("SiteName") + " " + bin.get<std::string>("itemQty") + ")";
+        }
+        rows.push_back({line.get<std::string>("ItemName"), line.get<std::string>("orderedQty"),
+                        line.get<std::string>("itemSite"), line.get<std::string>("itemStatus"),
+                        line.get<std::string>("QtyToPack"), line.get<std::string>("OpenPackTaskId"), stock});
+    }
+    PrintTable({"Item", "Ordered", "Site", "State", "To pack", "Pack task", "Stock"}, rows);
+}
+
+// The window's containers, as the array that it hands to the shipping product.
+std::string ContainersOfOrder(ULONG order)
+{
+    const ptree document = Parsed(BRIDGE(GetContainersDataForSalesOrder)(static_cast<int>(order)));
+    ptree containers;
+    for (const auto& [key, container] : document.get_child("ContainerList"))
+        containers.push_back({"", container});
+    std::ostringstream out;
+    boost::property_tree::write_json(out, containers, false);
+    return out.str();
 }
 
 void PlayFulfilment()
@@ -86,9 +138,70 @@ void PlayFulfilment()
     const auto order = static_cast<std::int32_t>(terrace);
     StoreTask(TaskStore::Pick, Task({.order = order, .taskType = 1, .targetId = -1}, "1"));
     for (const TransactionLine& line : lines)
-        StoreTask(TaskStore::Pick, Task({.order = order, .taskType = 1, .targetId = std::int32_t(line.id)}, "1",
-                                        line.id == lines[0].id ? "40.000000" : "0.000000", "40.000000"));
+        StoreTask(TaskStore::Pick,
+                  Task({.order = order, .taskType = 1, .targetId = std::int32_t(line.id), .taskStatus = 30}, "1",
+                       line.id == lines[0].id ? "40.000000" : "0.000000", "40.000000"));
     ListOrders("The picker has taken the stone of SO-21, not yet its pergola kit:");
+    ShowLines(terrace, "SO-21, line by line, with the stock of each item in every site and bin:");
+
+    // The picker takes the pergola kit, and the packer packs both into a crate and a pallet.
+    const int pergolaLine = static_cast<int>(lines[1].id);
+    Require(BRIDGE(SaveTaskDataToDB)(1, 1, order, pergolaLine, 30, 1, 1, "Ines", "From the shed", shed),
+            "the pick of the pergola kit stored");
+    std::string containers = "[{\"id\":0,\"name\":\"Crate\",\"height\":\"40\",\"width\":\"60\",\"length\":\"80\","
+                             "\"uomDimension\":1,\"weight\":\"420\",\"uomWeight\":2,\"createdById\":1,"
+                             "\"ModifiedDateStr\":\"2024-03-15\",\"siteId\":" +
+                             std::to_string(yard) + ",\"soRecnum\":" + std::to_string(order) +
+                             "},{\"id\":0,\"name\":\"Pallet\",\"height\":\"120\",\"width\":\"80\","
+                             "\"length\":\"120\",\"uomDimension\":1,\"weight\":\"35\",\"uomWeight\":2,"
+                             "\"createdById\":1,\"ModifiedDateStr\":\"2024-03-15\",\"siteId\":" +
+                             std::to_string(shed) + ",\"soRecnum\":" + std::to_string(order) + "}]";
+    Require(BRIDGE(SaveContainerInfoToDB)(containers.data()), "both containers stored");
+    Require(BRIDGE(SaveTaskDataToDB)(4, 2, order, -1, 40, 0, 0, "Ines", "Two packages", yard), "the pack task stored");
+    ShowLines(terrace, "Both lines are picked; the stone waits to be packed under pack task 2:");
+    Require(BRIDGE(SaveTaskDataToDB)(4, 2, order, static_cast<int>(lines[0].id), 30, 40, 40, "", "", yard) &&
+                BRIDGE(SaveTaskDataToDB)(4, 2, order, pergolaLine, 30, 1, 1, "", "", shed),
+            "the packed lines stored");
+
+    // The shipping product buys the labels and reports the shipment back before its launch returns.
+    OnCommand("morvw:launch_shiprush", [](const CArguments& arguments) -> LONG {
+        Util::TString recNum;
+        Util::TString packed;
+        arguments.GetString("RecNum", recNum);
+        arguments.GetString("ContainerJSON", packed);
+        std::string shipment = "recNum=" + std::string(recNum.c_str()) +
+                               "&Carrier=UPS&ServiceType=Ground&rate=24.80&ShipDate=3%2F18%2F2024&PackageCount=2"
+                               "&tracking1=1Z999AA10123456784&tracking2=1Z999AA10123456795&ContainerJSON=" +
+                               PercentEncodedText(packed.c_str());
+        BRIDGE(WriteToDBSOFW)(shipment.data());
+        return 0;
+    });
+    const std::string packedJson = ContainersOfOrder(terrace);
+    BRIDGE(InvokeShippingManager)("UPS", order, yard, packedJson.c_str());
+    Say("SO-21 is shipped, a package a container:");
+    std::vector<Texts> packages;
+    const ptree shipped = Parsed(BRIDGE(GetShippingInfoList)(order));
+    for (const auto& [key, record] : shipped.get_child("ShippingInfo"))
+        for (const auto& [at, package] : record.get_child("ShippingInfoLineItems"))
+            packages.push_back(
+                {record.get<std::string>("carrier_name"), record.get<std::string>("carrier_service_name"),
+                 record.get<std::string>("total_shipping_cost"), record.get<std::string>("modified_date_str"),
+                 package.get<std::string>("container_id"), package.get<std::string>("tracking_id")});
+    Require(packages.size() == 2, "two packages shipped");
+    PrintTable({"Carrier", "Service", "Cost", "Shipped on", "Container", "Tracking"}, packages);
+    ListOrders("The order list shows SO-21 shipped:");
+
+    Say("The pick history of SO-21:");
+    std::vector<Texts> history;
+    const ptree log = Parsed(BRIDGE(GetPickReceiveActivityLog)(order, 1));
+    for (const auto& [key, task] : log.get_child("PickReceiveList"))
+        for (const auto& [at, line] : task.get_child("lineItems"))
+            history.push_back({task.get<std::string>("OrderNum"), task.get<std::string>("CreatedBy"),
+                               task.get<std::string>("PickerReceiverName"), line.get<std::string>("itemName"),
+                               line.get<std::string>("qtyToPick"), line.get<std::string>("qtyPicked"),
+                               line.get<std::string>("notes")});
+    Require(history.size() == 3, "three picked lines in the history");
+    PrintTable({"Order", "Created by", "Picker", "Item", "To pick", "Picked", "Notes"}, history);
 
     BRIDGE(CleanupSOFWDataModel)();
 }

@@ -14,6 +14,7 @@
 #include "platform/host/UtilitiesLib/Money.h"
 
 #include <string>
+#include <vector>
 
 namespace standin {
 
@@ -21,6 +22,7 @@ struct UnitRecord
 {
     std::string name;
     BalType baseUnits; // how much of the item's base unit one of it holds
+    std::string abbreviation;
 };
 
 // Gives the unit's number, counting from 1; 0 is an item's base unit.
@@ -30,14 +32,22 @@ const UnitRecord* FindUnit(int unit);
 
 // Adds to the item's stock at the site, and to the bin when one is given; a negative quantity takes away.
 void AddStock(int item, int site, BalType quantity, int bin = 0);
-// Null when the item has never been kept at the site.
+// Null when the item has never been kept at the site. A bin is a site too: its own stock.
 const BalType* StockAt(int item, int site);
 // In every site.
 BalType StockOnHand(int item);
 // Null when no bin of the site ever held the item.
 const RsbBalances* BinStockAt(int item, int site);
+// The number of the item's record at the site, given when stock first came there; 0 when it never did.
+int ItemSiteId(int item, int site);
+
+// What the user chooses in the host's find-items dialog, in order, until chosen again.
+void ChooseInItemFinder(std::vector<int> items);
+const std::vector<int>& ItemFinderChoice();
 
 // The resource, for standin/control/Locks.h, of the item-site record's use lock.
 std::string ItemSiteLock(int item, int site);
+// Of the item record's use lock.
+std::string ItemUseLock(int item);
 
 } // namespace standin

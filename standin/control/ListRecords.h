@@ -119,6 +119,8 @@ struct ItemRecord
     int incomeAccount = 0;
     int assetAccount = 0;
     int costAccount = 0; // of goods sold
+    std::string barcode;
+    int unit = 0; // of standin/control/Inventory.h, that its unit-of-measure set designates; 0 for none
 
     EdListView View() const { return type == ItemType::SalesTax ? kSalesTaxItemsView : kWholeList; }
 };

@@ -84,6 +84,8 @@ constexpr Definition kDefinitions[] = {
     {"SalesOrderEnableFlag", Kind::Flag},
     {"SerialNumberSales", Kind::Flag},
     {"MultiSite", Kind::Flag},
+    {"RSB", Kind::Flag},
+    {"BarcodesOn", Kind::Flag},
     {"PrePaymentEnabled", Kind::Flag},
     {"PayrollState", Kind::Number},
     {"RADEZEUsedForMoneyMovementOnboarding", Kind::Flag},

@@ -31,6 +31,8 @@ public:
 struct Printing
 {
     std::vector<PrintedForm> printed;
+    // The shipping labels, each its five lines ended by line feeds.
+    std::vector<std::string> labels;
     // Of each type of sales form, made when it is first asked for.
     std::map<TViewType, SalesFormStyle> salesStyles;
 };

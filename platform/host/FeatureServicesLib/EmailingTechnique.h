@@ -11,3 +11,6 @@ enum class EMailingTechnique : int
 
 // The technique in use; `ask` lets the host ask the user when none is chosen.
 EMailingTechnique GetEMailingTechnique(bool ask);
+
+// The host's code of the system's mail client; `ask` lets the host ask the user.
+int GetMAPIClient(bool ask);

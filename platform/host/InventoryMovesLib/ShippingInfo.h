@@ -35,6 +35,8 @@ public:
 
     // Adds the transaction's records, in the order they were stored. False when they cannot be read.
     virtual bool GetShippingInfoForTxn(std::int32_t transaction, std::vector<ShippingInfoRecord>& records);
+    // Stores a new record with its lines; the store gives both their ids. False when it cannot be stored.
+    virtual bool SaveShippingInfo(ShippingInfoRecord& record);
     virtual ~ShippingInfoMgr();
 
     bool IsShippingInfoExistForTxn(std::int32_t transaction);

@@ -4,6 +4,7 @@
 
 #include "platform/host/InventoryMovesLib/PickReceiveData.h"
 
+#include <map>
 #include <vector>
 
 class PickObjMgrImpl
@@ -25,4 +26,14 @@ class PackObjMgrImpl
 {
 public:
     bool SetPackObject(const TaskRecord& record);
+};
+
+// What is left to pack of a sales order, from its pick and pack tasks.
+class PackObjectHelper
+{
+public:
+    // Adds the order's pack records, headers and lines, in the order they were stored; `selector` is the store's.
+    bool GetOpenPackTaskItems(std::int32_t order, std::int32_t selector, std::vector<TaskRecord>& records);
+    // For each line that something was picked of: what was picked and is not yet packed.
+    bool GetToPackQtyForTargets(std::int32_t order, std::int32_t selector, std::map<long, double>& toPack);
 };

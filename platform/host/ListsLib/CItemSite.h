@@ -24,3 +24,5 @@ private:
 
 // Null when the item has never been kept at the site.
 CItemSite* CreateItemSiteFromIDs(int item, int site);
+// The number of the item's record at the site; 0 when it has none.
+int GetItemSiteIDByItemAndSite(int item, int site);

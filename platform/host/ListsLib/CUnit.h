@@ -12,6 +12,8 @@ public:
     int GetRecNum() const { return m_recNum; }
     // Empty for the base unit and for a unit that does not exist.
     const char* GetName() const;
+    // Empty as the name is.
+    const char* GetAbbv() const;
 
 private:
     int m_recNum = 0;

@@ -132,6 +132,7 @@ public:
     bool GetSalesOrderEnableFlag() const;
     bool GetSerialNumberSales() const;
     bool GetMultiSite() const; // stock is kept in several sites
+    bool GetRSB() const;       // and in bins inside them
     // The context says who asks, for the host's own tracking.
     bool GetPrePaymentEnabled(const char* context) const;
     LONG GetPayrollState() const; // 0 without payroll

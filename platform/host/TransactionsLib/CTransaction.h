@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/BusinessRulesLib/TXNConfirm.h"
+#include "platform/host/CommandsUiLib/CArguments.h"
 #include "platform/host/ToolsLib/Locking.h"
 #include "platform/host/TransactionsLib/CTarget.h"
 #include "platform/host/TxnModelLib/TransTag.h"
@@ -67,6 +68,10 @@ public:
     HRESULT SetNotes(const char* notes);
     CSite GetSite() const;
     HRESULT SetSite(const CSite& site);
+    // Line 0 to 4 of the address that it is shipped to; empty beyond the last.
+    Util::TString GetShipToAddressLine(int line) const;
+    // Hands the shipping product's launch arguments to a sales order; the flag is the host's.
+    void SetShippingDetails(const CArguments& arguments, bool flag);
 
     // What the ribbon of its form changes. The setters change only this object, until it is saved.
     HRESULT SetToBePrinted(bool value, const CBFunctor0& change = {});

@@ -5,6 +5,7 @@
 #include "src/foundation/Guard.h"
 #include "src/foundation/Json.h"
 #include "src/foundation/ReturnedText.h"
+#include "src/inventory/fulfilment/Fulfilment.h"
 #include "tessara/inventory.h"
 #include "tessara/inventory/CWarehouseInventoryUtil.h"
 
@@ -13,17 +14,11 @@
 #include <string>
 
 using boost::property_tree::ptree;
+using FulfilmentJson::Field;
 
 namespace {
 
 constexpr int kUnassigned = -1;
-
-// Texts of the host's records, which end at their terminator or at the field's end.
-template <std::size_t Size>
-std::string Field(const char (&field)[Size])
-{
-    return {field, strnlen(field, Size)};
-}
 
 // A text longer than its field makes the container malformed.
 template <std::size_t Size>

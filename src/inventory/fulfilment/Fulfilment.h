@@ -6,6 +6,10 @@
 #include "platform/host/FeatureServicesLib/SOFulfillWksDM.h"
 #include "platform/host/ToolsLib/Date.h"
 
+#include <boost/property_tree/ptree.hpp>
+
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 // Upgrades the sales-order print templates once for the company file, then rebuilds the model. `scope` and `flag`
@@ -23,3 +27,46 @@ void GetSalesOrderWarehouseName(ULONG recNum, boost::shared_ptr<SOFW::SOLineItem
 
 // "3-7-2024": month, day and year, without leading zeros.
 void FormatDateString(const DateType32& date, std::string& out);
+
+// What the fulfilment windows' JSON is made of: every value is text, doubles with seventeen significant digits as the
+// property tree writes them, and a key new to its entry is appended without a search.
+namespace FulfilmentJson {
+
+inline std::string Text(const Util::TString& text)
+{
+    return {text.c_str(), text.Length()};
+}
+
+// A text of the host's records, which ends at its terminator or at the field's end.
+template <std::size_t Size>
+std::string Field(const char (&field)[Size])
+{
+    return {field, strnlen(field, Size)};
+}
+
+inline std::string DateText(const DateType32& date)
+{
+    std::string text;
+    FormatDateString(date, text);
+    return text;
+}
+
+inline std::string DoubleText(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+inline void Add(boost::property_tree::ptree& entry, const char* key, std::string value)
+{
+    entry.push_back({key, boost::property_tree::ptree(std::move(value))});
+}
+
+// Appends an empty child under the key and gives it, so that it is filled in place rather than copied in whole.
+inline boost::property_tree::ptree& AddChild(boost::property_tree::ptree& parent, const char* key = "")
+{
+    return parent.push_back({key, boost::property_tree::ptree()})->second;
+}
+
+} // namespace FulfilmentJson

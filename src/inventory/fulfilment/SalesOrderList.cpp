@@ -8,10 +8,10 @@
 #include "tessara/inventory.h"
 #include "tessara/inventory/CWarehouseInventoryUtil.h"
 
-#include <cstdio>
 #include <map>
 
 using boost::property_tree::ptree;
+using namespace FulfilmentJson;
 
 namespace {
 
@@ -47,32 +47,6 @@ int NextStockStatus(int status, double available, double needed)
     if (available <= 0)
         return status == kSomeInStock || status == kAllInStock ? kSomeInStock : kNoneInStock;
     return kSomeInStock;
-}
-
-std::string Text(const Util::TString& text)
-{
-    return {text.c_str(), text.Length()};
-}
-
-std::string DateText(const DateType32& date)
-{
-    std::string text;
-    FormatDateString(date, text);
-    return text;
-}
-
-// Every value is text; the keys are new to the entry, so they are appended without a search.
-void Add(ptree& entry, const char* key, std::string value)
-{
-    entry.push_back({key, ptree(std::move(value))});
-}
-
-// As the property tree writes a double: seventeen significant digits.
-std::string DoubleText(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
 }
 
 // The entry is made in place in the list, whose elements the property tree would otherwise copy whole.
@@ -168,7 +142,7 @@ char* RefreshSalesOrdersList(int scope, int unused)
     }
     ptree list;
     for (auto at = orders->GetBegin(); at != orders->GetEnd(); ++at)
-        AddOrder(list.push_back({"", ptree()})->second, **at, shipping);
+        AddOrder(AddChild(list), **at, shipping);
     ptree root;
     root.push_back({"SalesOrderList", ptree()})->second.swap(list);
     return LocalCopy(WriteJson(root, false));

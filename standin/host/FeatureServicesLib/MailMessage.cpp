@@ -469,3 +469,8 @@ HRESULT CMailMessage::Send()
             ChangeTransaction(recNum, [](TransactionRecord& record) { record.emailed = static_cast<ULONG>(Now()); });
     return S_OK;
 }
+
+int GetMAPIClient(bool ask)
+{
+    return standin::Ask("GetMAPIClient", ask).Or(1, 4);
+}

@@ -1,9 +1,13 @@
 #include "platform/host/InventoryMovesLib/SalesOrderStatus.h"
 
+#include "platform/host/InventoryMovesLib/PurchaseOrderStatus.h"
+#include "platform/host/TransactionsLib/CTransaction.h"
+
 #include "standin/control/Calls.h"
 #include "standin/control/Fulfilment.h"
 
 #include <cstdlib>
+#include <memory>
 #include <unordered_map>
 
 using namespace standin;
@@ -40,4 +44,61 @@ OrderFulFilmentStatus CSalesOrderStatus::GetOrderFulfillmentStatus(ULONG recNum,
     if (!ordered.empty() && done == ordered.size())
         return kAllPicked;
     return started ? kPartlyPicked : kNothingPicked;
+}
+
+namespace {
+
+// What the line records of an order's tasks in that store say was picked (or packed) of one line.
+double Done(TaskStore store, ULONG recNum, ULONG lineId)
+{
+    double done = 0;
+    if (const auto records = TasksOf(store, static_cast<int>(recNum)))
+        for (const auto& record : *records)
+            if (record.targetId == static_cast<std::int32_t>(lineId))
+                done += std::strtod(record.qtyPicked, nullptr);
+    return done;
+}
+
+CTransaction* Open(std::string_view call, ULONG recNum, TViewType type)
+{
+    if (Fails(call, recNum, static_cast<int>(type)))
+        return nullptr;
+    CTransaction* transaction = nullptr;
+    auto confirm = std::make_unique<TXNConfirm>();
+    if (CTransaction::Create(recNum, confirm.get(), &transaction, FeatureType::Read, type, 0) < 0 || !transaction)
+        return nullptr;
+    static_cast<void>(confirm.release());
+    return transaction;
+}
+
+} // namespace
+
+bool CSalesOrderStatus::GetItemFulfilledQtyAndStatus(ULONG recNum, ULONG lineId, const BalType& ordered,
+                                                     BalType& fulfilled, int& status, bool, bool)
+{
+    if (Fails("CSalesOrderStatus::GetItemFulfilledQtyAndStatus", recNum, lineId))
+        return false;
+    const double wanted = -Bal2Double(ordered);
+    const double picked = Done(TaskStore::Pick, recNum, lineId);
+    const double packed = Done(TaskStore::Pack, recNum, lineId);
+    fulfilled = BalType::FromUnits(static_cast<std::int64_t>(picked * MorvDecimal64::kUnitsPerOne));
+    if (picked <= 0)
+        status = kLineNotPicked;
+    else if (picked < wanted)
+        status = kLinePartlyPicked;
+    else if (packed <= 0)
+        status = kLinePicked;
+    else
+        status = packed < picked ? kLinePartlyPacked : kLinePacked;
+    return true;
+}
+
+CTransaction* CSalesOrderStatus::OpenTransaction(ULONG recNum, TViewType type)
+{
+    return Open("CSalesOrderStatus::OpenTransaction", recNum, type);
+}
+
+CTransaction* CPurchaseOrderStatus::OpenTransaction(ULONG recNum, TViewType type)
+{
+    return Open("CPurchaseOrderStatus::OpenTransaction", recNum, type);
 }

@@ -39,6 +39,16 @@ bool ShippingInfoMgr::GetShippingInfoForTxn(std::int32_t transaction, std::vecto
     return true;
 }
 
+bool ShippingInfoMgr::SaveShippingInfo(ShippingInfoRecord& record)
+{
+    if (Fails("ShippingInfoMgr::SaveShippingInfo", record.transaction, static_cast<int>(record.lines.size())))
+        return false;
+    record.id = StoreShipping(record);
+    for (ShippingLineRecord& line : record.lines)
+        line.shipInfoId = record.id;
+    return true;
+}
+
 bool ShippingInfoMgr::IsShippingInfoExistForTxn(std::int32_t transaction)
 {
     return !Fails("ShippingInfoMgr::IsShippingInfoExistForTxn", transaction) && ShippingOf(transaction);

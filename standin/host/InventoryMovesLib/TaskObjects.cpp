@@ -3,6 +3,8 @@
 #include "standin/control/Calls.h"
 #include "standin/control/Fulfilment.h"
 
+#include <cstdlib>
+
 using namespace standin;
 
 namespace {
@@ -66,5 +68,25 @@ bool ContainerInfoMgr::SetContainerInfo(const ContainerInfo& container)
     if (Fails("ContainerInfoMgr::SetContainerInfo", container.id, container.salesOrder))
         return false;
     StoreContainer(container);
+    return true;
+}
+
+bool PackObjectHelper::GetOpenPackTaskItems(std::int32_t order, std::int32_t, std::vector<TaskRecord>& records)
+{
+    return Read("PackObjectHelper::GetOpenPackTaskItems", TaskStore::Pack, order, records);
+}
+
+bool PackObjectHelper::GetToPackQtyForTargets(std::int32_t order, std::int32_t, std::map<long, double>& toPack)
+{
+    if (Fails("PackObjectHelper::GetToPackQtyForTargets", order))
+        return false;
+    auto add = [&](TaskStore store, double sign) {
+        if (const auto records = TasksOf(store, order))
+            for (const TaskRecord& record : *records)
+                if (record.targetId != DMInventoryPickReceiveData::kTaskHeader)
+                    toPack[record.targetId] += sign * std::strtod(record.qtyPicked, nullptr);
+    };
+    add(TaskStore::Pick, 1);
+    add(TaskStore::Pack, -1);
     return true;
 }

@@ -37,6 +37,12 @@ const char* CUnit::GetName() const
     return unit ? unit->name.c_str() : "";
 }
 
+const char* CUnit::GetAbbv() const
+{
+    const UnitRecord* unit = FindUnit(m_recNum);
+    return unit ? unit->abbreviation.c_str() : "";
+}
+
 BalType ConvertQtyFromBaseUnitToRelatedUnit(const BalType& quantity, const CUnit& unit)
 {
     const UnitRecord* related = FindUnit(unit.GetRecNum());
@@ -68,6 +74,11 @@ bool CItemSite::AcquireUseLock(LockReturnInfoType* answer)
 void CItemSite::ReleaseUseLock()
 {
     ReleaseLock(ItemSiteLock(m_item, m_site));
+}
+
+int GetItemSiteIDByItemAndSite(int item, int site)
+{
+    return Fails("GetItemSiteIDByItemAndSite", item, site) ? 0 : ItemSiteId(item, site);
 }
 
 CItemSite* CreateItemSiteFromIDs(int item, int site)

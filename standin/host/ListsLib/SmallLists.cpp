@@ -3,7 +3,10 @@
 #include "platform/host/ListsLib/CCPayItem.h"
 #include "platform/host/ListsLib/CItem.h"
 #include "platform/host/ListsLib/CToDo.h"
+#include "standin/control/Calls.h"
+#include "standin/control/Inventory.h"
 #include "standin/control/Lists.h"
+#include "standin/control/Locks.h"
 
 using namespace standin;
 
@@ -16,6 +19,42 @@ bool CItem::IsInventoryOrAssembly() const
 {
     const ItemType type = RecordOf<ItemRecord>(*this).type;
     return type == ItemType::Inventory || type == ItemType::Assembly;
+}
+
+const char* CItem::GetLongDesc() const
+{
+    return RecordOf<ItemRecord>(*this).description.c_str();
+}
+
+const char* CItem::GetBarcode() const
+{
+    return RecordOf<ItemRecord>(*this).barcode.c_str();
+}
+
+CUnit CItem::GetUnitSet() const
+{
+    return CUnit(RecordOf<ItemRecord>(*this).unit);
+}
+
+BalType CItem::GetQtyOnHand() const
+{
+    return StockOnHand(GetRecNum());
+}
+
+bool CItem::AcquireUseLock(LockReturnInfoType* answer)
+{
+    if (Fails("CItem::AcquireUseLock", GetRecNum()))
+    {
+        if (answer)
+            answer->status = 0;
+        return false;
+    }
+    return AcquireLock(ItemUseLock(GetRecNum()), answer);
+}
+
+void CItem::ReleaseUseLock()
+{
+    ReleaseLock(ItemUseLock(GetRecNum()));
 }
 
 CName CCPayItem::GetTaxAuthority() const

@@ -246,6 +246,11 @@ bool PrefsTag::GetMultiSite() const
     return Get<bool>(m_values, "PrefsTag::GetMultiSite");
 }
 
+bool PrefsTag::GetRSB() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetRSB");
+}
+
 bool PrefsTag::GetPrePaymentEnabled(const char* context) const
 {
     return Get<bool>(m_values, "PrefsTag::GetPrePaymentEnabled", context);

@@ -65,6 +65,28 @@ CSite CTransaction::GetSite() const
     return CSite(Record().site);
 }
 
+Util::TString CTransaction::GetShipToAddressLine(int line) const
+{
+    const std::string address = CName(Record().name).GetShippingAddress();
+    std::size_t start = 0;
+    for (int at = 0; at < line && start != std::string::npos; ++at)
+    {
+        start = address.find('\n', start);
+        start = start == std::string::npos ? start : start + 1;
+    }
+    if (line < 0 || start == std::string::npos)
+        return "";
+    return address.substr(start, address.find('\n', start) - start).c_str();
+}
+
+void CTransaction::SetShippingDetails(const CArguments& arguments, bool flag)
+{
+    std::string text;
+    for (const auto& [key, value] : arguments.Entries())
+        text += (text.empty() ? "" : "&") + std::string(key.c_str()) + "=" + value.c_str();
+    standin::Record("CTransaction::SetShippingDetails", GetRecNum(), text, flag);
+}
+
 void CTransaction::GetNotes(Util::TString& notes) const
 {
     notes = Record().notes.c_str();

@@ -91,7 +91,7 @@ void LoadAndSave1099(benchmark::State& state)
         state.SkipWithError("nothing loaded");
 }
 
-BENCHMARK(LoadAndSave1099)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(LoadAndSave1099)->Apply(AtBothSizes);
 
 const Figure kGrowth("1099.growth", 1.3, GrowthOf("LoadAndSave1099"));
 

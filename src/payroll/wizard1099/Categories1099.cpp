@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstring>
-#include <set>
 
 namespace Morv1099 {
 
@@ -105,8 +104,8 @@ void Read1099Categories(BoxIndex& index, std::vector<Account1099BoxRow>& account
     std::map<int, int> considered;
     Morv1099GetFilteredAccounts(filtered, considered);
     index.clear();
-    std::set<int> seen;
     EdListTag* list = GetAccntListPtr();
+    std::vector<bool> seen(static_cast<std::size_t>(list->GetFileCount() + 1));
     for (int position = 0; position < manager.m_GetNumCategories(0); ++position)
     {
         T1099CategoryTag record = ReadCategory(manager, position);
@@ -126,7 +125,7 @@ void Read1099Categories(BoxIndex& index, std::vector<Account1099BoxRow>& account
                     const CAccnt account(recNum, FeatureType::Read);
                     if (account.IsLegalRecNum() && !account.GetDeleted() && considered.contains(recNum))
                     {
-                        seen.insert(recNum);
+                        seen[recNum] = true;
                         accounts.push_back({box, record.id, recNum});
                     }
                 }
@@ -135,7 +134,7 @@ void Read1099Categories(BoxIndex& index, std::vector<Account1099BoxRow>& account
         EdListCritFree(&record.accounts);
     }
     for (const auto& [recNum, unused] : considered)
-        if (!seen.contains(recNum))
+        if (recNum < 0 || static_cast<std::size_t>(recNum) >= seen.size() || !seen[recNum])
             accounts.push_back({Util::TString(kNoBox), 0, recNum});
 }
 

@@ -108,6 +108,17 @@ TESSARA_EXPORT int IsEmployerStateWithholdingIDRequired(const char* state);
 // 1 when no other name of the list already has this one, once trimmed and cut to the width of a name.
 TESSARA_EXPORT int IsValidVendorName(const char* name);
 
+// The 1099 wizard. Launching gives the hosted window, or null; the wizard then subscribes to the callbacks through
+// which it loads its lists from the company and saves them back.
+TESSARA_EXPORT HWND LaunchMorv1099Wizard(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT void SubscribeToMorv1099RepositoryEvents();
+TESSARA_EXPORT void Unload1099Wizard(bool saved);
+TESSARA_EXPORT void RestoreVendorData();
+// Has the running wizard show its report afresh; nothing while it does not run.
+TESSARA_EXPORT void RefreshReportData();
+// 1 unless the host's message database switches the 1099-MISC upload off; read once a company file.
+TESSARA_EXPORT int Is1099MiscUploadEnable();
+
 // The 1099 wizard's buttons and choices, handed to the host.
 TESSARA_EXPORT void PrintButtonClickEvent(bool preview, bool alignment, int form);
 TESSARA_EXPORT void EfileButtonClickEvent();

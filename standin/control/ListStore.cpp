@@ -88,6 +88,50 @@ std::vector<int> ListStore::InOrder(int under) const
     return order;
 }
 
+ListStore::Place ListStore::PlaceOf(int recNum) const
+{
+    return {At(recNum).Head().parent, m_position[recNum]};
+}
+
+int ListStore::NextInOrder(int recNum) const
+{
+    if (!m_children.at(recNum).empty())
+        return m_children[recNum].front();
+    const Place place = PlaceOf(recNum);
+    return NextFrom({place.parent, place.position + 1});
+}
+
+int ListStore::NextFrom(Place place) const
+{
+    for (;;)
+    {
+        if (static_cast<std::size_t>(place.parent) >= m_children.size())
+            return 0;
+        const std::vector<int>& siblings = m_children[place.parent];
+        if (place.position < siblings.size())
+            return siblings[place.position];
+        if (place.parent == 0 || !Find(place.parent))
+            return 0;
+        const Place up = PlaceOf(place.parent);
+        place = {up.parent, up.position + 1};
+    }
+}
+
+void ListStore::Attach(int recNum, int parent)
+{
+    m_position[recNum] = m_children[parent].size();
+    m_children[parent].push_back(recNum);
+}
+
+void ListStore::Detach(int recNum, int parent)
+{
+    std::vector<int>& siblings = m_children[parent];
+    const std::size_t position = m_position[recNum];
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(position));
+    for (std::size_t later = position; later < siblings.size(); ++later)
+        m_position[siblings[later]] = later;
+}
+
 int ListStore::NextRecNum() const
 {
     return static_cast<int>(m_children.size());
@@ -107,10 +151,12 @@ void ListStore::Insert(int recNum, std::shared_ptr<EdListEntry> entry)
     m_entries.resize(size);
     m_children.resize(size);
     m_indexedAs.resize(size);
+    m_position.resize(size);
     entry->exportableId = kExportableIdBase + recNum;
     entry->creationStamp = kCreationStampBase + recNum;
+    entry->timeStamp = entry->creationStamp;
     m_entries[recNum] = std::move(entry);
-    m_children[parent].push_back(recNum);
+    Attach(recNum, parent);
     Qualify(recNum);
 }
 
@@ -118,12 +164,13 @@ void ListStore::Replace(int recNum, std::shared_ptr<EdListEntry> entry)
 {
     m_generation = NewGeneration();
     const int oldParent = At(recNum).Head().parent;
+    entry->timeStamp = At(recNum).timeStamp + 1;
     const int parent = entry->Head().parent;
     RequireParent(recNum, parent);
     if (parent != oldParent)
     {
-        std::erase(m_children[oldParent], recNum);
-        m_children[parent].push_back(recNum);
+        Detach(recNum, oldParent);
+        Attach(recNum, parent);
     }
     m_entries[recNum] = std::move(entry);
     Qualify(recNum);
@@ -137,7 +184,7 @@ void ListStore::Remove(int recNum)
     const int parent = At(recNum).Head().parent;
     if (!m_children[recNum].empty())
         Refuse(recNum, "has children");
-    std::erase(m_children[parent], recNum);
+    Detach(recNum, parent);
     Unindex(recNum);
     m_entries[recNum].reset();
 }

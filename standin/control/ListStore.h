@@ -38,6 +38,7 @@ public:
     int subLevel = 0;
     ULONG exportableId = 0;
     LONG creationStamp = 0;
+    LONG timeStamp = 0; // the creation stamp, then one more with every change stored
     bool markedForDeletion = false;
     EdListElementHeader header;
     bool deleted = false;
@@ -80,6 +81,18 @@ public:
     EdListEntry& At(int recNum) const;
     // The record numbers, each before its children, and siblings as they were entered.
     std::vector<int> InOrder(int under = 0) const;
+    // The same order a step at a time, without making it whole: the first record, and the one after a record that
+    // is stored (0 past the end). A place is a parent and a position among its children; NextFrom gives the first
+    // record in order from that place on, so that a walk whose record has gone on can go on from where it stood.
+    int FirstInOrder() const { return NextFrom({0, 0}); }
+    struct Place
+    {
+        int parent;
+        std::size_t position;
+    };
+    Place PlaceOf(int recNum) const;
+    int NextInOrder(int recNum) const;
+    int NextFrom(Place place) const;
     int NextRecNum() const;
     // Changes with every record put in, replaced or removed, and is never the same for two lists or two states of one
     // (emptying the lists included), so that an index of a list knows when to be made again.
@@ -103,12 +116,15 @@ private:
     void RequireParent(int recNum, int parent) const;
     void Qualify(int recNum);
     void Unindex(int recNum);
+    void Attach(int recNum, int parent);
+    void Detach(int recNum, int parent);
 
     std::vector<std::shared_ptr<EdListEntry>> m_entries; // by record number
     // The records by case-folded qualified name, each set in ascending order; names differ rarely only by case.
     std::unordered_map<std::string, std::vector<int>> m_byName;
     std::vector<std::optional<std::string>> m_indexedAs; // by record number: its key in m_byName
     std::vector<std::vector<int>> m_children{1};         // by record number; 0 is the top level
+    std::vector<std::size_t> m_position{0};              // by record number: its place among its parent's children
     std::uint64_t m_generation = NewGeneration();
 };
 

@@ -73,6 +73,7 @@ constexpr Definition kDefinitions[] = {
     {"AccountantCopyDividingDate", Kind::Date},
 
     {"UseANumbers", Kind::Flag},
+    {"ShowLowestSub", Kind::Flag},
     {"UseClasses", Kind::Flag},
     {"UseMultiCurrency", Kind::Flag},
     {"TrackMileagePref", Kind::Number},

@@ -120,12 +120,14 @@ TEST_F(LeftPaneTransactions, AFailedRowOrListIsLoggedAndTheRestGoesOn)
 
 TEST_F(LeftPaneTransactions, AfterADueLoadThePaneFollowsEveryChangeUntilTheCompanyCloses)
 {
+    // Listeners that live as long as the library hear the same notices.
+    const std::size_t others = ListenerCount<CNotifyDataTransChanged>();
     SaveTransaction({.date = kToday});
     EXPECT_EQ(pane.added.count, 0u) << "nothing is followed before the first load";
 
     LoadDueTxnData(0);
     LoadDueTxnData(0);
-    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), 1u);
+    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), others + 1);
 
     const int vendor = AddVendor({.name = "Mill"});
     const ULONG invoice = SaveTransaction({.date = kToday, .pending = true});
@@ -145,7 +147,7 @@ TEST_F(LeftPaneTransactions, AfterADueLoadThePaneFollowsEveryChangeUntilTheCompa
     EXPECT_THAT(pane.deleted.Column(LeftNavPane::Status), ElementsAre("Paid"));
 
     OnCompanyFileClose();
-    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), 0u);
+    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), others);
     OnCompanyFileClose();
     SaveTransaction({.date = kToday});
     EXPECT_EQ(pane.added.count, 3u);

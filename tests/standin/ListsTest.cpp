@@ -59,6 +59,36 @@ TEST_F(Lists, AViewListsChildrenUnderTheirParentsAndFollowsARename)
     EXPECT_ANY_THROW(EditInList<NameRecord>(ada, [&](NameRecord& name) { name.parent = roof; }));
 }
 
+// A walk reads the list as it goes: a record deleted before the walk reaches it is not met, nor one added after the
+// walk began, and deleting the record the walk stands on does not lose its place.
+TEST_F(Lists, AWalkGoesOnThroughDeletionsAndMeetsNoRecordAddedOnTheWay)
+{
+    const int ada = AddCustomer({.name = "Ada"});
+    const int roof = AddCustomer({.name = "Roof", .parent = ada});
+    const int bo = AddCustomer({.name = "Bo"});
+    const int cy = AddCustomer({.name = "Cy"});
+    AddCustomer({.name = "Di"});
+
+    Texts met;
+    CName name(0, FeatureType::Read);
+    EdListViewIter walk(GetNameListPtr(), kWholeList, HideType::ShowAll);
+    for (walk.First(name); name.IsValid(); walk.Next(name))
+    {
+        met.push_back(name.GetQualifiedName());
+        if (name.GetRecNum() == roof)
+        {
+            DeleteFromList(EdListTypeType::Names, roof);
+            DeleteFromList(EdListTypeType::Names, bo);
+            AddCustomer({.name = "Ed"});
+        }
+        if (name.GetRecNum() == cy)
+            DeleteFromList(EdListTypeType::Names, cy);
+    }
+    EXPECT_THAT(met, ElementsAre("Ada", "Ada:Roof", "Cy", "Di"));
+    walk.Next(name);
+    EXPECT_FALSE(name.IsValid());
+}
+
 TEST_F(Lists, AnElementThatNamesNoRecordReadsAsBlank)
 {
     const int bank = AddAccount({.name = "Bank"});

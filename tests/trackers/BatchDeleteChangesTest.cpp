@@ -296,11 +296,13 @@ TEST_F(BatchDeleteChanges, GuardRailsNeedATargetARowAndATransaction)
 
 TEST_F(BatchDeleteChanges, OneListenerAtMost)
 {
+    // Listeners that live as long as the library hear the same notices; the fixture's own is listening already.
+    const std::size_t others = ListenerCount<CNotifyDataTransChanged>() - 1;
     BatchDeleteTransactionDataMgr::InitDataChangeListener();
-    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), 1u);
+    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), others + 1);
     BatchDeleteTransactionDataMgr::TerminateDataChangeListener();
     BatchDeleteTransactionDataMgr::TerminateDataChangeListener();
-    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), 0u);
+    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), others);
 }
 
 void ChangeAFewTransactions()

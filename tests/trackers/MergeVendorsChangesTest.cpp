@@ -206,13 +206,15 @@ TEST_F(MergeVendorsChanges, ADeletedTransactionRefreshesEveryPickedVendor)
 
 TEST_F(MergeVendorsChanges, ClosingEndsTheListenerAndTheWindow)
 {
+    // Listeners that live as long as the library hear the same notices; the fixture's own is listening already.
+    const std::size_t others = ListenerCount<CNotifyDataTransChanged>() - 1;
     MergeVendorsDataMgr::InitDataChangeListener();
-    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), 1u);
+    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), others + 1);
     Send<CNotifySystemClosingDataSaved>();
     EXPECT_FALSE(MergeVendorsDataMgr::IsListening());
     EXPECT_FALSE(The<MergeVendorsView>().running);
     OnMergeVendorsCloseCommand();
-    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), 0u);
+    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), others);
 }
 
 TEST_F(MergeVendorsChanges, AFailureIsLoggedAndTheVendorTypesStillGo)

@@ -270,11 +270,13 @@ TEST_F(MoneyBarChanges, ClosingTheCompanyEndsTheWindowsNativeState)
 
 TEST_F(MoneyBarChanges, OneListenerAtMost)
 {
+    // Listeners that live as long as the library hear the same notices; the fixture's own is listening already.
+    const std::size_t others = ListenerCount<CNotifyDataTransChanged>() - 1;
     MoneyBarDataMgr::InitDataChangeListener();
-    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), 1u);
+    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), others + 1);
     MoneyBarDataMgr::TerminateDataChangeListener();
     MoneyBarDataMgr::TerminateDataChangeListener();
-    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), 0u);
+    EXPECT_EQ(ListenerCount<CNotifyDataTransChanged>(), others);
 }
 
 void ChangeIncome()

@@ -7,4 +7,6 @@ class TESSARA_API Morv1099DataMgr
 {
 public:
     static void InitDataChangeListener();
+    // Hooks the wizard's view model's events.
+    static void InitViewModelEvents();
 };

@@ -52,6 +52,9 @@ struct EdListTag
     std::uint32_t flags = kLoaded;
     // Asks the host to keep a list in memory that it reads only on demand.
     std::uint8_t keepLoaded = 0;
+
+    // The number of record places, that is its highest record number: a bit map by record number needs one more bit.
+    int GetFileCount() const;
 };
 
 // Null for a type that names no list.

@@ -50,6 +50,8 @@ public:
     virtual ~CAbstractEdListElement() = default;
 
     bool IsValid() const;
+    // Whether the number can name a record of the list at all, whether or not one is stored there.
+    bool IsLegalRecNum() const;
     int GetRecNum() const { return m_recNum; }
     // Drops the draft, if there is one.
     void SetRecNum(int recNum);

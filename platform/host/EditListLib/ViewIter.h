@@ -11,7 +11,8 @@ enum class HideType : int
     SkipHidden = 1,
 };
 
-// Walks a view in list order, each element before its children. Past the end the element is not valid.
+// Walks a view in list order, each element before its children. Past the end the element is not valid. A record
+// deleted during the walk is not met.
 class EdListViewIter
 {
 public:
@@ -33,6 +34,11 @@ private:
     EdListTag* m_list;
     std::vector<EdListView> m_views;
     HideType m_hide;
-    std::vector<int> m_order;
-    std::size_t m_next = 0;
+    // Where the walk stands: the element last given, and its place among its siblings then. Records stored after
+    // First (from record number m_end on) are not met.
+    static constexpr int kNotBegun = -1;
+    int m_current = kNotBegun; // 0 past the end
+    int m_parent = 0;
+    std::size_t m_position = 0;
+    int m_end = 0;
 };

@@ -53,6 +53,8 @@ public:
     const char* GetNameOnCheck() const;
     CVendorType GetVendType() const;
     bool GetIs1099Vendor() const;
+    // Changes whenever the record is stored.
+    LONG GetTimeStamp() const;
 
     // The checks and setters answer below 0 for a value that they refuse, such as one too long for its field.
     HRESULT ValidateTaxID(const char* taxId) const;
@@ -62,6 +64,7 @@ public:
     HRESULT SetTel2(const char* text, const CBFunctor0& changed);
     HRESULT SetFax(const char* text, const CBFunctor0& changed);
     HRESULT SetFirst(const char* text, const CBFunctor0& changed);
+    HRESULT SetMi(const char* text, const CBFunctor0& changed);
     HRESULT SetLast(const char* text, const CBFunctor0& changed);
     HRESULT SetContact1(const char* text, const CBFunctor0& changed);
     // The balance that the name opens with, as of the balance date; storing the record posts it.
@@ -74,6 +77,10 @@ public:
     HRESULT SetTaxID(const char* text, const CBFunctor0& changed);
     HRESULT SetNameOnCheck(const char* text, const CBFunctor0& changed);
     HRESULT SetVendType(const CVendorType& type, const CBFunctor0& changed);
+    HRESULT SetIs1099Vendor(bool is1099, const CBFunctor0& changed);
+    // Before a record opened for editing is changed: the type of name it is, then its fields read for editing.
+    HRESULT SetType(NameType type);
+    void InitializeListData();
 
     // The name itself, at most kNameWidth characters.
     static constexpr std::size_t kNameWidth = 41;

@@ -121,6 +121,7 @@ public:
 
     // Features in use.
     bool GetUseANumbers() const; // account numbers
+    bool GetShowLowestSub() const; // an account by its own name only, not with its parents'
     bool GetUseClasses() const;  // class tracking
     bool GetUseMultiCurrency() const;
     TrackMileageVersionTag GetTrackMileagePref() const;

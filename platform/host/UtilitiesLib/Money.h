@@ -53,6 +53,9 @@ constexpr double Bal2Double(const BalType& amount)
     return amount.value.GetDoubleValue();
 }
 
+// The amount nearest to the number.
+BalType Double2Bal(double number);
+
 constexpr BalType BalNegate(const BalType& amount)
 {
     return {amount.flags, MorvDecimal64(-amount.value.GetUnits())};

@@ -2,6 +2,7 @@
 
 #include "platform/host/AppServicesLib/ListRights.h"
 #include "platform/host/DbPrefsLib/DBPreferences.h"
+#include "src/foundation/AccountTypeNames.h"
 #include "src/foundation/ListElements.h"
 #include "src/foundation/Text.h"
 #include "tessara/navigation/LeftNavDataHelper.h"
@@ -14,29 +15,9 @@ namespace {
 
 using enum AccntTypeType;
 
-constexpr const char* kTypeWords[] = {
-    "Bank",
-    "Accounts Receivable",
-    "Other Current Asset",
-    "Fixed Asset",
-    "Other Asset",
-    "Accounts Payable",
-    "Credit Card",
-    "Other Current Liability",
-    "Long Term Liability",
-    "Equity",
-    "Income",
-    "Cost of Goods Sold",
-    "Expense",
-    "Other Income",
-    "Other Expense",
-    "Non-Posting",
-};
-
 constexpr AccntTypeType kDefaultTypes[] = {Bank, AccountsReceivable, AccountsPayable, CreditCard};
 
 constexpr std::size_t kLongestNumber = 7;
-constexpr const char* kNumberBeforeName = " \xB7 ";
 
 bool UsesAccountNumbers()
 {
@@ -113,10 +94,10 @@ int FillLeftNavAccountDetails(CLeftNavAccountDetails* row, CAccnt& account)
     Set(*row, &CLeftNavAccountDetails::SetAccNo, number);
     Util::TString name = account.GetName();
     if (useNumbers && !number.empty())
-        name = Util::TString(number.data(), number.size()) + kNumberBeforeName + name;
+        name = Util::TString(number.data(), number.size()) + kAccountNumberSeparator + name;
     Set(*row, &CLeftNavAccountDetails::SetAccName, name);
-    if (const auto index = static_cast<std::size_t>(type); type >= Bank && index < std::size(kTypeWords))
-        Set(*row, &CLeftNavAccountDetails::SetAccType, kTypeWords[index]);
+    if (const char* word = AccountTypeName(type))
+        Set(*row, &CLeftNavAccountDetails::SetAccType, word);
 
     char text[kMoneyTextSize];
     Set(*row, &CLeftNavAccountDetails::SetAccBalance,

@@ -81,6 +81,11 @@ EdListTag* GetCustomStyleListPtr()
     return EdListTypeToList(EdListTypeType::CustomStyles);
 }
 
+int EdListTag::GetFileCount() const
+{
+    return standin::ListStore::Of(type).NextRecNum() - 1;
+}
+
 int EdListGetTot(EdListTag* list, EdListView view)
 {
     standin::Record("EdListGetTot", list->type, view);

@@ -56,6 +56,11 @@ bool CAbstractEdListElement::IsValid() const
     return EdListEntry::Of(*this) != nullptr;
 }
 
+bool CAbstractEdListElement::IsLegalRecNum() const
+{
+    return m_recNum > 0 && m_recNum < ListStore::Of(m_list).NextRecNum();
+}
+
 void CAbstractEdListElement::SetRecNum(int recNum)
 {
     m_draft.reset();

@@ -8,8 +8,9 @@
 void EdListViewIter::First(CAbstractEdListElement& element)
 {
     standin::Record("EdListViewIter::First", m_list->type, m_views.empty() ? kWholeList : m_views.front(), m_hide);
-    m_order = standin::ListStore::Of(m_list->type).InOrder();
-    m_next = 0;
+    const auto& store = standin::ListStore::Of(m_list->type);
+    m_end = store.NextRecNum();
+    m_current = kNotBegun;
     Next(element);
 }
 
@@ -33,13 +34,27 @@ bool EdListViewIter::Shows(const EdListEntry& entry) const
 void EdListViewIter::Next(CAbstractEdListElement& element)
 {
     const auto& store = standin::ListStore::Of(m_list->type);
-    while (m_next < m_order.size())
+    int recNum = 0;
+    if (m_current == kNotBegun)
+        recNum = store.FirstInOrder();
+    else if (m_current == 0)
+        recNum = 0;
+    else if (store.Find(m_current) && store.PlaceOf(m_current).parent == m_parent)
+        recNum = store.NextInOrder(m_current);
+    else // gone, or moved: go on from where it stood
+        recNum = store.NextFrom({m_parent, m_position});
+    for (; recNum; recNum = store.NextInOrder(recNum))
     {
-        // A record may have been deleted since the walk began.
-        const int recNum = m_order[m_next++];
         const EdListEntry* entry = store.Find(recNum);
-        if (entry && Shows(*entry))
-            return element.SetRecNum(recNum);
+        if (recNum < m_end && entry && Shows(*entry))
+            break;
     }
-    element.SetRecNum(0);
+    m_current = recNum;
+    if (recNum)
+    {
+        const auto place = store.PlaceOf(recNum);
+        m_parent = place.parent;
+        m_position = place.position;
+    }
+    element.SetRecNum(recNum);
 }

@@ -26,6 +26,7 @@ constexpr TextField kTel1{"CName::SetTel1", &NameRecord::phone, 21};
 constexpr TextField kTel2{"CName::SetTel2", &NameRecord::otherPhone, 21};
 constexpr TextField kFax{"CName::SetFax", &NameRecord::fax, 21};
 constexpr TextField kFirst{"CName::SetFirst", &NameRecord::firstName, 25};
+constexpr TextField kMi{"CName::SetMi", &NameRecord::middleInitial, 5};
 constexpr TextField kLast{"CName::SetLast", &NameRecord::lastName, 25};
 constexpr TextField kContact1{"CName::SetContact1", &NameRecord::contact, 41};
 constexpr TextField kEmail{"CName::SetEmail", &NameRecord::email, 1023};
@@ -195,6 +196,31 @@ bool CName::GetIs1099Vendor() const
     return Shown(*this).is1099;
 }
 
+LONG CName::GetTimeStamp() const
+{
+    const EdListEntry* entry = EdListEntry::Of(*this);
+    return entry ? entry->timeStamp : 0;
+}
+
+HRESULT CName::SetIs1099Vendor(bool is1099, const CBFunctor0&)
+{
+    if (standin::Fails("CName::SetIs1099Vendor", GetRecNum(), is1099))
+        return E_FAIL;
+    return Change(*this, &NameRecord::is1099, is1099);
+}
+
+HRESULT CName::SetType(NameType type)
+{
+    if (standin::Fails("CName::SetType", GetRecNum(), type))
+        return E_FAIL;
+    return Change(*this, &NameRecord::type, type);
+}
+
+void CName::InitializeListData()
+{
+    standin::Note("CName::InitializeListData", GetRecNum());
+}
+
 // A tax id is empty, or nine digits with any dashes between them.
 HRESULT CName::ValidateTaxID(const char* taxId) const
 {
@@ -237,6 +263,11 @@ HRESULT CName::SetFax(const char* text, const CBFunctor0&)
 HRESULT CName::SetFirst(const char* text, const CBFunctor0&)
 {
     return SetText(*this, kFirst, text);
+}
+
+HRESULT CName::SetMi(const char* text, const CBFunctor0&)
+{
+    return SetText(*this, kMi, text);
 }
 
 HRESULT CName::SetLast(const char* text, const CBFunctor0&)

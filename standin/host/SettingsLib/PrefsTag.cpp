@@ -191,6 +191,11 @@ bool PrefsTag::GetUseANumbers() const
     return Get<bool>(m_values, "PrefsTag::GetUseANumbers");
 }
 
+bool PrefsTag::GetShowLowestSub() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetShowLowestSub");
+}
+
 bool PrefsTag::GetUseClasses() const
 {
     return Get<bool>(m_values, "PrefsTag::GetUseClasses");

@@ -1,6 +1,7 @@
 #include "platform/host/UtilitiesLib/Money.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -96,6 +97,11 @@ BalType QntyCreate(int positive, std::int64_t whole, std::int64_t fraction, BYTE
 {
     const std::int64_t units = whole * MorvDecimal64::kUnitsPerOne + fraction;
     return {flags, MorvDecimal64(positive ? units : -units)};
+}
+
+BalType Double2Bal(double number)
+{
+    return BalType::FromUnits(std::llround(number * MorvDecimal64::kUnitsPerOne));
 }
 
 BalType BalCreate(int sign, std::int64_t dollars, std::int64_t cents)

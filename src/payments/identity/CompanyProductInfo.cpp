@@ -71,8 +71,9 @@ bool CompanyProductInfo::Initialize()
                        fax = dynamic->GetFaxNumber();
                        taxId = preferences->GetSocSecNum();
 
-                       // Each line is a fixed field of the preferences; it is read no further than its width, so a
-                       // line that lacks its terminator cannot run into the next one.
+                       // Each line is a fixed field of the preferences, read through its own accessor and no further
+                       // than the field's width (kAddressLineWidth, 42 characters), so a line that lacks its
+                       // terminator can neither run into the next one nor past the block.
                        for (int line = 0; line < PrefsTag::kAddressLines; ++line)
                        {
                            const char* const text = preferences->GetAddressLine(line);

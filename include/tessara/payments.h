@@ -156,6 +156,21 @@ TESSARA_EXPORT bool SetEMVFallbackDBPreference(const char* value);
 // Logs the managed layer's text as an error line, unless it is null, empty or holds a "%".
 TESSARA_EXPORT void LogOPSErrorMsg(const char* text);
 
+// The payments pre-sign-in prompt. The row lock over its status is taken only in a multi-user file (false
+// otherwise, or when another user holds it) and is given up when the pre-sign-in browser closes. The browser opens
+// once: while it is open it is brought forward; E_FAIL when it cannot be opened.
+TESSARA_EXPORT bool AcquireRowLockForPaymentsPreMFA();
+TESSARA_EXPORT HRESULT OpenMorvPreMFABrowser(const char* url, const char* extra);
+// Records that the user saw the prompt and took no action.
+TESSARA_EXPORT void SetPaymentTokenExpiringFlagToDB();
+// Shows the prompt for that access point when it is due (1 the company-file open, 2 e-invoicing, other numbers a
+// third of its own).
+TESSARA_EXPORT void ShowPreMFAForPayments(int accessPoint);
+
+// The open company file and the product as one JSON document of texts, in a CoTaskMemAlloc block that the caller
+// frees; null when memory runs out. A fact that cannot be read is written empty.
+TESSARA_EXPORT char* GetCompanyInfo();
+
 // The company's user id at the payroll service, as a LocalAlloc copy that the caller frees with LocalFree; empty when
 // the company has no payroll-service record.
 TESSARA_EXPORT char* GetPSID();

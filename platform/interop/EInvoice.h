@@ -10,6 +10,18 @@ class EInvoiceViewModel
 public:
     // The status of the payments pre-sign-in prompt; the caller keeps and frees the text.
     void WritePPremfaStatusToDB(BSTR status);
+    const wchar_t* ReadPPremfaStatusFromDB();
+    // The payments user of the company database: loaded by the first call, then known while the second is true.
+    void InitPaymnetUserInfo();
+    bool GetPaymentUserInfo();
+    const wchar_t* GetPaymentAuthId();
+    const wchar_t* GetPaymetEmailAddress();
+    // The company database's row lock over the prompt's status, which one user of the company file holds at a time.
+    // False when another user holds it.
+    bool AcquirePaymentsPreMFARowLock();
+    void ReleasePaymentsPreMFARowLock();
+    // The prompt for the payments user of that e-mail; the caller keeps and frees the text.
+    void ShowPreMFAScreenForPayments(BSTR email);
 
     // The payments sign-in and the one-time move of the e-invoice token to OAuth2; true when each succeeded.
     bool SignInToPayments(bool flag);

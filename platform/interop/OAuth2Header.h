@@ -27,6 +27,9 @@ public:
     int ShowPreMFAScreenForCore(BSTR first, BSTR second, bool flag, int number, BSTR fifth);
     // Null when the service has no auth id to give.
     BSTR GetCoreAuthId(BSTR text);
+    // Whether an e-mail change request was submitted for that payments e-mail: "true", "false" or another text of the
+    // service's. Null when it cannot tell.
+    BSTR GetECRSubmissionstatus(BSTR first, BSTR email);
     // Null or empty when there is nothing to show.
     BSTR DisplayDialog(int majorVersion);
 

@@ -11,8 +11,17 @@ namespace standin {
 
 struct PaymentsSignIn
 {
-    // What the company database keeps of the payments pre-sign-in prompt.
+    // What the company database keeps of the payments pre-sign-in prompt, and the row lock over it: how often this
+    // user holds it, and whether another user of the company file does.
     std::string preMfaStatus;
+    int preMfaRowLocks = 0;
+    bool preMfaRowLockedElsewhere = false;
+    // The payments user of the company database (authId and email below), once it has been loaded.
+    bool paymentUserInfoLoaded = false;
+    // What the service says of an e-mail change request for the payments e-mail.
+    std::string ecrSubmissionStatus = "false";
+    // The e-mail of each payments pre-sign-in prompt shown, in order.
+    std::vector<std::string> preMfaPromptsShown;
 
     // The company has a merchant-service account.
     bool merchantAccount = false;

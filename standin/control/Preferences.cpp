@@ -60,6 +60,7 @@ constexpr Definition kDefinitions[] = {
     {"LegalAddr1", Kind::Text},
     {"LegalCity", Kind::Text},
     {"LegalState", Kind::Number},
+    {"LegalCountry", Kind::Number},
     {"LegalZip", Kind::Text},
     {"CompanyTaxID", Kind::Text},
     {"MorvXFileMajorVersion", Kind::Number},

@@ -36,6 +36,7 @@ struct Users
 {
     std::deque<User> all = {{.id = 1, .name = "Admin", .owner = true, .admin = true}};
     std::size_t current = 0;
+    int permissionErrorMode = 0; // how the host reports a refused right
 };
 
 // Throws when the name is taken.

@@ -3,6 +3,7 @@
 #include "platform/windows/Bstr.h"
 #include "platform/windows/CodePage.h"
 #include "standin/control/Calls.h"
+#include "standin/control/Ledger.h"
 #include "standin/control/ManagedTexts.h"
 #include "standin/control/Payments.h"
 
@@ -23,6 +24,60 @@ wchar_t* Text(const Reply& reply, const char* usual)
 }
 
 } // namespace
+
+const wchar_t* EInvoiceViewModel::ReadPPremfaStatusFromDB()
+{
+    return Text(Ask("EInvoiceViewModel::ReadPPremfaStatusFromDB"), The<PaymentsSignIn>().preMfaStatus.c_str());
+}
+
+void EInvoiceViewModel::InitPaymnetUserInfo()
+{
+    Record("EInvoiceViewModel::InitPaymnetUserInfo");
+    auto& payments = The<PaymentsSignIn>();
+    payments.paymentUserInfoLoaded = payments.merchantAccount;
+}
+
+bool EInvoiceViewModel::GetPaymentUserInfo()
+{
+    return Ask("EInvoiceViewModel::GetPaymentUserInfo").Or(The<PaymentsSignIn>().paymentUserInfoLoaded);
+}
+
+const wchar_t* EInvoiceViewModel::GetPaymentAuthId()
+{
+    return Text(Ask("EInvoiceViewModel::GetPaymentAuthId"), The<PaymentsSignIn>().authId.c_str());
+}
+
+const wchar_t* EInvoiceViewModel::GetPaymetEmailAddress()
+{
+    return Text(Ask("EInvoiceViewModel::GetPaymetEmailAddress"), The<PaymentsSignIn>().email.c_str());
+}
+
+bool EInvoiceViewModel::AcquirePaymentsPreMFARowLock()
+{
+    auto& payments = The<PaymentsSignIn>();
+    if (Fails("EInvoiceViewModel::AcquirePaymentsPreMFARowLock") || payments.preMfaRowLockedElsewhere)
+        return false;
+    ++payments.preMfaRowLocks;
+    AccountOf("payments pre-sign-in row lock").Lend();
+    return true;
+}
+
+void EInvoiceViewModel::ReleasePaymentsPreMFARowLock()
+{
+    Note("EInvoiceViewModel::ReleasePaymentsPreMFARowLock");
+    auto& payments = The<PaymentsSignIn>();
+    if (payments.preMfaRowLocks == 0)
+        return; // the database's release of a lock not held does nothing
+    --payments.preMfaRowLocks;
+    AccountOf("payments pre-sign-in row lock").TakeBack();
+}
+
+void EInvoiceViewModel::ShowPreMFAScreenForPayments(BSTR email)
+{
+    const std::string text = email ? AnsiFromWide(std::wstring_view(email, SysStringLen(email))) : std::string();
+    Record("EInvoiceViewModel::ShowPreMFAScreenForPayments", text);
+    The<PaymentsSignIn>().preMfaPromptsShown.push_back(text);
+}
 
 bool EInvoiceViewModel::SignInToPayments(bool flag)
 {

@@ -4,6 +4,7 @@
 
 #include "standin/control/Calls.h"
 #include "standin/control/Identity.h"
+#include "standin/control/Payments.h"
 
 using namespace standin;
 
@@ -72,6 +73,12 @@ BSTR OAuth2HeaderInterop::GetCoreAuthId(BSTR text)
     const auto& identity = The<Identity>();
     return Record("OAuth2HeaderInterop::GetCoreAuthId", text)
         .Bstr(identity.authId.empty() ? nullptr : identity.authId.c_str());
+}
+
+BSTR OAuth2HeaderInterop::GetECRSubmissionstatus(BSTR first, BSTR email)
+{
+    return Record("OAuth2HeaderInterop::GetECRSubmissionstatus", first, email)
+        .Bstr(The<PaymentsSignIn>().ecrSubmissionStatus.c_str());
 }
 
 BSTR OAuth2HeaderInterop::DisplayDialog(int majorVersion)

@@ -99,6 +99,7 @@ TEST_F(OAuthHeader, TheDialogGivesACopyOnlyOfAText)
 TEST_F(OAuthHeader, TheUsersPreferencesAreReadAndWrittenForTheCurrentUser)
 {
     OpenCompany();
+    CurrentUser().preferences.clear(); // the open's own pre-sign-in check keeps its flags here
     EXPECT_EQ(TakeLocal(GetDBPrefFlag("NEVERWRITTEN")), "");
     SetDBPrefFlag("SHOWNWELCOME", "1");
     EXPECT_EQ(TakeLocal(GetDBPrefFlag("SHOWNWELCOME")), "1");

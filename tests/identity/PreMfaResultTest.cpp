@@ -23,7 +23,11 @@ LONG Choose(const std::string& choice, const std::string& offeringId)
 void ArrangeRegistered()
 {
     OpenCompany();
-    RegisterPreMfaResultCommand();
+    // The open's own pre-sign-in check has already stored its first reminder; start from no flags at all.
+    CurrentUser().preferences.erase("COREPREMFAPOS");
+    CurrentUser().preferences.erase("COREPREMFANEG");
+    if (!MorvCommands.Exists("morvw:morvdtprechoice"))
+        RegisterPreMfaResultCommand();
 }
 
 TEST_F(PreMfaResultCommand, ItIsRegisteredUnderItsName)

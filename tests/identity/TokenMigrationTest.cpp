@@ -5,6 +5,7 @@
 #include "standin/control/Configuration.h"
 #include "standin/control/Files.h"
 #include "standin/control/Identity.h"
+#include "standin/control/Preferences.h"
 #include "standin/control/Users.h"
 #include "tessara/identity.h"
 #include "tests/support/FaultSweep.h"
@@ -44,6 +45,8 @@ TEST_F(TokenMigration, EachOpenHandsTheOldDataOverAndTheFirstSuccessIsNoted)
     EXPECT_EQ(MigratedFlag(), "true");
     EXPECT_EQ(The<Identity>().migratedTokens, "oauth1-secret");
 
+    // With the product's own pre-sign-in choice made, the open writes nothing else of the user's.
+    SetUserPreference("COREPREMFAPOS", "135");
     ClearJournal();
     Reopen();
     EXPECT_EQ(LastCallTo(kMigrate).at(4), "true") << "already migrated";
@@ -112,9 +115,10 @@ TEST_F(TokenMigration, AFailureToFindTheUserStaysWithTheOpeningNotice)
 {
     ArrangeOldSignInData();
     SignIn("iam-7", "auth-7");
+    SetUserPreference("COREPREMFAPOS", "135"); // no pre-sign-in screen is due, which would ask for the user too
     Fail("MorvIdentityManagerCPPWrapper::GetIAMUser", Fault::Exception);
     EXPECT_NO_THROW(OpenCompany());
-    EXPECT_THAT(LoggedErrors(), ElementsAre("Failed to Migrate Dat File"));
+    EXPECT_THAT(LoggedErrors(), testing::UnorderedElementsAre("Failed to Migrate Dat File", "Failed to Expire tokens"));
     EXPECT_EQ(CallCount(kMigrate), 0u);
 }
 

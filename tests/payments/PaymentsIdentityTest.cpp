@@ -193,7 +193,9 @@ TEST_F(PaymentsIdentity, TheEightCommandsAreRegisteredOnceAndLeaveOthersInPlace)
                                  "morvw:launch_instantfunding", "morvw:paymentlinks"};
     for (const char* name : names)
         EXPECT_TRUE(MorvCommands.Exists(name)) << name;
-    EXPECT_EQ(The<Commands>().added.size(), 8u) << "seven of ours beside the one that was there";
+    EXPECT_EQ(The<Commands>().added.size(), 9u)
+        << "seven of ours beside the one that was there, and the pre-sign-in result command of the open's checks";
+    EXPECT_TRUE(MorvCommands.Exists("morvw:morvdtprechoice"));
     EXPECT_EQ(ExecuteCommand(CCommandAndArgs(Util::TString("morvw:PaymentsSignIn"))), 5);
     EXPECT_TRUE(othersRan);
 }

@@ -19,6 +19,8 @@ public:
     // 0 when the window opened.
     int StartBrowsing(const char* address, int x, int y, int show, int width, int height);
     void NavigateEx(const char* url, const char* postData, const char* extra);
+    // The browser's window once it is browsing; null before, and after the window has closed.
+    HWND GetSafeHwnd() const;
 
 private:
     MorvWebBrowser() = default;

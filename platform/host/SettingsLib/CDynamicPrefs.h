@@ -12,6 +12,7 @@ public:
     void SetWebSiteAddress(const Util::TString& address);
     Util::TString GetPhoneNumber() const;
     void SetPhoneNumber(const Util::TString& number);
+    Util::TString GetFaxNumber() const;
     void SetFaxNumber(const Util::TString& number);
 };
 

@@ -24,3 +24,6 @@ enum class UserAction : int
 
 // Whether the current user may do that. With `showMessage` the host explains a refusal.
 bool FeaturePermissionAvailable(ProgramFeature feature, UserAction action, bool showMessage);
+
+// How a refused right is reported from now on; gives the mode before. Mode 1 reports it to the caller only.
+int PermissionSetErrorMode(int mode);

@@ -101,7 +101,8 @@ public:
     // The company's legal details, as it files its tax forms.
     Util::TString GetLegalAddr1() const;
     Util::TString GetLegalCity() const;
-    short GetLegalState() const; // the host's state code, 0 when none is set
+    short GetLegalState() const;   // the host's state code, 0 when none is set
+    short GetLegalCountry() const; // the host's country code, 0 when none is set
     Util::TString GetLegalZip() const;
     static constexpr std::size_t kTaxIDSize = 128;
     // The tax id with its terminator, cut to fit a buffer of kTaxIDSize.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 using namespace standin;
 
@@ -83,4 +84,10 @@ int GetNumUsersInCompany()
 bool FeaturePermissionAvailable(ProgramFeature feature, UserAction action, bool showMessage)
 {
     return Ask("FeaturePermissionAvailable", feature, action, showMessage).Or(HasRight(feature, action));
+}
+
+int PermissionSetErrorMode(int mode)
+{
+    Note("PermissionSetErrorMode", mode);
+    return std::exchange(The<Users>().permissionErrorMode, mode);
 }

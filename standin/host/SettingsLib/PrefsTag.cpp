@@ -103,6 +103,11 @@ short PrefsTag::GetLegalState() const
     return Get<short>(m_values, "PrefsTag::GetLegalState");
 }
 
+short PrefsTag::GetLegalCountry() const
+{
+    return Get<short>(m_values, "PrefsTag::GetLegalCountry");
+}
+
 TString PrefsTag::GetLegalZip() const
 {
     return Get<TString>(m_values, "PrefsTag::GetLegalZip");
@@ -717,6 +722,11 @@ void PrefCreateMessageTemplate()
 void CDynamicPrefs::SetPhoneNumber(const TString& number)
 {
     Set(The<PrefsValues>(), "CDynamicPrefs::SetPhoneNumber", number);
+}
+
+TString CDynamicPrefs::GetFaxNumber() const
+{
+    return Get<TString>(The<PrefsValues>(), "CDynamicPrefs::GetFaxNumber");
 }
 
 void CDynamicPrefs::SetFaxNumber(const TString& number)

@@ -155,3 +155,25 @@ TESSARA_EXPORT void LogOPSErrorMsg(const char* text);
 // The company's user id at the payroll service, as a LocalAlloc copy that the caller frees with LocalFree; empty when
 // the company has no payroll-service record.
 TESSARA_EXPORT char* GetPSID();
+
+// The payment centre's window over the parent, with its callbacks registered and its load state reset; the window
+// asks for its rows itself. Null when it could not be shown.
+TESSARA_EXPORT HWND LaunchPaymentCenter(HWND parent, int x, int y, int width, int height);
+// Hooks the payment centre's view-model events.
+TESSARA_EXPORT void InitPaymentViewModelEvents();
+// Ends the payment centre's change listener and its load state, when the window closes.
+TESSARA_EXPORT void SaveRPTState();
+// The payment centre's reminder texts, each a copy that the caller frees with DeleteString; a text the window does not
+// have is empty, never null.
+TESSARA_EXPORT char* GetFromEmail();
+TESSARA_EXPORT char* GetCCEmail();
+TESSARA_EXPORT char* GetBCCEmail();
+TESSARA_EXPORT char* GetOverdueSub();
+TESSARA_EXPORT char* GetOverdueText();
+TESSARA_EXPORT char* GetAlmostDueSub();
+TESSARA_EXPORT char* GetAlmostDueText();
+// The five texts of the reminders at once: the sender, the overdue subject and body, the almost-due subject and body.
+// Each argument receives a copy that the caller frees with DeleteString; a null argument is skipped. After a failure
+// each holds null.
+TESSARA_EXPORT void GetEmailInfo(char** from, char** overdueSubject, char** overdueBody, char** almostDueSubject,
+                                 char** almostDueBody);

@@ -1,6 +1,7 @@
 #include "platform/host/UtilitiesLib/Money.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -76,6 +77,11 @@ BalType Parse(std::string_view text)
 }
 
 } // namespace
+
+BalType Double2Bal(double amount, int /*rounding*/)
+{
+    return BalType::FromCents(static_cast<std::int64_t>(std::llround(amount * 100)));
+}
 
 char* Money2Str(char* buffer, const BalType& amount, UINT format)
 {

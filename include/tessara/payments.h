@@ -6,6 +6,7 @@
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 
+#include <list>
 #include <string>
 
 // A usage event with that id and text; nothing when there is no tracker.
@@ -177,3 +178,18 @@ TESSARA_EXPORT char* GetAlmostDueText();
 // each holds null.
 TESSARA_EXPORT void GetEmailInfo(char** from, char** overdueSubject, char** overdueBody, char** almostDueSubject,
                                  char** almostDueBody);
+
+// The bill-payment partner. The first four forward to its managed side, whose exceptions reach the caller; the
+// summary's lists and text are the caller's, filled or read as they stand.
+TESSARA_EXPORT void OpenSDKConnection();
+TESSARA_EXPORT void CloseSDKConnection();
+TESSARA_EXPORT void GetPaymentSummary(std::list<std::string>& first, std::list<std::string>& second, std::string& text,
+                                      std::list<std::string>& third, std::list<std::string>& fourth);
+TESSARA_EXPORT void SetPaymentSummary(std::list<std::string>& first, std::list<std::string>& second);
+// Whether payments wait to be synchronised; false after a failure.
+TESSARA_EXPORT bool GetPendingSyncStatus();
+// The partner's token from the host's store, freed with LocalFree: the empty text when there is none, null after a
+// failure.
+TESSARA_EXPORT char* GetSimpleAuthTokenForMelio();
+// Marks in the company file that the feature has been used, once.
+TESSARA_EXPORT void MelioSetDbPreference();

@@ -7,6 +7,7 @@
 #include "standin/control/Lists.h"
 #include "standin/control/PaymentCentre.h"
 #include "standin/control/Transactions.h"
+#include "tessara/owner.h"
 #include "tessara/payments.h"
 #include "tessara/payments/PaymentCenterDataMgr.h"
 
@@ -74,6 +75,8 @@ void PaymentCentreLoad(benchmark::State& state)
         state.SkipWithError("rows are missing");
     EmptyWindow();
 }
+
+using Bstr = Owner<BSTR, SysFreeString>;
 
 Bstr Wide(const Util::TString& text)
 {

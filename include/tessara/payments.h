@@ -9,6 +9,7 @@
 #include "tessara/export.h"
 
 #include <cstdint>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,42 @@ TESSARA_EXPORT void ReconcilePaymentWClass(char* buffer, const char* first, doub
                                            const char* third, const char* fourth, const char* fifth,
                                            double secondAmount, int method);
 TESSARA_EXPORT void UpdatePaymentMethod(char* buffer, int method, const char* text);
+// The payment centre's window over the parent, with its callbacks registered and its load state reset; the window
+// asks for its rows itself. Null when it could not be shown.
+TESSARA_EXPORT HWND LaunchPaymentCenter(HWND parent, int x, int y, int width, int height);
+// Hooks the payment centre's view-model events.
+TESSARA_EXPORT void InitPaymentViewModelEvents();
+// Ends the payment centre's change listener and its load state, when the window closes.
+TESSARA_EXPORT void SaveRPTState();
+// The payment centre's reminder texts, each a copy that the caller frees with DeleteString; a text the window does not
+// have is empty, never null.
+TESSARA_EXPORT char* GetFromEmail();
+TESSARA_EXPORT char* GetCCEmail();
+TESSARA_EXPORT char* GetBCCEmail();
+TESSARA_EXPORT char* GetOverdueSub();
+TESSARA_EXPORT char* GetOverdueText();
+TESSARA_EXPORT char* GetAlmostDueSub();
+TESSARA_EXPORT char* GetAlmostDueText();
+// The five texts of the reminders at once: the sender, the overdue subject and body, the almost-due subject and body.
+// Each argument receives a copy that the caller frees with DeleteString; a null argument is skipped. After a failure
+// each holds null.
+TESSARA_EXPORT void GetEmailInfo(char** from, char** overdueSubject, char** overdueBody, char** almostDueSubject,
+                                 char** almostDueBody);
+
+// The bill-payment partner. The first four forward to its managed side, whose exceptions reach the caller; the
+// summary's lists and text are the caller's, filled or read as they stand.
+TESSARA_EXPORT void OpenSDKConnection();
+TESSARA_EXPORT void CloseSDKConnection();
+TESSARA_EXPORT void GetPaymentSummary(std::list<std::string>& first, std::list<std::string>& second, std::string& text,
+                                      std::list<std::string>& third, std::list<std::string>& fourth);
+TESSARA_EXPORT void SetPaymentSummary(std::list<std::string>& first, std::list<std::string>& second);
+// Whether payments wait to be synchronised; false after a failure.
+TESSARA_EXPORT bool GetPendingSyncStatus();
+// The partner's token from the host's store, freed with LocalFree: the empty text when there is none, null after a
+// failure.
+TESSARA_EXPORT char* GetSimpleAuthTokenForMelio();
+// Marks in the company file that the feature has been used, once.
+TESSARA_EXPORT void MelioSetDbPreference();
 
 // Payment services. Texts come back as LocalAlloc copies that the caller frees with LocalFree. None of these looks at
 // the host's statuses: a failed read gives the empty text or 0.

@@ -101,6 +101,8 @@ constexpr Definition kDefinitions[] = {
     {"UseUndepositedFundsAsDefault", Kind::Flag},
 
     {"eMailPref", Kind::Number, static_cast<int>(EMAILSendPrefType::HostService)},
+    {"RemindInvoiceDueDays", Kind::Number},
+    {"RemindInvoiceAlmostDueDays", Kind::Number, 7},
     {"SaveTransBeforePrint", Kind::Flag},
     {"BillPaymentStyle", Kind::Number},
     {"PaymentReceiptStyle", Kind::Number},

@@ -19,6 +19,13 @@ std::uint64_t g_generation = 0;
 
 constexpr std::size_t kLongestNumber = 20;
 
+void Changed(const TransactionRecord& record)
+{
+    ++g_generation;
+    for (const auto& watch : The<TransactionStore>().watchers)
+        watch(record);
+}
+
 TransactionKey KeyOf(const TransactionRecord& record)
 {
     return {record.recNum, record.type};
@@ -57,8 +64,9 @@ StoredTransaction Store(TransactionRecord& record)
         record.created = static_cast<ULONG>(Now());
     if (!record.modified)
         record.modified = record.created;
-    ++g_generation;
-    return store.records[KeyOf(record)] = std::make_shared<const TransactionRecord>(record);
+    auto& stored = store.records[KeyOf(record)] = std::make_shared<const TransactionRecord>(record);
+    Changed(record);
+    return stored;
 }
 
 void Apply(ULONG recNum, BalType amount)
@@ -96,7 +104,7 @@ StoredTransaction PostTransaction(TransactionRecord& record, const StoredTransac
     {
         PostToBalances(*old, -1);
         The<TransactionStore>().records.erase(KeyOf(*old));
-        ++g_generation;
+        Changed(*old);
         record.modified = static_cast<ULONG>(Now());
     }
     PostToBalances(record, 1);
@@ -142,7 +150,7 @@ void DeleteTransaction(ULONG recNum, TViewType type)
     PostToBalances(*record, -1);
     The<TransactionStore>().records.erase(KeyOf(*record));
     The<TransactionStore>().deleted.emplace(record->recNum, record->type);
-    ++g_generation;
+    Changed(*record);
     AnnouncePostedAccounts({record.get()});
     for (const TransactionKey& other : Unlink(recNum))
         Send(CNotifyDataTransChanged{Kind::ModifiedIndirectly, nullptr, other.first, other.second});

@@ -151,6 +151,10 @@ public:
 
     // Forms.
     EMAILSendPrefType GeteMailPref() const;
+    // The days past due after which an invoice is overdue for a reminder, and the days before its due date from which
+    // it is almost overdue.
+    int GetRemindInvoiceDueDays() const;
+    int GetRemindInvoiceAlmostDueDays() const;
     bool GetSaveTransBeforePrint() const;
     void GetBillPaymentStyle(CCustomStyle& style) const;
     void GetPaymentReceiptStyle(CCustomStyle& style) const;

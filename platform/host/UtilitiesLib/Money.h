@@ -104,6 +104,9 @@ char* Money2Str(char* buffer, const BalType& amount, UINT format);
 char* Money2Str_s(char* buffer, std::size_t size, const BalType& amount, UINT format);
 char* Money2StrWithCurrencyFormat(char* buffer, const BalType& amount, UINT format, const CurrencyFormat& currency);
 
+// A floating-point amount rounded to the nearest hundredth; `rounding` 0 is the only way the bridge asks for.
+BalType Double2Bal(double amount, int rounding);
+
 // An amount as the user types it, with or without a currency's grouping: "1,234.50". What is not a number gives an
 // invalid amount, the empty text the empty one.
 BalType String2Bal(const char* text);

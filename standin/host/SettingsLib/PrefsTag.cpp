@@ -281,6 +281,16 @@ EMAILSendPrefType PrefsTag::GeteMailPref() const
     return Get<EMAILSendPrefType>(m_values, "PrefsTag::GeteMailPref");
 }
 
+int PrefsTag::GetRemindInvoiceDueDays() const
+{
+    return Get<int>(m_values, "PrefsTag::GetRemindInvoiceDueDays");
+}
+
+int PrefsTag::GetRemindInvoiceAlmostDueDays() const
+{
+    return Get<int>(m_values, "PrefsTag::GetRemindInvoiceAlmostDueDays");
+}
+
 bool PrefsTag::GetSaveTransBeforePrint() const
 {
     return Get<bool>(m_values, "PrefsTag::GetSaveTransBeforePrint");

@@ -5,6 +5,7 @@
 #include "platform/host/TxnModelLib/TransTag.h"
 #include "standin/control/Transactions.h"
 
+#include <functional>
 #include <span>
 #include <unordered_map>
 
@@ -28,6 +29,9 @@ struct TransactionStore
     ULONG lastTargetId = 0;
     ULONG lastLinkRecNum = 0;
     bool saveDropsLock = false;
+    // Told of each record stored or removed, right after the generation has changed for it; clearing the company
+    // forgets them, and tells nobody.
+    std::vector<std::function<void(const TransactionRecord&)>> watchers;
 };
 
 // Whether such a transaction was deleted and nothing has taken its place. TViewType::None stands for any type.

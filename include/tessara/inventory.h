@@ -60,3 +60,7 @@ TESSARA_EXPORT bool SaveTaskDataToDB(int taskType, int taskId, int order, int ta
 TESSARA_EXPORT char* GetShippingInfoList(int salesOrder);
 // The next read of shipping records starts afresh.
 TESSARA_EXPORT void ClearShippingInfoCache();
+
+// The shipping manager's first-use screen, on the page for the owner of the company file or the one for everyone
+// else. The screen's answer; false when it could not be opened.
+TESSARA_EXPORT bool LaunchShippingManagerFTUWindow(HWND parent);

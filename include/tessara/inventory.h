@@ -64,3 +64,25 @@ TESSARA_EXPORT void ClearShippingInfoCache();
 // The shipping manager's first-use screen, on the page for the owner of the company file or the one for everyone
 // else. The screen's answer; false when it could not be opened.
 TESSARA_EXPORT bool LaunchShippingManagerFTUWindow(HWND parent);
+
+// Landed cost. The landed-cost window fills its lists with these; each answers a JSON text in a LocalAlloc block that
+// the caller frees with LocalFree, in which every value is a string and an empty list is "". None lets a failure out.
+
+// {"accountList":[{"rowData","parentRecNum" (of a sub-account),"Value","Type"}...]} of the account types that the
+// request {"accountTypes":["2",...]} names; {"accountList":{"Error":"-1"}} when none matched or the user may not see
+// accounts. The empty text, with a warning logged, when the request names no types or cannot be read.
+TESSARA_EXPORT char* GetAccountsAsJson(char* request);
+// {"bills":[...]} of shipping (1) or inventory (2) bills dated from and to (null: the earliest, today), of one vendor
+// or every one (-1), unpaid (0), paid (1) or either (any other). The empty text when none was read.
+TESSARA_EXPORT char* GetBillTransactionsAsJson(int targetType, const char* from, const char* to, int vendor, int paid);
+// {"billItems":[...]}: an inventory bill's (2) inventory lines, read from the bill, or the charge lines of a shipping
+// bill (any other) as the last read of shipping bills found them.
+TESSARA_EXPORT char* GetBillItemsInBillAsJSON(unsigned int bill, int targetType);
+// {"ShippingItemsList":[...]}: the items that may carry landed cost, the first 2,000 of them.
+TESSARA_EXPORT char* GetLandedCostItemsAsJSON();
+// The same list, of every such item whose purchases post to the account; `count` receives how many there are.
+TESSARA_EXPORT char* GetMappedExpenseItemsToAccount(int account, int* count);
+// {"VendorList":[{"value","label"}...]}: the active vendors, when the user may see them.
+TESSARA_EXPORT char* GetVendorList();
+// {"version_info":{"major_version","minor_version","release_level","release_version"}}.
+TESSARA_EXPORT char* GetMorvVersionAsJSON();

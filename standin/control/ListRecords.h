@@ -114,6 +114,11 @@ struct ItemRecord
     int incomeAccount = 0;
     int assetAccount = 0;
     int costAccount = 0; // of goods sold
+    int postAccount = 0; // where its purchases post, unless it is passed through
+    bool passedThrough = false;
+    BalType markup; // in hundredths of the cost
+    bool showMarkup = true;
+    bool costOverridden = false;
 
     EdListView View() const { return type == ItemType::SalesTax ? kSalesTaxItemsView : kWholeList; }
 };
@@ -152,6 +157,7 @@ struct CurrencyRecord
     int parent = 0;
     bool hidden = false;
     std::string symbol;
+    std::string code;
 };
 
 struct ToDoRecord

@@ -83,6 +83,7 @@ constexpr Definition kDefinitions[] = {
     {"SalesOrderEnableFlag", Kind::Flag},
     {"SerialNumberSales", Kind::Flag},
     {"MultiSite", Kind::Flag},
+    {"EnhancedInventoryReceiving", Kind::Flag},
     {"PrePaymentEnabled", Kind::Flag},
     {"PayrollState", Kind::Number},
     {"RADEZEUsedForMoneyMovementOnboarding", Kind::Flag},

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/host/EditListLib/Element.h"
+#include "platform/host/ListsLib/CAccnt.h"
+#include "platform/host/UtilitiesLib/Money.h"
 
 enum class ItemTypeType : short
 {
@@ -20,4 +22,25 @@ public:
 
     ItemTypeType GetType() const;
     bool IsInventoryOrAssembly() const;
+    // The type as the item's form names it, such as "Other Charge".
+    const char* GetTypeText() const;
+
+    // What it costs and sells for. The markup is the sales price over the cost, less one, in hundredths.
+    BalType GetSalesPrice() const;
+    BalType GetUnitCost() const;
+    BalType GetMarkup() const;
+    bool GetShowItemMarkupFields() const;
+    // The cost is set by hand on the item rather than worked out from its purchases.
+    bool IsCostOverridden() const;
+
+    // An item bought for a customer and sold on (passed through) posts its purchases to its cost-of-goods account;
+    // any other to its posting account.
+    bool GetIsPassedThru() const;
+    CAccnt GetCogsAccnt() const;
+    CAccnt GetPostAccnt() const;
+
+    bool SetCogsAccnt(const CAccnt& account, const CBFunctor0& changed);
+    bool SetPostAccnt(const CAccnt& account, const CBFunctor0& changed);
+    bool SetSalesPrice(const BalType& price, const CBFunctor0& changed);
+    bool SetMarkup(const BalType& markup, const CBFunctor0& changed);
 };

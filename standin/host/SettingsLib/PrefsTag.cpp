@@ -195,6 +195,11 @@ bool PrefsTag::GetUseClasses() const
     return Get<bool>(m_values, "PrefsTag::GetUseClasses");
 }
 
+bool PrefsTag::GetEnhancedInventoryReceiving() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetEnhancedInventoryReceiving");
+}
+
 bool PrefsTag::GetUseMultiCurrency() const
 {
     return Get<bool>(m_values, "PrefsTag::GetUseMultiCurrency");

@@ -1,0 +1,88 @@
+// What an item costs and sells for, and the accounts its purchases post to.
+
+#include "platform/host/ListsLib/CItem.h"
+#include "standin/control/Calls.h"
+#include "standin/control/Lists.h"
+
+using namespace standin;
+
+namespace {
+
+template <class Field>
+bool Change(CItem& item, std::string_view setter, Field ItemRecord::*member, Field value)
+{
+    ItemRecord* draft = DraftOf<ItemRecord>(item);
+    if (Fails(setter, item.GetRecNum()) || !draft)
+        return false;
+    draft->*member = std::move(value);
+    return true;
+}
+
+} // namespace
+
+const char* CItem::GetTypeText() const
+{
+    static constexpr const char* kTexts[] = {
+        "Service", "Inventory Part", "Inventory Assembly", "Non-inventory Part", "Other Charge", "Sales Tax Item"};
+    return IsValid() ? kTexts[static_cast<int>(RecordOf<ItemRecord>(*this).type)] : "";
+}
+
+BalType CItem::GetSalesPrice() const
+{
+    return RecordOf<ItemRecord>(*this).salesPrice;
+}
+
+BalType CItem::GetUnitCost() const
+{
+    return RecordOf<ItemRecord>(*this).cost;
+}
+
+BalType CItem::GetMarkup() const
+{
+    return RecordOf<ItemRecord>(*this).markup;
+}
+
+bool CItem::GetShowItemMarkupFields() const
+{
+    return RecordOf<ItemRecord>(*this).showMarkup;
+}
+
+bool CItem::IsCostOverridden() const
+{
+    return RecordOf<ItemRecord>(*this).costOverridden;
+}
+
+bool CItem::GetIsPassedThru() const
+{
+    return RecordOf<ItemRecord>(*this).passedThrough;
+}
+
+CAccnt CItem::GetCogsAccnt() const
+{
+    return CAccnt(RecordOf<ItemRecord>(*this).costAccount);
+}
+
+CAccnt CItem::GetPostAccnt() const
+{
+    return CAccnt(RecordOf<ItemRecord>(*this).postAccount);
+}
+
+bool CItem::SetCogsAccnt(const CAccnt& account, const CBFunctor0&)
+{
+    return Change(*this, "CItem::SetCogsAccnt", &ItemRecord::costAccount, account.GetRecNum());
+}
+
+bool CItem::SetPostAccnt(const CAccnt& account, const CBFunctor0&)
+{
+    return Change(*this, "CItem::SetPostAccnt", &ItemRecord::postAccount, account.GetRecNum());
+}
+
+bool CItem::SetSalesPrice(const BalType& price, const CBFunctor0&)
+{
+    return Change(*this, "CItem::SetSalesPrice", &ItemRecord::salesPrice, price);
+}
+
+bool CItem::SetMarkup(const BalType& markup, const CBFunctor0&)
+{
+    return Change(*this, "CItem::SetMarkup", &ItemRecord::markup, markup);
+}

@@ -6,6 +6,7 @@
 // A screen locks an order, changes its lines, saves it and releases it (tessara/company_controls.h). Results of 0 are
 // success and 1 failure unless a comment says otherwise; none of these catches what the host throws.
 
+#include "platform/host/ListsLib/CAccnt.h"
 #include "platform/host/TxnModelLib/ViewType.h"
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
@@ -86,3 +87,27 @@ TESSARA_EXPORT char* GetMappedExpenseItemsToAccount(int account, int* count);
 TESSARA_EXPORT char* GetVendorList();
 // {"version_info":{"major_version","minor_version","release_level","release_version"}}.
 TESSARA_EXPORT char* GetMorvVersionAsJSON();
+
+// The landed-cost account and the items it is given to. An account that can carry landed cost is an active one of
+// type 2 or 11.
+
+// Makes the account and makes it the company's landed-cost account: 1 when both were done, 0 when an account of that
+// name exists (nothing is written), -1 otherwise. The description may be null; its first 200 characters are kept.
+TESSARA_EXPORT int CreateLandedCostAccount(const char* name, int type, const wchar_t* description);
+// Whether the preference was written; the number is not checked.
+TESSARA_EXPORT bool SaveAccountToPrefAsPreferredLandedCost(int account);
+// -1 when none is set, 0 when what is stored is not a number.
+TESSARA_EXPORT int getPreferredLandedCostAccountRecNum();
+// True, with a copy of the account when one is given, when the landed-cost account can carry landed cost.
+TESSARA_EXPORT bool GetLandedCostAccountConfigured(CAccnt* account);
+TESSARA_EXPORT bool IsLandedCostAccountConfigured();
+// The configured account's name, or null.
+TESSARA_EXPORT char* GetLandedCostAccountName();
+// The configured account's type, 2 when there is none.
+TESSARA_EXPORT int GetLandedCostAccountType();
+// Has each item of {"itemRecNums":["12",...]} post its purchases to the landed-cost account. True only when every
+// item was written; an item locked by another user is skipped, and the rest are still tried.
+TESSARA_EXPORT bool UpdateItemDetails(char* json);
+// Reprices the items of [{"recNum":"12","SellingPrice":"19.5"}...] in turn: 1 when all were repriced, 0 when none was,
+// -1 when some were not, or when an entry that could not be read ended the batch after a success.
+TESSARA_EXPORT int BatchUpdateItemsPrice(const char* json);

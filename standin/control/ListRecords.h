@@ -76,6 +76,8 @@ struct AccountRecord
     BalType balance;            // without its sub-accounts; a debit is above zero
     bool balanceSecret = false; // from the current user
     std::string bankNumber;
+    std::string description;
+    int currency = 0; // of the currency list; 0 is the home currency
     DateType32 balanceDate;
     // A balance to open with, not yet posted: storing the record posts it, as a journal entry.
     std::optional<BalType> openingBalance;

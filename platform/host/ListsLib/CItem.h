@@ -43,4 +43,9 @@ public:
     bool SetPostAccnt(const CAccnt& account, const CBFunctor0& changed);
     bool SetSalesPrice(const BalType& price, const CBFunctor0& changed);
     bool SetMarkup(const BalType& markup, const CBFunctor0& changed);
+
+    // The host's lock on a change of the item's cost, taken after its write lock; `answer` says whether it was
+    // granted. Each grant needs a release.
+    bool AcquireWriteLockForUnitCostChange(LockReturnInfoType* answer);
+    void ReleaseWriteLockForUnitCostChange();
 };

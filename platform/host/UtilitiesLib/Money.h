@@ -68,6 +68,9 @@ constexpr BalType BalSubtract(const BalType& left, const BalType& right)
     return BalAdd(left, BalNegate(right));
 }
 
+// The nearest amount, to five places.
+BalType Double2Bal(double value);
+
 // Rounded half away from zero to so many decimal places (0 to 5); the amount keeps its flags. Mode 0 is the only one.
 BalType BalRound(const BalType& amount, int mode, int places);
 

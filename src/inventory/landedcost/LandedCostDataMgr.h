@@ -99,6 +99,15 @@ public:
     // Rounded to the cent, with thousands grouped.
     static Util::TString FormatMoney(const BalType& amount);
 
+    // 1 when the account was made and became the company's landed-cost account, 0 when one of that name exists, -1
+    // when it could not be made (or made preferred).
+    static int CreateNewAccount(const char* name, int type, const wchar_t* description);
+    // Reprices each item of the JSON list [{"recNum","SellingPrice"}...] in turn, stopping at an entry that cannot be
+    // read: 1 when every item was repriced, 0 when none was, -1 otherwise. `failed` receives the items refused.
+    static int BatchUpdateItemsPrice(const char* json, std::vector<int>& failed);
+    // Sets the sales price and the markup that goes with it; false when the item may not or could not be repriced.
+    static bool UpdateItemPrice(int item, double price);
+
     void SetClosedPeriodBill(bool closed) { m_closedPeriodBill = closed; }
     bool IsClosedPeriodBill(ULONG bill) const;
 

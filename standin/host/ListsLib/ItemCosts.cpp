@@ -1,8 +1,10 @@
 // What an item costs and sells for, and the accounts its purchases post to.
 
 #include "platform/host/ListsLib/CItem.h"
+#include "platform/host/ListsLib/MarkupHelper.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Lists.h"
+#include "standin/control/Locks.h"
 
 using namespace standin;
 
@@ -19,6 +21,15 @@ bool Change(CItem& item, std::string_view setter, Field ItemRecord::*member, Fie
 }
 
 } // namespace
+
+namespace standin {
+
+std::string UnitCostLock(int item)
+{
+    return "unit cost of item " + std::to_string(item);
+}
+
+} // namespace standin
 
 const char* CItem::GetTypeText() const
 {
@@ -67,6 +78,18 @@ CAccnt CItem::GetPostAccnt() const
     return CAccnt(RecordOf<ItemRecord>(*this).postAccount);
 }
 
+bool CItem::AcquireWriteLockForUnitCostChange(LockReturnInfoType* answer)
+{
+    return !Fails("CItem::AcquireWriteLockForUnitCostChange", GetRecNum()) && IsValid() &&
+           AcquireLock(UnitCostLock(GetRecNum()), answer);
+}
+
+void CItem::ReleaseWriteLockForUnitCostChange()
+{
+    Note("CItem::ReleaseWriteLockForUnitCostChange", GetRecNum());
+    ReleaseLock(UnitCostLock(GetRecNum()));
+}
+
 bool CItem::SetCogsAccnt(const CAccnt& account, const CBFunctor0&)
 {
     return Change(*this, "CItem::SetCogsAccnt", &ItemRecord::costAccount, account.GetRecNum());
@@ -85,4 +108,12 @@ bool CItem::SetSalesPrice(const BalType& price, const CBFunctor0&)
 bool CItem::SetMarkup(const BalType& markup, const CBFunctor0&)
 {
     return Change(*this, "CItem::SetMarkup", &ItemRecord::markup, markup);
+}
+
+BalType MarkupHelper::MarkupCalc(const BalType& cost, const BalType& markup, const BalType& price)
+{
+    if (cost.value.IsZero())
+        return markup;
+    const double ratio = (Bal2Double(price) - Bal2Double(cost)) / Bal2Double(cost);
+    return BalRound(Double2Bal(ratio * 100), 0, 2);
 }

@@ -1,6 +1,7 @@
 #include "platform/host/UtilitiesLib/Money.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -138,4 +139,9 @@ BalType BalRound(const BalType& amount, int, int places)
     const std::int64_t half = step / 2;
     const std::int64_t rounded = (units < 0 ? -((-units + half) / step) : (units + half) / step) * step;
     return {amount.flags, MorvDecimal64(rounded)};
+}
+
+BalType Double2Bal(double value)
+{
+    return BalType::FromUnits(std::llround(value * MorvDecimal64::kUnitsPerOne));
 }

@@ -111,3 +111,59 @@ TESSARA_EXPORT bool UpdateItemDetails(char* json);
 // Reprices the items of [{"recNum":"12","SellingPrice":"19.5"}...] in turn: 1 when all were repriced, 0 when none was,
 // -1 when some were not, or when an entry that could not be read ended the batch after a success.
 TESSARA_EXPORT int BatchUpdateItemsPrice(const char* json);
+
+// Alternate vendors of an item, for the purchase-order window. Texts are JSON in LocalAlloc blocks that the caller
+// frees with LocalFree; every value is a string and an empty list is "".
+
+// {"vendorDatafromEdlist":[{"vendRecNum","vendorName","lastQty","lastCost","lastDate"}...]}: the active vendors, the
+// last three only for a vendor who sold the item on a bill or item receipt in the last 366 days (the last such line).
+// The empty text when the list cannot be made.
+TESSARA_EXPORT char* GetActiveVendorList(ULONG item);
+// {"vendorDatafromDB":[...]}: the vendor-item relations that the company keeps for the item.
+TESSARA_EXPORT char* GetVendorListForItemFromDB(ULONG item);
+// Stores each relation of the JSON text ({"ItemRecNum","VendRecNum","NameTypeID","NameKind"}, as an array or an
+// object's members): a stored one takes the new kind, a new one is added. True only when every one was saved; an
+// entry that cannot be read ends the save, keeping those saved before it.
+TESSARA_EXPORT bool SaveDataToDB(const char* json);
+// Opens the window in which the user picks a vendor; the arguments after the parent are the window's.
+TESSARA_EXPORT void LaunchAlternateVendorSelectionWindow(HWND parent, int first, const char* second, const char* third,
+                                                         int fourth);
+TESSARA_EXPORT void TrackAlternateVendorRelatedActivities(const char* parameters);
+
+// The landed-cost workflow, started from the host's menu or from a bill form's button, and what the calculation
+// window asks of the bridge while it is open.
+
+// Checks the bill form, runs the calculation window to its end and hands the calculation that the user applied to the
+// bill form ("morvw:bill" with the argument "BillParams"). A launch from a bill form holds the bill's edit lock while
+// the window is open, and gives it up when nothing reaches the form.
+TESSARA_EXPORT void LaunchLandedCostWorkFlow(bool launchedFromMenu);
+// Whether the window should start from the bill in front: not after a launch from the menu.
+TESSARA_EXPORT bool IsPopulateInventoryBill();
+// The bill in front; 0 after a launch from the menu, -1 when there is no bill form.
+TESSARA_EXPORT int GetCurrentLCBillId();
+// {"lockedInfo":{"lockedStatus","lockedUser"}}: 1 and "" when the bill is now held, the host's status and the holder
+// when another user has it, 5 when it cannot be opened. A LocalAlloc block that the caller frees with LocalFree.
+TESSARA_EXPORT char* AcquireLandedCostLock(unsigned int bill);
+// 0 released, 1 when the bill was not held.
+TESSARA_EXPORT int ReleaseLockAndRemoveFromCache(unsigned int bill);
+// Gives up the edit lock of the bill in front: 1 when it held one, else 0.
+TESSARA_EXPORT int ReleaseLandedCostLock();
+TESSARA_EXPORT void SetAppliedLandedCost(bool applied);
+TESSARA_EXPORT bool IsAppliedLandedCost();
+// The calculation to apply, kept until it is applied; a null text is ignored.
+TESSARA_EXPORT void SetUpdatedlandedCostJSON(const char* json);
+// A LocalAlloc copy, empty when there is none.
+TESSARA_EXPORT char* GetUpdatedlandedCostJSON();
+// Whether the bill is in the closed books, as the launch found it.
+TESSARA_EXPORT bool IsCAPBill(unsigned int bill);
+// The bill form's buttons: take the landed cost off the bill in front, or print it without.
+TESSARA_EXPORT void HandleLandedCostUnApplyBtn();
+TESSARA_EXPORT void HandlePrintWithoutLandedCost();
+TESSARA_EXPORT void TrackLandedCostRelatedActivities(const char* event);
+// The home currency's code in a 17-byte LocalAlloc block, empty without one.
+TESSARA_EXPORT char* GetHomeCurrency();
+TESSARA_EXPORT bool IsMultiCurrencyEnabled();
+// Sets `result` to the main window's extent plus 2 when both its extent and its far edge fall short of `requested`.
+TESSARA_EXPORT void GetWindowSize(unsigned int* requested, unsigned int* result, bool vertical);
+// The program's folder, as a LocalAlloc text.
+TESSARA_EXPORT char* GetNativeBridgeDllPath();

@@ -74,6 +74,7 @@ constexpr Definition kDefinitions[] = {
     {"UseANumbers", Kind::Flag},
     {"UseClasses", Kind::Flag},
     {"UseMultiCurrency", Kind::Flag},
+    {"HomeCurrency", Kind::Number}, // of the currency list
     {"TrackMileagePref", Kind::Number},
     {"SalesTaxEnabled", Kind::Flag},
     {"AssignClasses", Kind::Flag},

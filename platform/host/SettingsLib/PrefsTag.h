@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class CCurrency;
 class CCustomStyle;
 struct PrefsValues;
 
@@ -119,6 +120,8 @@ public:
     bool GetUseANumbers() const; // account numbers
     bool GetUseClasses() const;  // class tracking
     bool GetUseMultiCurrency() const;
+    // Not valid while the company has only its home currency.
+    void GetHomeCurrency(CCurrency& currency) const;
     TrackMileageVersionTag GetTrackMileagePref() const;
     bool GetSalesTaxEnabled() const;
     bool GetAssignClasses() const;      // names carry a class

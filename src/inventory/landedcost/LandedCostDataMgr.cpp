@@ -44,8 +44,8 @@ std::string BillStatus(const TargType& line)
 
 LandedCostDataMgr& LandedCostDataMgr::GetInstance()
 {
-    static LandedCostDataMgr* const instance = new LandedCostDataMgr;
-    return *instance;
+    static LandedCostDataMgr instance;
+    return instance;
 }
 
 bool LandedCostDataMgr::FetchTransactionFromTxListWithFilters(const char* from, const char* to, std::int32_t paid,

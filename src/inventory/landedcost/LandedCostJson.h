@@ -3,6 +3,9 @@
 // How the landed-cost window reads its lists: compact JSON in which every value is a string, doubles with seventeen
 // significant digits, and an empty list is the empty string.
 
+#include "src/foundation/Guard.h"
+#include "src/foundation/ReturnedText.h"
+
 #include <boost/property_tree/ptree.hpp>
 
 #include <string>
@@ -22,6 +25,14 @@ void PutNumber(ptree& object, const char* key, double value);
 inline ptree& NewElement(ptree& array)
 {
     return array.push_back({"", ptree()})->second;
+}
+
+// The body's text, or the empty text when it fails: the windows read that as no list.
+template <class Body>
+char* TextOrEmpty(const char* failure, Body&& body)
+{
+    char* const text = Guarded<char*>(nullptr, failure, body);
+    return text ? text : LocalCopy("");
 }
 
 // {key: content}, as a LocalAlloc text that the caller frees with LocalFree.

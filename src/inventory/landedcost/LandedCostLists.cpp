@@ -34,14 +34,6 @@ constexpr WORD kItemTypeNames = 1200;
 // The landed-cost item list stops here; the window cannot show more.
 constexpr std::size_t kMostLandedCostItems = 2000;
 
-// An empty text when the body fails: the window treats it as no list.
-template <class Body>
-char* ListText(const char* failure, Body&& body)
-{
-    char* const text = Guarded<char*>(nullptr, failure, body);
-    return text ? text : LocalCopy("");
-}
-
 std::string Whole(long long number)
 {
     return std::to_string(number);
@@ -213,7 +205,7 @@ ptree ShippingBillRows(ULONG recNum)
 
 char* GetAccountsAsJson(char* request)
 {
-    return ListText("GetAccountsAsJson: Unable to list the accounts", [&]() -> char* {
+    return TextOrEmpty("GetAccountsAsJson: Unable to list the accounts", [&]() -> char* {
         // A request that cannot be read names no account types either.
         std::vector<int> types;
         Guarded(Silently, [&] {
@@ -235,7 +227,7 @@ char* GetAccountsAsJson(char* request)
 
 char* GetBillTransactionsAsJson(int targetType, const char* from, const char* to, int vendor, int paid)
 {
-    return ListText("GetBillTransactionsAsJson: Unable to list the bills", [&]() -> char* {
+    return TextOrEmpty("GetBillTransactionsAsJson: Unable to list the bills", [&]() -> char* {
         LandedCostInfoMgr::GetInstance()->CacheAllocatedShippingBills();
         const auto type = static_cast<PurchaseTxnTargetTypes>(targetType);
         LandedCostDataMgr& manager = LandedCostDataMgr::GetInstance();
@@ -252,7 +244,7 @@ char* GetBillTransactionsAsJson(int targetType, const char* from, const char* to
 
 char* GetBillItemsInBillAsJSON(unsigned int bill, int targetType)
 {
-    return ListText("GetBillItemsInBillAsJSON: Unable to list the bill's lines", [&] {
+    return TextOrEmpty("GetBillItemsInBillAsJSON: Unable to list the bill's lines", [&] {
         const bool inventory = targetType == static_cast<int>(PurchaseTxnTargetTypes::Inventory);
         return LocalJson("billItems", inventory ? InventoryBillRows(bill) : ShippingBillRows(bill));
     });
@@ -260,7 +252,7 @@ char* GetBillItemsInBillAsJSON(unsigned int bill, int targetType)
 
 char* GetLandedCostItemsAsJSON()
 {
-    return ListText("GetLandedCostItemsAsJSON: Unable to list the items", [] {
+    return TextOrEmpty("GetLandedCostItemsAsJSON: Unable to list the items", [] {
         return LocalJson("ShippingItemsList", ItemRows(std::nullopt, kMostLandedCostItems, nullptr));
     });
 }
@@ -269,13 +261,13 @@ char* GetMappedExpenseItemsToAccount(int account, int* count)
 {
     if (count)
         *count = 0;
-    return ListText("GetMappedExpenseItemsToAccount: Unable to list the items",
-                    [&] { return LocalJson("ShippingItemsList", ItemRows(account, SIZE_MAX, count)); });
+    return TextOrEmpty("GetMappedExpenseItemsToAccount: Unable to list the items",
+                       [&] { return LocalJson("ShippingItemsList", ItemRows(account, SIZE_MAX, count)); });
 }
 
 char* GetVendorList()
 {
-    return ListText("GetVendorList: Unable to list the vendors", [] {
+    return TextOrEmpty("GetVendorList: Unable to list the vendors", [] {
         ptree rows;
         if (ListPermissionAvailable(EdListTypeType::Names, kVendorsView, ListAction::Report, CName(), false, 0))
         {
@@ -296,7 +288,7 @@ char* GetVendorList()
 
 char* GetMorvVersionAsJSON()
 {
-    return ListText("GetMorvVersionAsJSON: Unable to read the version", [] {
+    return TextOrEmpty("GetMorvVersionAsJSON: Unable to read the version", [] {
         CMorvSysVersion version;
         GetCurrentSystemVersion(version);
         ptree info;

@@ -6,6 +6,7 @@
 // A screen locks an order, changes its lines, saves it and releases it (tessara/company_controls.h). Results of 0 are
 // success and 1 failure unless a comment says otherwise; none of these catches what the host throws.
 
+#include "platform/host/ListsLib/CAccnt.h"
 #include "platform/host/TxnModelLib/ViewType.h"
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
@@ -119,3 +120,108 @@ TESSARA_EXPORT void InvokeAdjQOHWindow(int site, const char* params);
 // Turns the sales order into an invoice on the form in front; false without a form in front, for an order that
 // cannot be opened, or when the host refuses.
 TESSARA_EXPORT bool CreateInvoiceForSO(int salesOrder);
+// The shipping manager's first-use screen, on the page for the owner of the company file or the one for everyone
+// else. The screen's answer; false when it could not be opened.
+TESSARA_EXPORT bool LaunchShippingManagerFTUWindow(HWND parent);
+
+// Landed cost. The landed-cost window fills its lists with these; each answers a JSON text in a LocalAlloc block that
+// the caller frees with LocalFree, in which every value is a string and an empty list is "". None lets a failure out.
+
+// {"accountList":[{"rowData","parentRecNum" (of a sub-account),"Value","Type"}...]} of the account types that the
+// request {"accountTypes":["2",...]} names; {"accountList":{"Error":"-1"}} when none matched or the user may not see
+// accounts. The empty text, with a warning logged, when the request names no types or cannot be read.
+TESSARA_EXPORT char* GetAccountsAsJson(char* request);
+// {"bills":[...]} of shipping (1) or inventory (2) bills dated from and to (null: the earliest, today), of one vendor
+// or every one (-1), unpaid (0), paid (1) or either (any other). The empty text when none was read.
+TESSARA_EXPORT char* GetBillTransactionsAsJson(int targetType, const char* from, const char* to, int vendor, int paid);
+// {"billItems":[...]}: an inventory bill's (2) inventory lines, read from the bill, or the charge lines of a shipping
+// bill (any other) as the last read of shipping bills found them.
+TESSARA_EXPORT char* GetBillItemsInBillAsJSON(unsigned int bill, int targetType);
+// {"ShippingItemsList":[...]}: the items that may carry landed cost, the first 2,000 of them.
+TESSARA_EXPORT char* GetLandedCostItemsAsJSON();
+// The same list, of every such item whose purchases post to the account; `count` receives how many there are.
+TESSARA_EXPORT char* GetMappedExpenseItemsToAccount(int account, int* count);
+// {"VendorList":[{"value","label"}...]}: the active vendors, when the user may see them.
+TESSARA_EXPORT char* GetVendorList();
+// {"version_info":{"major_version","minor_version","release_level","release_version"}}.
+TESSARA_EXPORT char* GetMorvVersionAsJSON();
+
+// The landed-cost account and the items it is given to. An account that can carry landed cost is an active one of
+// type 2 or 11.
+
+// Makes the account and makes it the company's landed-cost account: 1 when both were done, 0 when an account of that
+// name exists (nothing is written), -1 otherwise. The description may be null; its first 200 characters are kept.
+TESSARA_EXPORT int CreateLandedCostAccount(const char* name, int type, const wchar_t* description);
+// Whether the preference was written; the number is not checked.
+TESSARA_EXPORT bool SaveAccountToPrefAsPreferredLandedCost(int account);
+// -1 when none is set, 0 when what is stored is not a number.
+TESSARA_EXPORT int getPreferredLandedCostAccountRecNum();
+// True, with a copy of the account when one is given, when the landed-cost account can carry landed cost.
+TESSARA_EXPORT bool GetLandedCostAccountConfigured(CAccnt* account);
+TESSARA_EXPORT bool IsLandedCostAccountConfigured();
+// The configured account's name, or null.
+TESSARA_EXPORT char* GetLandedCostAccountName();
+// The configured account's type, 2 when there is none.
+TESSARA_EXPORT int GetLandedCostAccountType();
+// Has each item of {"itemRecNums":["12",...]} post its purchases to the landed-cost account. True only when every
+// item was written; an item locked by another user is skipped, and the rest are still tried.
+TESSARA_EXPORT bool UpdateItemDetails(char* json);
+// Reprices the items of [{"recNum":"12","SellingPrice":"19.5"}...] in turn: 1 when all were repriced, 0 when none was,
+// -1 when some were not, or when an entry that could not be read ended the batch after a success.
+TESSARA_EXPORT int BatchUpdateItemsPrice(const char* json);
+
+// Alternate vendors of an item, for the purchase-order window. Texts are JSON in LocalAlloc blocks that the caller
+// frees with LocalFree; every value is a string and an empty list is "".
+
+// {"vendorDatafromEdlist":[{"vendRecNum","vendorName","lastQty","lastCost","lastDate"}...]}: the active vendors, the
+// last three only for a vendor who sold the item on a bill or item receipt in the last 366 days (the last such line).
+// The empty text when the list cannot be made.
+TESSARA_EXPORT char* GetActiveVendorList(ULONG item);
+// {"vendorDatafromDB":[...]}: the vendor-item relations that the company keeps for the item.
+TESSARA_EXPORT char* GetVendorListForItemFromDB(ULONG item);
+// Stores each relation of the JSON text ({"ItemRecNum","VendRecNum","NameTypeID","NameKind"}, as an array or an
+// object's members): a stored one takes the new kind, a new one is added. True only when every one was saved; an
+// entry that cannot be read ends the save, keeping those saved before it.
+TESSARA_EXPORT bool SaveDataToDB(const char* json);
+// Opens the window in which the user picks a vendor; the arguments after the parent are the window's.
+TESSARA_EXPORT void LaunchAlternateVendorSelectionWindow(HWND parent, int first, const char* second, const char* third,
+                                                         int fourth);
+TESSARA_EXPORT void TrackAlternateVendorRelatedActivities(const char* parameters);
+
+// The landed-cost workflow, started from the host's menu or from a bill form's button, and what the calculation
+// window asks of the bridge while it is open.
+
+// Checks the bill form, runs the calculation window to its end and hands the calculation that the user applied to the
+// bill form ("morvw:bill" with the argument "BillParams"). A launch from a bill form holds the bill's edit lock while
+// the window is open, and gives it up when nothing reaches the form.
+TESSARA_EXPORT void LaunchLandedCostWorkFlow(bool launchedFromMenu);
+// Whether the window should start from the bill in front: not after a launch from the menu.
+TESSARA_EXPORT bool IsPopulateInventoryBill();
+// The bill in front; 0 after a launch from the menu, -1 when there is no bill form.
+TESSARA_EXPORT int GetCurrentLCBillId();
+// {"lockedInfo":{"lockedStatus","lockedUser"}}: 1 and "" when the bill is now held, the host's status and the holder
+// when another user has it, 5 when it cannot be opened. A LocalAlloc block that the caller frees with LocalFree.
+TESSARA_EXPORT char* AcquireLandedCostLock(unsigned int bill);
+// 0 released, 1 when the bill was not held.
+TESSARA_EXPORT int ReleaseLockAndRemoveFromCache(unsigned int bill);
+// Gives up the edit lock of the bill in front: 1 when it held one, else 0.
+TESSARA_EXPORT int ReleaseLandedCostLock();
+TESSARA_EXPORT void SetAppliedLandedCost(bool applied);
+TESSARA_EXPORT bool IsAppliedLandedCost();
+// The calculation to apply, kept until it is applied; a null text is ignored.
+TESSARA_EXPORT void SetUpdatedlandedCostJSON(const char* json);
+// A LocalAlloc copy, empty when there is none.
+TESSARA_EXPORT char* GetUpdatedlandedCostJSON();
+// Whether the bill is in the closed books, as the launch found it.
+TESSARA_EXPORT bool IsCAPBill(unsigned int bill);
+// The bill form's buttons: take the landed cost off the bill in front, or print it without.
+TESSARA_EXPORT void HandleLandedCostUnApplyBtn();
+TESSARA_EXPORT void HandlePrintWithoutLandedCost();
+TESSARA_EXPORT void TrackLandedCostRelatedActivities(const char* event);
+// The home currency's code in a 17-byte LocalAlloc block, empty without one.
+TESSARA_EXPORT char* GetHomeCurrency();
+TESSARA_EXPORT bool IsMultiCurrencyEnabled();
+// Sets `result` to the main window's extent plus 2 when both its extent and its far edge fall short of `requested`.
+TESSARA_EXPORT void GetWindowSize(unsigned int* requested, unsigned int* result, bool vertical);
+// The program's folder, as a LocalAlloc text.
+TESSARA_EXPORT char* GetNativeBridgeDllPath();

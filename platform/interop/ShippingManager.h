@@ -1,7 +1,10 @@
 #pragma once
 
-// The managed side of the shipping product: loading it and passing its methods, properties and parameters on. Each
-// method gives the product's own result.
+// The managed side of the shipping product: loading it and passing its methods, properties and parameters on, and the
+// shipping manager's own screens. Each method gives the product's or the screen's own result.
+
+#include "platform/windows/Bstr.h"
+#include "platform/windows/Types.h"
 
 class ShippingMgrInterop
 {
@@ -18,4 +21,11 @@ public:
     int GetLastShipRushErrorInterop(char* error, int size);
     int SetRaiseExceptionsInterop(unsigned int raise);
     void ShowUnableToConnectMessageInterop();
+};
+
+class ShippingManagerInterop
+{
+public:
+    // Opens the first-use screen on the page at that address, which stays the caller's; the answer is the screen's.
+    static bool LaunchShippingManagerFTUScreen(HWND parent, BSTR address);
 };

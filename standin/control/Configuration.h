@@ -16,6 +16,8 @@ struct Installation
     int year = 2024;
     int majorVersion = 34;
     int release = 5;
+    int minorVersion = 0;
+    int releaseLevel = 3;
     std::string programDirectory = "C:\\Program Files\\Pellion\\Morvane\\"; // the host program and its libraries
     std::string dataDirectory = "C:\\ProgramData\\Pellion\\Morvane\\";
     bool online = true;

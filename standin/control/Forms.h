@@ -37,6 +37,7 @@ struct FormState
         ReceivePayments,
         BillPaymentCheck,
         BillPaymentCreditCard,
+        Bill,
     };
 
     enum class SubForm
@@ -131,6 +132,12 @@ struct WpfForms
 {
     std::list<std::unique_ptr<MorvWPFForm>> all;
     std::set<const MorvWPFForm*> held;
+};
+
+// The transaction forms whose user has changed something not yet saved.
+struct UnsavedForms
+{
+    std::set<const FormState*> forms;
 };
 
 // Opens a form in a new front window. `object` is what FormWinGetRefCon gives, and stays the caller's.

@@ -81,6 +81,8 @@ struct AccountRecord
     bool onlineEnabled = false;
     std::string onlineNumber;
     std::string onlineRoutingNumber;
+    std::string description;
+    int currency = 0; // of the currency list; 0 is the home currency
     DateType32 balanceDate;
     // A balance to open with, not yet posted: storing the record posts it, as a journal entry.
     std::optional<BalType> openingBalance;
@@ -120,7 +122,12 @@ struct ItemRecord
     int assetAccount = 0;
     int costAccount = 0; // of goods sold
     std::string barcode;
-    int unit = 0; // of standin/control/Inventory.h, that its unit-of-measure set designates; 0 for none
+    int unit = 0;        // of standin/control/Inventory.h, that its unit-of-measure set designates; 0 for none
+    int postAccount = 0; // where its purchases post, unless it is passed through
+    bool passedThrough = false;
+    BalType markup; // in hundredths of the cost
+    bool showMarkup = true;
+    bool costOverridden = false;
 
     EdListView View() const { return type == ItemType::SalesTax ? kSalesTaxItemsView : kWholeList; }
 };
@@ -159,6 +166,7 @@ struct CurrencyRecord
     int parent = 0;
     bool hidden = false;
     std::string symbol;
+    std::string code;
 };
 
 struct ToDoRecord

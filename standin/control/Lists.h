@@ -97,5 +97,7 @@ void DenyList(EdListTypeType list, std::optional<EdListView> view = {}, std::opt
 bool IsListDenied(EdListTypeType list, EdListView view, ListAction action);
 // The name of an element's write lock, for standin/control/Locks.h.
 std::string ElementLock(EdListTypeType list, int recNum);
+// The name of the lock on a change of an item's cost.
+std::string UnitCostLock(int item);
 
 } // namespace standin

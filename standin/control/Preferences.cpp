@@ -77,6 +77,7 @@ constexpr Definition kDefinitions[] = {
     {"ShowLowestSub", Kind::Flag},
     {"UseClasses", Kind::Flag},
     {"UseMultiCurrency", Kind::Flag},
+    {"HomeCurrency", Kind::Number}, // of the currency list
     {"TrackMileagePref", Kind::Number},
     {"SalesTaxEnabled", Kind::Flag},
     {"AssignClasses", Kind::Flag},
@@ -88,6 +89,7 @@ constexpr Definition kDefinitions[] = {
     {"MultiSite", Kind::Flag},
     {"RSB", Kind::Flag},
     {"BarcodesOn", Kind::Flag},
+    {"EnhancedInventoryReceiving", Kind::Flag},
     {"PrePaymentEnabled", Kind::Flag},
     {"PayrollState", Kind::Number},
     {"RADEZEUsedForMoneyMovementOnboarding", Kind::Flag},

@@ -36,6 +36,7 @@ struct TransactionLine
     bool marked = false; // the host's mark that keeps a payroll line out of the payroll reports
     int status = 0;      // of a payroll line: 2 is void
     int unit = 0;        // of standin/control/Inventory.h; 0 is the item's base unit, in which the quantity always is
+    BalType rate;        // the price of one unit
 };
 
 struct TransactionRecord
@@ -74,6 +75,7 @@ struct TransactionRecord
     int site = 0;
     int shipTo = 0;
     int terms = 0;
+    int currency = 0;   // of the currency list; 0 is the home currency
     int formStyle = 1;  // the template that its form prints with; 0 for none
     ULONG targetId = 0; // of the main target; 0 takes the next free one
     ULONG created = 0;  // seconds since 1970; 0 takes the clock

@@ -79,3 +79,8 @@ void ShippingMgrInterop::ShowUnableToConnectMessageInterop()
 {
     Record("ShippingMgrInterop::ShowUnableToConnectMessageInterop");
 }
+
+bool ShippingManagerInterop::LaunchShippingManagerFTUScreen(HWND parent, BSTR address)
+{
+    return Ask("ShippingManagerInterop::LaunchShippingManagerFTUScreen", parent, address).Or(true);
+}

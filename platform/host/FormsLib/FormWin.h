@@ -25,6 +25,8 @@ void FormWinGetSize(FormWinTag* form, LONG* width, LONG* height);
 
 // Reports a manager that is not valid through the host's soft assertion, and then gives null.
 HWND FormMgrGetWindow(FormMgrTag* manager);
+// Checks the field that has the focus as the user leaves it; false when it refuses what was typed.
+bool FormMgrValidateCurObj(FormMgrTag* manager, int first, int second);
 // Ends the edit of the field that has the focus, keeping what was typed when `keep` is true.
 void FormMgrExit(FormMgrTag* manager, bool keep);
 // Posts a click of one of the host's buttons to the form, which handles it once the message loop runs.

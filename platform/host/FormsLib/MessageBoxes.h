@@ -7,12 +7,14 @@
 
 enum class MessageIcon
 {
+    Caution = 2,
     Warning = 3,
     Information = 4,
 };
 
 enum class MessageButtons
 {
+    YesNo = 0, // the answer is 1 for no
     Ok = 3,
 };
 

@@ -110,6 +110,11 @@ public:
     bool OpenTransactionForChange(const bool* interactive);
     // The form's id, which is also the id of its ribbon among its controls.
     short GetFormId() const;
+    // Whether the user has changed the transaction since it was saved.
+    bool HasUnsavedChanges() const;
+    // Asks the user to confirm a change to a transaction in the closed books, for the host's reason; the password
+    // is asked for when the company has one. Below 0 when the change may not be made.
+    LONG ConfirmClosedPeriodChange(int reason, bool hasPassword);
     // Loads the record into the form. The host writes its answer to `result`.
     void SelectRecord(ULONG recNum, short* result);
 
@@ -139,6 +144,15 @@ protected:
 
 private:
     FormState* m_form;
+};
+
+// The bill form.
+class CBillStack : public CTransactionForm
+{
+public:
+    using CTransactionForm::CTransactionForm;
+
+    void PrintWithoutLandedCost();
 };
 
 // A message to a form's manager, with values of the host's.

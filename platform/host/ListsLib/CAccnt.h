@@ -50,6 +50,13 @@ public:
     bool SetBankNo(const char* number);
     bool SetBal(const BalType& balance);
     bool SetBalDate(const DateType32& date);
+    // At most kDescriptionWidth characters.
+    static constexpr std::size_t kDescriptionWidth = 200;
+    bool SetDesc(const char* description);
+    const char* GetDesc() const;
+    // Whether an account of its type may be kept in a foreign currency; ResetCurrency puts it back to the home one.
+    bool IsAccountTypeMultiCurrencyCapable() const;
+    void ResetCurrency();
     const char* GetBankNo() const;
     // The bank's routing number, of at most kRoutingNumberWidth characters.
     static constexpr std::size_t kRoutingNumberWidth = 9;

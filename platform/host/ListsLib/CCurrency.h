@@ -10,4 +10,6 @@ public:
     using CEdListElement::CEdListElement;
 
     CurrencyFormat GetFormat() const;
+    // Such as "EUR"; empty for the home currency.
+    const char* GetCode() const;
 };

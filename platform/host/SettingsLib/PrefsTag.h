@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class CCurrency;
 class CCustomStyle;
 struct PrefsValues;
 
@@ -121,10 +122,12 @@ public:
     DateType32 GetAccountantCopyDividingDate() const;
 
     // Features in use.
-    bool GetUseANumbers() const; // account numbers
+    bool GetUseANumbers() const;   // account numbers
     bool GetShowLowestSub() const; // an account by its own name only, not with its parents'
-    bool GetUseClasses() const;  // class tracking
+    bool GetUseClasses() const;    // class tracking
     bool GetUseMultiCurrency() const;
+    // Not valid while the company has only its home currency.
+    void GetHomeCurrency(CCurrency& currency) const;
     TrackMileageVersionTag GetTrackMileagePref() const;
     bool GetSalesTaxEnabled() const;
     bool GetAssignClasses() const;      // names carry a class
@@ -133,8 +136,10 @@ public:
     short GetInventory() const; // 1 with inventory and purchase orders
     bool GetSalesOrderEnableFlag() const;
     bool GetSerialNumberSales() const;
-    bool GetMultiSite() const; // stock is kept in several sites
-    bool GetRSB() const;       // and in bins inside them
+    bool GetMultiSite() const;                  // stock is kept in several sites
+    bool GetRSB() const;                        // and in bins inside them
+    bool GetMultiSite() const;                  // stock is kept in several sites
+    bool GetEnhancedInventoryReceiving() const; // item receipts carry the goods, bills only the charges
     // The context says who asks, for the host's own tracking.
     bool GetPrePaymentEnabled(const char* context) const;
     LONG GetPayrollState() const; // 0 without payroll

@@ -20,6 +20,11 @@ public:
     CItem GetItem() const;
     BalType GetAmount() const;
     BalType GetQuantity() const;
+    Util::TString GetDescription() const;
+    BalType GetCost() const; // of one unit
+    CUnit GetUom() const;
+    // Of the transaction; not valid for the home currency.
+    CCurrency GetCurrency() const;
 
     // A site or a bin must exist, and the line must have an item.
     HRESULT CanSetSite(const CSite& site) const;

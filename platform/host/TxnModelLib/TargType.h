@@ -2,8 +2,10 @@
 
 #include "platform/host/ListsLib/CAccnt.h"
 #include "platform/host/ListsLib/CCPayItem.h"
+#include "platform/host/ListsLib/CCurrency.h"
 #include "platform/host/ListsLib/CItem.h"
 #include "platform/host/ListsLib/CName.h"
+#include "platform/host/ListsLib/CUnit.h"
 #include "platform/host/ToolsLib/Date.h"
 #include "platform/host/TxnModelLib/ViewType.h"
 #include "platform/host/UtilitiesLib/Money.h"
@@ -82,6 +84,11 @@ public:
     ULONG GetNextTargetId() const; // 0 at the end of the chain
     BalType GetAmount() const;
     BalType GetQuantity() const;
+    BalType GetUnitPrice() const;
+    CUnit GetUom() const;          // the base unit, which has no name, when the line names none
+    CCurrency GetCurrency() const; // of the transaction; not valid for the home currency
+    // The main target of the target's transaction; null when the transaction is gone.
+    std::unique_ptr<TargType> GetMasterPtr() const;
     Util::TString GetStrMemo() const;
     CAccnt GetAccount() const;
     CItem GetItem() const;

@@ -20,6 +20,21 @@ struct TCritDateRange
     DateType32 to;
 };
 
+// The targets that a list sends.
+enum class TCritTargets : BYTE
+{
+    Main = 0,
+    Lines = 1,
+    InventoryLines = 2, // of inventory and assembly items
+};
+
+enum class TCritPaid : BYTE
+{
+    Either = 0,
+    Paid = 1,
+    Unpaid = 2,
+};
+
 struct TCritType
 {
     void SetView(const TViewBitset& types) { view = types; }
@@ -29,6 +44,11 @@ struct TCritType
     TCritDateRange dueDate;
     LONG dayCount = -1;    // from 0 up: carries the due range on by so many days
     bool openOnly = false; // leaves out what is paid, received, invoiced or closed
+    TCritTargets targets = TCritTargets::Main;
+    TCritPaid paid = TCritPaid::Either;
+    int name = 0;    // of the transaction; 0 for any
+    int account = 0; // of a line, when lines are listed; 0 for any
+    int item = 0;    // of a line, when lines are listed; 0 for any
     // The host's own switches, which some lists set and the stand-in does not read.
     std::array<BYTE, 10> switches{};
     ULONG flags = 0x180;
@@ -58,7 +78,8 @@ struct TxListEntry
 
 using TxListProc = LPARAM (*)(TxListTag* list, TxListProcMsgTag message, LPARAM first, LPARAM second);
 
-// Sends `proc` the main target of each transaction that meets the criteria, in the order of their record numbers.
+// Sends `proc` the main target of each transaction that meets the criteria, or its lines that do, in the order of
+// their record numbers and then of the lines.
 // Once `*list` is set it must be closed, even when the procedure throws.
 HRESULT CreateTxList(TCritType* criteria, TxListProc proc, TxListProc filterProc, TxListProc sortProc, void* refCon,
                      short sortColumn, LONG sortOrder, TxListTag** list, TxListSortBag* sortBag, BYTE readNow,

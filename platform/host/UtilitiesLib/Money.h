@@ -71,6 +71,9 @@ constexpr BalType BalSubtract(const BalType& left, const BalType& right)
     return BalAdd(left, BalNegate(right));
 }
 
+// Rounded half away from zero to so many decimal places (0 to 5); the amount keeps its flags. Mode 0 is the only one.
+BalType BalRound(const BalType& amount, int mode, int places);
+
 // An amount of whole units and hundredths, below zero when `sign` is not 0. Hundredths outside 0 to 99, or a whole
 // part below zero, make an invalid amount.
 BalType BalCreate(int sign, std::int64_t dollars, std::int64_t cents);

@@ -9,6 +9,7 @@ bool GetCurrentSystemVersion(CMorvSysVersion& version)
 {
     if (Fails("GetCurrentSystemVersion"))
         return false;
-    version = {The<Installation>().majorVersion, The<Installation>().release};
+    const Installation& installed = The<Installation>();
+    version = {installed.majorVersion, installed.release, installed.minorVersion, installed.releaseLevel};
     return true;
 }

@@ -20,3 +20,16 @@ bool EdListDoDelete(EdListTag* list, EdListView view, CAbstractEdListElement& el
     standin::DeleteFromList(list->type, recNum);
     return true;
 }
+
+bool EdListFindDuplicate(const CAbstractEdListElement& candidate, CAbstractEdListElement& existing, int options,
+                         const char* name, const CAbstractEdListElement* parent)
+{
+    if (standin::Fails("EdListFindDuplicate", candidate.GetListType(), candidate.GetRecNum(), options, name) || !name)
+        return false;
+    std::string qualified = name;
+    if (parent && parent->IsValid())
+        qualified = std::string(parent->GetQualifiedName()) + ":" + qualified;
+    const int found = standin::FindInList(candidate.GetListType(), qualified);
+    existing.SetRecNum(found != candidate.GetRecNum() ? found : 0);
+    return existing.GetRecNum() != 0;
+}

@@ -53,6 +53,11 @@ HWND FormMgrGetWindow(FormMgrTag* manager)
     return Util::GetOps().Verify(manager != nullptr, "GlueValidHandle(mgr)") ? manager->window : nullptr;
 }
 
+bool FormMgrValidateCurObj(FormMgrTag* manager, int first, int second)
+{
+    return Ask("FormMgrValidateCurObj", manager != nullptr, first, second).Or(manager != nullptr, false);
+}
+
 void FormMgrExit(FormMgrTag* manager, bool keep)
 {
     Record("FormMgrExit", manager != nullptr, keep);

@@ -20,6 +20,8 @@ std::unique_ptr<CTransactionForm> MakeForm(FormState& form, FormState::Kind kind
         return std::make_unique<CBillPmtCheckForm>(form);
     case FormState::Kind::BillPaymentCreditCard:
         return std::make_unique<CBillPmtCreditCardForm>(form);
+    case FormState::Kind::Bill:
+        return std::make_unique<CBillStack>(form);
     default:
         return std::make_unique<CTransactionForm>(form);
     }
@@ -173,6 +175,21 @@ bool CTransactionForm::OpenTransactionForChange(const bool* interactive)
         return false;
     LockReturnInfoType answer{};
     return SUCCEEDED(transaction->AcquireWriteLock(&answer));
+}
+
+bool CTransactionForm::HasUnsavedChanges() const
+{
+    return The<UnsavedForms>().forms.contains(&Form());
+}
+
+LONG CTransactionForm::ConfirmClosedPeriodChange(int reason, bool hasPassword)
+{
+    return Ask("CTransactionForm::ConfirmClosedPeriodChange", reason, hasPassword).Or(0, -1);
+}
+
+void CBillStack::PrintWithoutLandedCost()
+{
+    Record("CBillStack::PrintWithoutLandedCost", Form().transaction ? Form().transaction->GetRecNum() : 0);
 }
 
 short CTransactionForm::GetFormId() const

@@ -54,6 +54,29 @@ bool CAccnt::SetBal(const BalType& balance)
     return Change(*this, "CAccnt::SetBal", &AccountRecord::openingBalance, std::optional(balance));
 }
 
+bool CAccnt::SetDesc(const char* description)
+{
+    return description && std::strlen(description) <= kDescriptionWidth &&
+           Change(*this, "CAccnt::SetDesc", &AccountRecord::description, std::string(description));
+}
+
+const char* CAccnt::GetDesc() const
+{
+    return standin::RecordOf<AccountRecord>(*this).description.c_str();
+}
+
+bool CAccnt::IsAccountTypeMultiCurrencyCapable() const
+{
+    const AccntTypeType type = GetType();
+    return type == Bank || type == AccountsReceivable || type == AccountsPayable || type == CreditCard;
+}
+
+void CAccnt::ResetCurrency()
+{
+    if (AccountRecord* draft = standin::DraftOf<AccountRecord>(*this))
+        draft->currency = 0;
+}
+
 bool CAccnt::SetBalDate(const DateType32& date)
 {
     return Change(*this, "CAccnt::SetBalDate", &AccountRecord::balanceDate, date);

@@ -74,6 +74,11 @@ CurrencyFormat CCurrency::GetFormat() const
     return format;
 }
 
+const char* CCurrency::GetCode() const
+{
+    return RecordOf<CurrencyRecord>(*this).code.c_str();
+}
+
 DateType32 CToDo::GetDate() const
 {
     return RecordOf<ToDoRecord>(*this).date;

@@ -1,5 +1,6 @@
 #include "platform/host/SettingsLib/PrefsTag.h"
 
+#include "platform/host/ListsLib/CCurrency.h"
 #include "platform/host/ListsLib/CCustomStyle.h"
 #include "platform/host/SettingsLib/CDynamicPrefs.h"
 #include "platform/host/SettingsLib/TEJPrefs.h"
@@ -204,6 +205,16 @@ bool PrefsTag::GetShowLowestSub() const
 bool PrefsTag::GetUseClasses() const
 {
     return Get<bool>(m_values, "PrefsTag::GetUseClasses");
+}
+
+void PrefsTag::GetHomeCurrency(CCurrency& currency) const
+{
+    currency.SetRecNum(Get<int>(m_values, "PrefsTag::GetHomeCurrency"));
+}
+
+bool PrefsTag::GetEnhancedInventoryReceiving() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetEnhancedInventoryReceiving");
 }
 
 bool PrefsTag::GetUseMultiCurrency() const

@@ -75,6 +75,26 @@ BalType CTarget::GetQuantity() const
     return Line().quantity;
 }
 
+Util::TString CTarget::GetDescription() const
+{
+    return Line().memo;
+}
+
+BalType CTarget::GetCost() const
+{
+    return Line().rate;
+}
+
+CUnit CTarget::GetUom() const
+{
+    return CUnit(Line().unit);
+}
+
+CCurrency CTarget::GetCurrency() const
+{
+    return CCurrency(m_record.currency);
+}
+
 Util::TString CTarget::GetSerialOrLotNumbers() const
 {
     return Line().serialNumbers;

@@ -153,6 +153,27 @@ BalType TargType::GetQuantity() const
     return Line() ? Line()->quantity : m_record->quantity;
 }
 
+BalType TargType::GetUnitPrice() const
+{
+    return Line() ? Line()->rate : BalType();
+}
+
+CUnit TargType::GetUom() const
+{
+    return CUnit(Line() ? Line()->unit : 0);
+}
+
+CCurrency TargType::GetCurrency() const
+{
+    return CCurrency(m_record->currency);
+}
+
+std::unique_ptr<TargType> TargType::GetMasterPtr() const
+{
+    const StoredTransaction now = FindTransaction(m_record->recNum, m_record->type);
+    return now ? std::make_unique<TargType>(now, 0) : nullptr;
+}
+
 Util::TString TargType::GetStrMemo() const
 {
     return Line() ? Line()->memo : m_record->memo;

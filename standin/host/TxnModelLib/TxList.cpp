@@ -14,21 +14,45 @@ struct TxListTag
 
 namespace {
 
-// Chosen before the first is delivered, since a procedure may change the company.
-std::vector<StoredTransaction> Select(const TCritType& criteria)
+bool MeetsTransaction(const TCritType& criteria, const TCritDateRange& due, const TransactionRecord& record)
+{
+    return (!criteria.openOnly || record.IsOpen()) &&
+           IsWithin(record.date, criteria.txnDate.from, criteria.txnDate.to) &&
+           IsWithin(record.dueDate, due.from, due.to) && (!criteria.name || record.name == criteria.name) &&
+           (criteria.paid == TCritPaid::Either || record.paid == (criteria.paid == TCritPaid::Paid));
+}
+
+bool MeetsLine(const TCritType& criteria, const TransactionLine& line)
+{
+    if ((criteria.account && line.account != criteria.account) || (criteria.item && line.item != criteria.item))
+        return false;
+    if (criteria.targets != TCritTargets::InventoryLines)
+        return true;
+    return CItem(line.item).IsInventoryOrAssembly();
+}
+
+// Chosen before the first is delivered, since a procedure may change the company. A row is a transaction and the
+// index of its target (0 the main one).
+std::vector<std::pair<StoredTransaction, std::size_t>> Select(const TCritType& criteria)
 {
     TCritDateRange due = criteria.dueDate;
     if (criteria.dayCount > 0 && !due.to.IsZero())
         due.to = DateAdd(due.to, criteria.dayCount);
 
-    std::vector<StoredTransaction> rows;
+    std::vector<std::pair<StoredTransaction, std::size_t>> rows;
+    const auto take = [&](const StoredTransaction& record) {
+        if (!MeetsTransaction(criteria, due, *record))
+            return;
+        if (criteria.targets == TCritTargets::Main)
+            rows.emplace_back(record, 0);
+        else
+            for (std::size_t line = 0; line < record->lines.size(); ++line)
+                if (MeetsLine(criteria, record->lines[line]))
+                    rows.emplace_back(record, line + 1);
+    };
     for (const auto& [key, record] : AllTransactions())
-    {
-        if ((criteria.view.none() || criteria.view.test(key.second)) && (!criteria.openOnly || record->IsOpen()) &&
-            IsWithin(record->date, criteria.txnDate.from, criteria.txnDate.to) &&
-            IsWithin(record->dueDate, due.from, due.to))
-            rows.push_back(record);
-    }
+        if (criteria.view.none() || criteria.view.test(key.second))
+            take(record);
     return rows;
 }
 
@@ -64,7 +88,7 @@ HRESULT CreateTxList(TCritType* criteria, TxListProc proc, TxListProc filterProc
     proc(opened, TxListProcMsgTag::Begin, 0, 0);
     for (std::size_t row = 0; row < rows.size(); ++row)
     {
-        TargType target(std::move(rows[row]), 0);
+        TargType target(std::move(rows[row].first), rows[row].second);
         TxListEntry entry{opened, row, rows.size(), &target};
         proc(opened, TxListProcMsgTag::Row, reinterpret_cast<LPARAM>(&entry), 0);
     }

@@ -139,3 +139,14 @@ BalType BalType::String2Qty(const char* text)
         return {kBlankQuantity, MorvDecimal64()};
     return DMBalType(text);
 }
+
+BalType BalRound(const BalType& amount, int, int places)
+{
+    std::int64_t step = 1;
+    for (int place = places; place < 5; ++place)
+        step *= 10;
+    const std::int64_t units = amount.value.GetUnits();
+    const std::int64_t half = step / 2;
+    const std::int64_t rounded = (units < 0 ? -((-units + half) / step) : (units + half) / step) * step;
+    return {amount.flags, MorvDecimal64(rounded)};
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// How the landed-cost window reads its lists: compact JSON in which every value is a string, doubles with seventeen
+// significant digits, and an empty list is the empty string.
+
+#include "src/foundation/Guard.h"
+#include "src/foundation/ReturnedText.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include <string>
+
+namespace LandedCost {
+
+using boost::property_tree::ptree;
+
+// The keys are new to the object, so they are appended without a search.
+inline void Put(ptree& object, const char* key, std::string text)
+{
+    object.push_back({key, ptree(std::move(text))});
+}
+void PutNumber(ptree& object, const char* key, double value);
+
+// Appends an empty element to the array and gives it.
+inline ptree& NewElement(ptree& array)
+{
+    return array.push_back({"", ptree()})->second;
+}
+
+// The body's text, or the empty text when it fails: the windows read that as no list.
+template <class Body>
+char* TextOrEmpty(const char* failure, Body&& body)
+{
+    char* const text = Guarded<char*>(nullptr, failure, body);
+    return text ? text : LocalCopy("");
+}
+
+// {key: content}, as a LocalAlloc text that the caller frees with LocalFree.
+char* LocalJson(const char* key, ptree content);
+
+} // namespace LandedCost

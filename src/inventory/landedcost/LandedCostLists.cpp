@@ -1,0 +1,301 @@
+// The lists that the landed-cost window fills itself with. Bills and shipping-bill lines come from the data manager;
+// the rest is read from the company's lists at each call.
+
+#include "platform/host/AppServicesLib/ListRights.h"
+#include "platform/host/AppServicesLib/SystemVersion.h"
+#include "platform/host/EditListLib/ViewIter.h"
+#include "platform/host/ListsLib/CAccnt.h"
+#include "platform/host/ListsLib/CItem.h"
+#include "platform/host/ListsLib/CName.h"
+#include "platform/host/ShellWindowLib/Instance.h"
+#include "platform/host/TxnFormsLib/LandedCostInfoMgr.h"
+#include "src/foundation/Guard.h"
+#include "src/foundation/Json.h"
+#include "src/foundation/LeadingNumber.h"
+#include "src/foundation/ReturnedText.h"
+#include "src/foundation/Transactions.h"
+#include "src/inventory/landedcost/LandedCostDataMgr.h"
+#include "src/inventory/landedcost/LandedCostJson.h"
+#include "tessara/inventory.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+using namespace LandedCost;
+
+namespace {
+
+// The kinds of item offered to carry landed cost.
+const std::vector<ItemTypeType> gLandedCostItemTypes = {kChargeItemType};
+
+// The names of the item types, indexed by type.
+constexpr WORD kItemTypeNames = 1200;
+// The landed-cost item list stops here; the window cannot show more.
+constexpr std::size_t kMostLandedCostItems = 2000;
+
+std::string Whole(long long number)
+{
+    return std::to_string(number);
+}
+
+CAccnt ExpenseAccount(const CItem& item)
+{
+    return item.GetIsPassedThru() ? item.GetCogsAccnt() : item.GetPostAccnt();
+}
+
+// The items of the landed-cost kinds, in list order; with an account, only those whose purchases post there.
+ptree ItemRows(std::optional<int> account, std::size_t most, int* count)
+{
+    ptree rows;
+    if (gLandedCostItemTypes.empty())
+        return rows;
+    EdListViewIter walk(GetItemListPtr(), kWholeList, HideType::SkipHidden);
+    CItem item;
+    std::size_t written = 0;
+    for (walk.First(item); item.IsValid() && written < most; walk.Next(item))
+    {
+        const ItemTypeType type = item.GetType();
+        if (std::find(gLandedCostItemTypes.begin(), gLandedCostItemTypes.end(), type) == gLandedCostItemTypes.end())
+            continue;
+        const CAccnt expense = ExpenseAccount(item);
+        if (account && expense.GetRecNum() != *account)
+            continue;
+        Util::TString typeName;
+        typeName.LoadStringA(GetMorvWinInstance(), kItemTypeNames, static_cast<WORD>(type));
+        ptree& row = NewElement(rows);
+        Put(row, "ItemName", item.GetName());
+        Put(row, "Type", Whole(static_cast<int>(type)));
+        Put(row, "TypeName", typeName.c_str());
+        // The element carries its record number; the list's index is not searched for it.
+        Put(row, "ItemRecNum", Whole(item.GetRecNum()));
+        // The window shows the account's name under this key.
+        Put(row, "AccountType", expense.GetName());
+        ++written;
+        if (count)
+            ++*count;
+    }
+    return rows;
+}
+
+ptree AccountRows(const std::vector<int>& types)
+{
+    ptree rows;
+    if (!ListPermissionAvailable(EdListTypeType::Accounts, kAccountsView, ListAction::View, CAccnt(), false, 1))
+        return rows;
+    EdListViewIter walk(GetAccntListPtr(), kWholeList, HideType::SkipHidden);
+    CAccnt account;
+    for (walk.First(account); account.IsValid(); walk.Next(account))
+    {
+        const int type = static_cast<int>(account.GetType());
+        if (std::find(types.begin(), types.end(), type) == types.end())
+            continue;
+        ptree& row = NewElement(rows);
+        Put(row, "rowData", Whole(account.GetRecNum()));
+        if (account.GetSubLevel() >= 1)
+            Put(row, "parentRecNum", Whole(account.GetParent().GetRecNum()));
+        Put(row, "Value", account.GetQualifiedName());
+        Put(row, "Type", Whole(type));
+    }
+    return rows;
+}
+
+ptree BillRows(const std::map<ULONG, LandedCostBill>& bills, PurchaseTxnTargetTypes type)
+{
+    ptree rows;
+    for (const auto& [recNum, bill] : bills)
+    {
+        ptree& row = NewElement(rows);
+        Put(row, "VENDOR", bill.vendorName);
+        Put(row, "id", Whole(bill.billRecNum));
+        Put(row, "DOCNUM", bill.refNumber);
+        Put(row, "TRANSACTIONDATE", bill.txnDate);
+        Put(row, "DUEDATE", bill.dueDate);
+        PutNumber(row, "AMTDUE", bill.firstLineAmount);
+        PutNumber(row, "AMT_TO_PAY", bill.openBalance);
+        Put(row, "STATUS", bill.status);
+        PutNumber(row, "allocatedAmount", bill.allocatedAmount);
+        Put(row, "allocatedStatus", bill.allocatedStatus);
+        PutNumber(row, "unallocatedAmount", bill.unallocatedAmount);
+        Put(row, "Currency", bill.currency);
+        Put(row, "MEMO", bill.memo);
+        PutNumber(row, type == PurchaseTxnTargetTypes::Inventory ? "INVENTORYAMOUNT" : "SHIPPINGAMOUNT",
+                  bill.linesAmount);
+    }
+    return rows;
+}
+
+// An inventory bill's lines of inventory and assembly items that carry a quantity or an amount.
+ptree InventoryBillRows(ULONG recNum)
+{
+    ptree rows;
+    const auto bill = OpenTransaction(recNum, TViewType::Bill);
+    if (!bill || !bill->IsValid())
+        return rows;
+    const std::string vendor = bill->GetName().GetName();
+    const std::string document = bill->GetDocNumber().c_str();
+    for (int index = 0; index < bill->GetLineCount(); ++index)
+    {
+        const CTarget* const line = bill->GetLine(index);
+        const CItem item = line->GetItem();
+        const BalType amount = line->GetAmount();
+        const bool carriesAmount = !(amount.flags & BalType::kEmpty) && !amount.value.IsZero();
+        if (!item.IsInventoryOrAssembly() || (LineQuantity(line->GetQuantity()) == 0 && !carriesAmount))
+            continue;
+        ptree& row = NewElement(rows);
+        PutNumber(row, "OriginalSellingPrice", Bal2Double(item.GetSalesPrice()));
+        PutNumber(row, "ItemCostPrice", Bal2Double(item.GetUnitCost()));
+        Put(row, "id", Whole(index));
+        Put(row, "ItemName", item.GetName());
+        Put(row, "Markup", LandedCostDataMgr::FormatMoney(item.GetMarkup()).c_str());
+        Put(row, "ItemRecnum", Whole(item.GetRecNum()));
+        Put(row, "ItemDesc", line->GetDescription().c_str());
+        Put(row, "Amount", "0");
+        Put(row, "Cost", "0");
+        PutNumber(row, "OriginalAmount", Bal2Double(amount));
+        PutNumber(row, "OriginalCost", Bal2Double(line->GetCost()));
+        Put(row, "recNum", Whole(recNum));
+        Put(row, "AccountType", Whole(static_cast<int>(line->GetAccount().GetType())));
+        Put(row, "ItemType", item.GetTypeText());
+        PutNumber(row, "Qty", LineQuantity(line->GetQuantity()));
+        Put(row, "uom", line->GetUom().GetName());
+        Put(row, "Currency", line->GetCurrency().GetCode());
+        Put(row, "vendor", vendor);
+        Put(row, "docnum", document);
+    }
+    return rows;
+}
+
+// The stored lines of a shipping bill.
+ptree ShippingBillRows(ULONG recNum)
+{
+    ptree rows;
+    const auto& bills = LandedCostDataMgr::GetInstance().Bills(PurchaseTxnTargetTypes::Shipping);
+    const auto bill = bills.find(recNum);
+    if (bill == bills.end())
+        return rows;
+    int position = 0;
+    for (const LandedCostLine& line : bill->second.lines)
+    {
+        ptree& row = NewElement(rows);
+        Put(row, "id", Whole(position++));
+        Put(row, "ItemName", line.itemName);
+        Put(row, "Markup", line.markup);
+        PutNumber(row, "OriginalSellingPrice", line.salesPrice);
+        PutNumber(row, "ItemCostPrice", line.unitCost);
+        Put(row, "ItemRecnum", Whole(line.itemRecNum));
+        Put(row, "ItemDesc", line.memo);
+        Put(row, "Amount", "0");
+        Put(row, "Cost", "0");
+        PutNumber(row, "OriginalAmount", line.originalAmount);
+        PutNumber(row, "OriginalCost", line.originalCost);
+        Put(row, "recNum", Whole(recNum));
+        Put(row, "AccountType", line.accountType);
+        Put(row, "ItemType", line.itemTypeName);
+        PutNumber(row, "Qty", line.quantity);
+        Put(row, "uom", line.uom);
+        Put(row, "Currency", line.currency);
+        Put(row, "vendor", line.vendorName);
+        Put(row, "docnum", line.refNumber);
+    }
+    return rows;
+}
+
+} // namespace
+
+char* GetAccountsAsJson(char* request)
+{
+    return TextOrEmpty("GetAccountsAsJson: Unable to list the accounts", [&]() -> char* {
+        // A request that cannot be read names no account types either.
+        std::vector<int> types;
+        Guarded(Silently, [&] {
+            const ptree read = ReadJson(request);
+            for (const auto& [key, type] : read.get_child("accountTypes"))
+                types.push_back(LeadingNumberOrZero(type.data()));
+        });
+        if (types.empty())
+        {
+            LogWarning("GetAccountsAsJson: Account types not mentioned");
+            return LocalCopy("");
+        }
+        ptree rows = AccountRows(types);
+        if (rows.empty())
+            Put(rows, "Error", "-1");
+        return LocalJson("accountList", std::move(rows));
+    });
+}
+
+char* GetBillTransactionsAsJson(int targetType, const char* from, const char* to, int vendor, int paid)
+{
+    return TextOrEmpty("GetBillTransactionsAsJson: Unable to list the bills", [&]() -> char* {
+        LandedCostInfoMgr::GetInstance()->CacheAllocatedShippingBills();
+        const auto type = static_cast<PurchaseTxnTargetTypes>(targetType);
+        LandedCostDataMgr& manager = LandedCostDataMgr::GetInstance();
+        if (!manager.FetchTransactionFromTxListWithFilters(from, to, paid, type, vendor))
+            return LocalCopy("");
+        const auto kind = type == PurchaseTxnTargetTypes::Inventory ? PurchaseTxnTargetTypes::Inventory
+                                                                    : PurchaseTxnTargetTypes::Shipping;
+        const auto& bills = manager.Bills(kind);
+        if (bills.empty())
+            return LocalCopy("");
+        return LocalJson("bills", BillRows(bills, kind));
+    });
+}
+
+char* GetBillItemsInBillAsJSON(unsigned int bill, int targetType)
+{
+    return TextOrEmpty("GetBillItemsInBillAsJSON: Unable to list the bill's lines", [&] {
+        const bool inventory = targetType == static_cast<int>(PurchaseTxnTargetTypes::Inventory);
+        return LocalJson("billItems", inventory ? InventoryBillRows(bill) : ShippingBillRows(bill));
+    });
+}
+
+char* GetLandedCostItemsAsJSON()
+{
+    return TextOrEmpty("GetLandedCostItemsAsJSON: Unable to list the items", [] {
+        return LocalJson("ShippingItemsList", ItemRows(std::nullopt, kMostLandedCostItems, nullptr));
+    });
+}
+
+char* GetMappedExpenseItemsToAccount(int account, int* count)
+{
+    if (count)
+        *count = 0;
+    return TextOrEmpty("GetMappedExpenseItemsToAccount: Unable to list the items",
+                       [&] { return LocalJson("ShippingItemsList", ItemRows(account, SIZE_MAX, count)); });
+}
+
+char* GetVendorList()
+{
+    return TextOrEmpty("GetVendorList: Unable to list the vendors", [] {
+        ptree rows;
+        if (ListPermissionAvailable(EdListTypeType::Names, kVendorsView, ListAction::Report, CName(), false, 0))
+        {
+            EdListViewIter walk(GetNameListPtr(), kVendorsView, HideType::SkipHidden);
+            CName vendor;
+            for (walk.First(vendor); vendor.IsValid(); walk.Next(vendor))
+            {
+                if (vendor.GetIsHidden())
+                    continue;
+                ptree& row = NewElement(rows);
+                Put(row, "value", Whole(vendor.GetRecNum()));
+                Put(row, "label", vendor.GetName());
+            }
+        }
+        return LocalJson("VendorList", std::move(rows));
+    });
+}
+
+char* GetMorvVersionAsJSON()
+{
+    return TextOrEmpty("GetMorvVersionAsJSON: Unable to read the version", [] {
+        CMorvSysVersion version;
+        GetCurrentSystemVersion(version);
+        ptree info;
+        Put(info, "major_version", Whole(version.majorVersion));
+        Put(info, "minor_version", Whole(version.minorVersion));
+        Put(info, "release_level", Whole(version.releaseLevel));
+        Put(info, "release_version", Whole(version.release));
+        return LocalJson("version_info", std::move(info));
+    });
+}

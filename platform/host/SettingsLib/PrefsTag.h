@@ -138,7 +138,6 @@ public:
     bool GetSerialNumberSales() const;
     bool GetMultiSite() const;                  // stock is kept in several sites
     bool GetRSB() const;                        // and in bins inside them
-    bool GetMultiSite() const;                  // stock is kept in several sites
     bool GetEnhancedInventoryReceiving() const; // item receipts carry the goods, bills only the charges
     // The context says who asks, for the host's own tracking.
     bool GetPrePaymentEnabled(const char* context) const;

@@ -117,6 +117,32 @@ TESSARA_EXPORT bool IsInstallUpgraderWorkflow();
 // At most 19 characters, "Production" unless configured. Freed with LocalFree. Null when configured as empty.
 TESSARA_EXPORT char* ReadMigratorEnvConfigString();
 
+// Facts about the machine, one short text each, in the system code page. Each is read afresh; none fails, but gives
+// the empty text or the fallback named here.
+
+TESSARA_EXPORT Util::TString GetOSVersCodes(); // major/minor/build/platform/pack major/pack minor/suite bits/type
+TESSARA_EXPORT Util::TString GetNumProcessors();
+TESSARA_EXPORT Util::TString GetProcessorSpeed(); // in MHz; "0" when unknown
+// In units of 1,024,000 bytes.
+TESSARA_EXPORT Util::TString GetPhysicalMemory();
+TESSARA_EXPORT Util::TString GetVirtualMemory();
+// In MiB: the drive "c:\", and all fixed drives together ("0" when there is none).
+TESSARA_EXPORT Util::TString GetMorvBootDiskSize();
+TESSARA_EXPORT Util::TString GetMorvTotalDiskSize();
+TESSARA_EXPORT Util::TString GetScreenXSize();
+TESSARA_EXPORT Util::TString GetScreenYSize();
+TESSARA_EXPORT Util::TString GetScreenColorDepth();
+TESSARA_EXPORT Util::TString GetIEBrowserVersion(); // "major.minor"
+// The BIOS's family, maker and SKU, each followed by a blank but the last.
+TESSARA_EXPORT Util::TString GetSystemManufacturer();
+// The first line of the facts engine's identifier file.
+TESSARA_EXPORT Util::TString GetEngineUID();
+TESSARA_EXPORT Util::TString GetProductType();     // the edition's name, "UnknownType" for an edition without one
+TESSARA_EXPORT Util::TString IsUserWindowsAdmin(); // "1" or "0"
+// The fact of that number, 1 to 16 in the order above with the product's version description as 14, as a BSTR that
+// the caller frees; null for any other number. Each fact is read once a process.
+TESSARA_EXPORT void GetSystemInfoDetails(BSTR* fact, int number);
+
 // The text hash
 
 // Gives 1 and the 44 RFC 1113 characters of the text's SHA-256 digest, or 0 and an empty hash.

@@ -7,6 +7,9 @@
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 
+#include <string>
+#include <vector>
+
 // The set-up tasks window. Each launcher gives the hosted window's handle.
 
 TESSARA_EXPORT HWND LaunchSetUpUIFromESI(HWND parent, int x, int y, int width, int height);
@@ -142,6 +145,29 @@ TESSARA_EXPORT Util::TString IsUserWindowsAdmin(); // "1" or "0"
 // The fact of that number, 1 to 16 in the order above with the product's version description as 14, as a BSTR that
 // the caller frees; null for any other number. Each fact is read once a process.
 TESSARA_EXPORT void GetSystemInfoDetails(BSTR* fact, int number);
+
+// The versions of the product on the machine, as JSON {"MorvVersionInfoList":[{"MajorVersion", "MinorVersion"}...]}:
+// a BSTR for the caller to free, or null when no version qualifies. One level searches the product's key and its
+// direct sub-keys only. The result is whether the registry could be read, even when a document was made.
+TESSARA_EXPORT bool GetInstalledMorvVersionsAsJson(wchar_t*& document, bool oneLevel);
+
+// PowerShell. Each is true when the command ran; its output is put through the output pointer as a BSTR for the
+// caller to free. The last text is not read.
+TESSARA_EXPORT bool executePSCommand(BSTR command, BSTR* output, BSTR unused);
+TESSARA_EXPORT bool executePSCommandList(std::vector<std::wstring>& commands, BSTR* output, BSTR unused);
+// Asks for no output.
+TESSARA_EXPORT bool executePSCommandNR(BSTR command, BSTR unused);
+// The operating system's version, name, build and type.
+TESSARA_EXPORT bool PS_GetOSVersionInfo(BSTR* output, BSTR unused);
+// The path, of 1 to 259 characters, the signature's status, and the signer certificate's subject, issuer and
+// algorithm of one file. The path is taken literally, whatever it holds.
+TESSARA_EXPORT bool PS_GetFileCertificateInfo(BSTR path, BSTR* output, BSTR unused);
+
+// The internet client.
+TESSARA_EXPORT void CallICOpenUrlBridge(const char* url);
+TESSARA_EXPORT bool GetInternetConnectedStateBridge();
+// The bank list service's status, -37 when the call fails.
+TESSARA_EXPORT LONG SendAndReceiveBankListUpdateInteropBridge(const char* request);
 
 // The text hash
 

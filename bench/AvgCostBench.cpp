@@ -2,6 +2,7 @@
 // 2,000 employees: the time per paycheck line should not grow with the company.
 
 #include "bench/Figures.h"
+#include "bench/WeeklyPayroll.h"
 #include "platform/windows/Bstr.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
@@ -15,45 +16,10 @@ using namespace standin;
 
 namespace {
 
-constexpr int kLinesPerCheck = 3;
-
-// Each employee is paid on Fridays of 2020: 40 hours, a tax and a contribution.
+// Each employee is paid on Fridays of 2020.
 std::int64_t OpenAvgCostCompany(std::int64_t employees)
 {
-    static std::int64_t opened = 0;
-    static std::int64_t lines = 0;
-    if (opened == employees)
-        return lines;
-    StopJournalling();
-    ClearTransactions();
-    ClearLists();
-    const int hourly = AddPayItem({.name = "Hourly", .itemType = 1});
-    const int tax = AddPayItem({.name = "Unemployment", .itemType = 8});
-    const int health = AddPayItem({.name = "Health", .itemType = 5, .trackingType = 70});
-    lines = 0;
-    for (int index = 0; index < employees; ++index)
-    {
-        const int employee = AddEmployee({.name = "Employee " + std::to_string(index), .firstName = "Ann"});
-        for (DateType32 friday(2020, 1, 3); friday.GetFullYear() == 2020; friday = DateAdd(friday, 7))
-        {
-            TransactionRecord check{.type = TViewType::Paycheck, .date = friday, .name = employee};
-            check.payPeriodStart = DateSub(friday, 6);
-            check.payPeriodEnd = friday;
-            check.lines.resize(kLinesPerCheck);
-            check.lines[0].payItem = hourly;
-            check.lines[0].amount = BalType::FromCents(80000 + index);
-            check.lines[0].seconds = BalType::FromCents(40 * 3600 * 100);
-            check.lines[1].payItem = tax;
-            check.lines[1].amount = BalType::FromCents(480);
-            check.lines[2].payItem = health;
-            check.lines[2].amount = BalType::FromCents(5000);
-            AddTransaction(std::move(check));
-            lines += kLinesPerCheck;
-        }
-    }
-    OpenCompany();
-    opened = employees;
-    return lines;
+    return OpenWeeklyPayroll(employees, DateType32(2020, 1, 3), DateType32(2020, 12, 31));
 }
 
 void AvgCostReport(benchmark::State& state)

@@ -4,6 +4,7 @@
 
 #include "bench/Allocations.h"
 #include "bench/Figures.h"
+#include "bench/WeeklyPayroll.h"
 #include "platform/host/ToolsLib/DQEWrapper.h"
 #include "platform/windows/Bstr.h"
 #include "src/foundation/Json.h"
@@ -23,48 +24,18 @@ using namespace standin;
 
 namespace {
 
-constexpr int kLinesPerCheck = 3;
 wchar_t kRequest[] = LR"({"fteData":[{"periodStartDate":"01/01/2020","periodEndDate":"12/31/2020"}],)"
                      LR"("forgivenessData":[{"periodStartDate":"04/01/2020","periodEndDate":"05/26/2020"}]})";
 
-// Each employee is paid on Fridays from 4 January 2019 to 31 December 2021: 40 hours, a tax and a contribution.
+// Each employee is paid on Fridays from 4 January 2019 to 31 December 2021.
 std::int64_t OpenPayrollCompany(std::int64_t employees)
 {
-    static std::int64_t opened = 0;
-    if (opened == employees)
-        return opened * 157 * kLinesPerCheck;
-    StopJournalling();
-    ClearTransactions();
-    ClearLists();
-    const int hourly = AddPayItem({.name = "Hourly", .itemType = 1});
-    const int tax = AddPayItem({.name = "Unemployment", .itemType = 8});
-    const int health = AddPayItem({.name = "Health", .itemType = 5, .trackingType = 70});
-    std::int64_t lines = 0;
-    for (int index = 0; index < employees; ++index)
-    {
-        const int employee = AddEmployee({.name = "Employee " + std::to_string(index), .firstName = "Ann"});
-        The<Payroll>().socialSecurityNumbers[employee] = "123-45-" + std::to_string(1000 + index % 9000);
-        for (DateType32 friday(2019, 1, 4); friday <= DateType32(2021, 12, 31); friday = DateAdd(friday, 7))
-        {
-            TransactionRecord check{.type = TViewType::Paycheck, .date = friday, .name = employee};
-            check.payPeriodStart = DateSub(friday, 6);
-            check.payPeriodEnd = friday;
-            check.lines.resize(kLinesPerCheck);
-            check.lines[0].payItem = hourly;
-            check.lines[0].amount = BalType::FromCents(80000 + index);
-            check.lines[0].seconds = BalType::FromCents(40 * 3600 * 100);
-            check.lines[1].payItem = tax;
-            check.lines[1].amount = BalType::FromCents(480);
-            check.lines[2].payItem = health;
-            check.lines[2].amount = BalType::FromCents(5000);
-            AddTransaction(std::move(check));
-            lines += kLinesPerCheck;
-        }
-    }
+    const std::int64_t lines =
+        OpenWeeklyPayroll(employees, DateType32(2019, 1, 4), DateType32(2021, 12, 31), [](int employee, int index) {
+            The<Payroll>().socialSecurityNumbers[employee] = "123-45-" + std::to_string(1000 + index % 9000);
+        });
     SetSwitch("Payroll", "IsForgivenessAPIAvailable");
     Script("NetworkCalls::sendCommand", 0, {"No data found"});
-    OpenCompany();
-    opened = employees;
     return lines;
 }
 

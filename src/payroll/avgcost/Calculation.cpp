@@ -6,6 +6,7 @@
 #include "src/foundation/Json.h"
 #include "src/payroll/avgcost/PPPAverageMonthlyCostDetails.h"
 #include "src/payroll/forgiveness/PPPForgivenessFTEDetails.h"
+#include "src/payroll/ppp/PayrollLines.h"
 
 #include <algorithm>
 
@@ -18,12 +19,7 @@ using DQE::SelectOp;
 using Data = PPPAverageMonthlyCostDetails::AverageMonthlyCostData;
 using Settings = PaycheckProtectionProgram::PaycheckProtectionProgram;
 
-constexpr unsigned int kPayItems = 256;
-constexpr unsigned int kItem = 0x1000483;
-constexpr unsigned int kItemType = 0x100071C;
-constexpr unsigned int kItemTrackingType = 0x10006B3;
-constexpr unsigned int kItemEmployeeSide = 0x10002E5;
-constexpr unsigned int kVoidLine = 2;
+using namespace PayrollLines;
 constexpr double kAnnualWageCap = 100000.0;
 constexpr double kDaysInMonth = 30.41667;
 constexpr int kMostDays = 366;
@@ -43,7 +39,7 @@ struct CostQuery
 };
 
 constexpr CostQuery kPaycheckCosts = {
-    .lineKind = 254,
+    .lineKind = kPaycheckLineKind,
     .amount = 0xFE006B,
     .employee = 0xFE01EB,
     .lineItem = 0xFE0483,
@@ -55,7 +51,7 @@ constexpr CostQuery kPaycheckCosts = {
 };
 
 constexpr CostQuery kAdjustmentCosts = {
-    .lineKind = 248,
+    .lineKind = kAdjustmentLineKind,
     .amount = 0xF8006B,
     .employee = 0xF801EB,
     .lineItem = 0xF80483,
@@ -172,7 +168,7 @@ bool PPPAverageMonthlyCostDetails::IsThereAPayrollRunInMidFeb2020()
             constexpr unsigned int kPayPeriodEnd = 0xFD0467;
             const DateType32 midFebruary(2020, 2, 15);
             DQEWrapper query(true);
-            query.SetTrans(253);
+            query.SetTrans(kPaycheckKind);
             query.SetSelect(kPayPeriodStart);
             query.SetSelect(kPayPeriodEnd);
             const DQE::Statement begun = query.SetStatement(kPayPeriodStart, SelectOp::AtMost, midFebruary);
@@ -192,13 +188,12 @@ bool Data::FillUpEmployeeData()
     const bool read = Guarded(
         false, [](const Failure& failure) { LogError("Failed to FetchEmployeeDataFromDB DQE: %s", failure.what); },
         [&] {
-            constexpr unsigned int kEmployeeId = 0x4D01EB;
             DQEWrapper query(true);
-            query.SetTrans(77);
-            query.SetTrans(46);
-            for (const unsigned int field : {kEmployeeId, 0x4D0400u, 0x2E0245u, 0x2E039Bu})
+            query.SetTrans(kEmployeeEntries);
+            query.SetTrans(kNameRecords);
+            for (const unsigned int field : {kEmployeeId, kEmployeeName, kFirstName, kLastName})
                 query.SetSelect(field);
-            query.SetStatement(kEmployeeId, SelectOp::Equal, Column{0x2E0401});
+            query.SetStatement(kEmployeeId, SelectOp::Equal, Column{kNameRecNum});
             if (!query.DoQuery().Succeeded())
                 return false;
             for (const DQE::ResultRow* row = query.First(); row; row = query.Next())

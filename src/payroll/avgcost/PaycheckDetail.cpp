@@ -3,119 +3,17 @@
 
 #include "src/foundation/Guard.h"
 #include "src/payroll/avgcost/PPPAverageMonthlyCostDetails.h"
-
-#include <array>
+#include "src/payroll/ppp/PayrollLines.h"
 
 namespace PPPAverageMonthlyCostDetails {
 
 namespace {
 
-using DQE::Column;
-using DQE::SelectOp;
+using namespace PayrollLines;
 using Data = PPPAverageMonthlyCostDetails::AverageMonthlyCostData;
 
-constexpr unsigned int kPayItems = 256;
-constexpr unsigned int kItem = 0x1000483;
-constexpr unsigned int kItemType = 0x100071C;
-constexpr unsigned int kItemTrackingType = 0x10006B3;
-constexpr unsigned int kItemName = 0x1000400;
-constexpr unsigned int kItemEmployeeSide = 0x10002E5;
-constexpr unsigned int kVoidLine = 2;
-
-// What differs between the paycheck-line and the adjustment-line query; both select twelve columns in the same
-// places, the last but one being a paycheck line's rate or an adjustment's transaction type.
-struct LineQuery
-{
-    unsigned int lineKind;
-    unsigned int headKind;
-    unsigned int lineItem;
-    unsigned int lineTransaction;
-    unsigned int headTransaction;
-    unsigned int lineMark;
-    unsigned int lineStatus;
-    unsigned int headDate;
-    std::array<unsigned int, 12> selections;
-    const char* failed;
-    const char* failedWith;
-};
-
-constexpr LineQuery kPaycheckLines = {
-    .lineKind = 254,
-    .headKind = 253,
-    .lineItem = 0xFE0483,
-    .lineTransaction = 0xFE06FA,
-    .headTransaction = 0xFD06FA,
-    .lineMark = 0xFE031A,
-    .lineStatus = 0xFE011B,
-    .headDate = 0xFD06F8,
-    .selections = {0xFE01EB, 0xFE006B, 0xFE0291, kItemType, 0xFD0466, 0xFD0467, kItemTrackingType, 0xFD06FA, 0xFD06F8,
-                   kItemName, 0x30519, kItemEmployeeSide},
-    .failed = "Failed to GetPaychecksListDBQuery",
-    .failedWith = "Failed to GetPaychecksListDBQuery DQE: %s",
-};
-
-constexpr LineQuery kAdjustmentLines = {
-    .lineKind = 248,
-    .headKind = 247,
-    .lineItem = 0xF80483,
-    .lineTransaction = 0xF806FA,
-    .headTransaction = 0xF706FA,
-    .lineMark = 0xF8031A,
-    .lineStatus = 0xF8011B,
-    .headDate = 0xF7047F,
-    .selections = {0xF801EB, 0xF8006B, 0xF80291, kItemType, 0xF70466, 0xF70467, kItemTrackingType, 0xF806FA, 0xF7047F,
-                   kItemName, 0xF70709, kItemEmployeeSide},
-    .failed = "Failed to GetYTD_LiabAdjList",
-    .failedWith = "Failed to GetYTD_LiabAdjList DQE: %s",
-};
-
-enum LineColumn : int
-{
-    kLineEmployee,
-    kLineAmount,
-    kLineSeconds,
-    kLineItemType,
-    kLinePayPeriodStart,
-    kLinePayPeriodEnd,
-    kLineTrackingType,
-    kLineTransaction,
-    kLineDate,
-    kLineItemName,
-    kLineRateOrType,
-    kLineEmployeeSide,
-};
-
-constexpr short kYtdAdjustment = 22;
-constexpr short kLiabilityAdjustment = 23;
-
-auto Reporting(const char* format)
-{
-    return [format](const Failure& failure) {
-        LogError(LogFormat(format), failure.what.empty() ? "Unknown exception" : failure.what.c_str());
-    };
-}
-
-bool RunLineQuery(const LineQuery& lines, DateType32 start, DateType32 end, DQEWrapper& query)
-{
-    const bool ran = Guarded(false, Reporting(lines.failedWith), [&] {
-        query.SetTrans(kPayItems);
-        query.SetTrans(lines.lineKind);
-        query.SetTrans(lines.headKind);
-        for (const unsigned int field : lines.selections)
-            query.SetSelect(field);
-        DQE::Statement all = query.SetStatement(lines.lineItem, SelectOp::Equal, Column{kItem});
-        const auto also = [&](DQE::Statement next) { all = query.SetStatement(all, SelectOp::And, next); };
-        also(query.SetStatement(lines.lineTransaction, SelectOp::Equal, Column{lines.headTransaction}));
-        also(query.SetStatement(lines.lineMark, SelectOp::Equal, false));
-        also(query.SetStatement(lines.lineStatus, SelectOp::NotEqual, kVoidLine));
-        also(query.SetStatement(lines.headDate, SelectOp::AtLeast, start));
-        also(query.SetStatement(lines.headDate, SelectOp::AtMost, end));
-        return query.DoQuery().Succeeded();
-    });
-    if (!ran)
-        LogError(LogFormat(lines.failed));
-    return ran;
-}
+// The report lists every line of an item the company pays, with each paycheck line's rate.
+constexpr LineChoice kDetailLines = {.columns = 12, .employerItemsOnly = false};
 
 // The first line of a transaction makes its record and fixes its dates.
 PaycheckData& RecordOf(PaycheckTable& table, const DQEWrapper& query, const DQE::ResultRow* row)
@@ -182,12 +80,12 @@ void FileLine(PaycheckData& record, const DQEWrapper& query, const DQE::ResultRo
 
 bool Data::GetPaychecksListDBQuery(DateType32 start, DateType32 end, DQEWrapper& query)
 {
-    return RunLineQuery(kPaycheckLines, start, end, query);
+    return RunLineQuery(kPaycheckLines, kDetailLines, start, end, query);
 }
 
 bool Data::GetYTD_LiabAdjList(DateType32 start, DateType32 end, DQEWrapper& query)
 {
-    return RunLineQuery(kAdjustmentLines, start, end, query);
+    return RunLineQuery(kAdjustmentLines, kDetailLines, start, end, query);
 }
 
 bool Data::ProcessPaycheckQueryResults(DQEWrapper& query, EmployeeTable& table)

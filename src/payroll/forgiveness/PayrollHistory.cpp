@@ -3,6 +3,7 @@
 
 #include "src/foundation/Guard.h"
 #include "src/payroll/forgiveness/PPPForgivenessFTEDetails.h"
+#include "src/payroll/ppp/PayrollLines.h"
 
 #include "platform/host/EmployeeDataLib/EmpLibEsEmployee.h"
 
@@ -16,99 +17,12 @@ namespace {
 
 using DQE::Column;
 using DQE::SelectOp;
+using namespace PayrollLines;
 using PaycheckRecord = PPPForgivenessFTEDetails::PaycheckRecord;
 
-constexpr unsigned int kEmployeeEntries = 77;
-constexpr unsigned int kNameRecords = 46;
-constexpr unsigned int kEmployeeId = 0x4D01EB;
-constexpr unsigned int kEmployeeName = 0x4D0400;
-constexpr unsigned int kFirstName = 0x2E0245;
-constexpr unsigned int kLastName = 0x2E039B;
-constexpr unsigned int kNameRecNum = 0x2E0401;
-
-constexpr unsigned int kPayItems = 256;
-constexpr unsigned int kItem = 0x1000483;
-constexpr unsigned int kItemEmployeePaid = 0x10002E5;
-constexpr unsigned int kItemType = 0x100071C;
-constexpr unsigned int kItemTrackingType = 0x10006B3;
-constexpr unsigned int kItemName = 0x1000400;
-
-// What differs between the paycheck-line and the adjustment-line query. Both select the same columns in the same
-// places; the adjustment lines add the transaction's type.
-struct LineQuery
-{
-    unsigned int lineKind;
-    unsigned int headKind;
-    unsigned int lineItem;
-    unsigned int lineTransaction;
-    unsigned int headTransaction;
-    unsigned int lineMark;
-    unsigned int lineStatus;
-    unsigned int headDate;
-    std::array<unsigned int, 11> selections;
-    std::size_t selected;
-    const char* failed;
-    const char* failedWith;
-};
-
-constexpr LineQuery kPaycheckLines = {
-    .lineKind = 254,
-    .headKind = 253,
-    .lineItem = 0xFE0483,
-    .lineTransaction = 0xFE06FA,
-    .headTransaction = 0xFD06FA,
-    .lineMark = 0xFE031A,
-    .lineStatus = 0xFE011B,
-    .headDate = 0xFD06F8,
-    .selections = {0xFE01EB, 0xFE006B, 0xFE0291, kItemType, 0xFD0466, 0xFD0467, kItemTrackingType, 0xFD06FA, 0xFD06F8,
-                   kItemName},
-    .selected = 10,
-    .failed = "Failed to GetPaychecksListDBQuery",
-    .failedWith = "Failed to GetPaychecksListDBQuery DQE: %s",
-};
-
-constexpr LineQuery kAdjustmentLines = {
-    .lineKind = 248,
-    .headKind = 247,
-    .lineItem = 0xF80483,
-    .lineTransaction = 0xF806FA,
-    .headTransaction = 0xF706FA,
-    .lineMark = 0xF8031A,
-    .lineStatus = 0xF8011B,
-    .headDate = 0xF7047F,
-    .selections = {0xF801EB, 0xF8006B, 0xF80291, kItemType, 0xF70466, 0xF70467, kItemTrackingType, 0xF806FA, 0xF7047F,
-                   kItemName, 0xF70709},
-    .selected = 11,
-    .failed = "Failed to GetYTD_LiabAdjList",
-    .failedWith = "Failed to GetYTD_LiabAdjList DQE: %s",
-};
-
-enum LineColumn : int
-{
-    kLineEmployee,
-    kLineAmount,
-    kLineSeconds,
-    kLineItemType,
-    kLinePayPeriodStart,
-    kLinePayPeriodEnd,
-    kLineTrackingType,
-    kLineTransaction,
-    kLineDate,
-    kLineItemName,
-    kLineTransactionType,
-};
-
-constexpr short kYtdAdjustment = 22;
-constexpr short kLiabilityAdjustment = 23;
-constexpr unsigned int kVoidLine = 2;
-
-// The standard exception's text, or a word for one without any.
-auto Reporting(const char* format)
-{
-    return [format](const Failure& failure) {
-        LogError(LogFormat(format), failure.what.empty() ? "Unknown exception" : failure.what.c_str());
-    };
-}
+// Lines of items that the employee bears never enter the report; an adjustment line brings its transaction type.
+constexpr LineChoice kPaycheckChoice = {.columns = 10, .employerItemsOnly = true};
+constexpr LineChoice kAdjustmentChoice = {.columns = 11, .employerItemsOnly = true};
 
 // Only the last four of nine digits stay; any other count keeps nothing.
 std::string MaskedSocialSecurityNumber(const char* stored)
@@ -118,29 +32,6 @@ std::string MaskedSocialSecurityNumber(const char* stored)
         if (std::isdigit(static_cast<unsigned char>(*at)))
             digits += *at;
     return digits.size() == 9 ? "xxxxx" + digits.substr(5) : std::string();
-}
-
-bool RunLineQuery(const LineQuery& lines, DateType32 start, DateType32 end, DQEWrapper& query)
-{
-    return Guarded(false, Reporting(lines.failedWith), [&] {
-        query.SetTrans(kPayItems);
-        query.SetTrans(lines.lineKind);
-        query.SetTrans(lines.headKind);
-        for (std::size_t index = 0; index < lines.selected; ++index)
-            query.SetSelect(lines.selections[index]);
-        DQE::Statement all = query.SetStatement(lines.lineItem, SelectOp::Equal, Column{kItem});
-        const auto also = [&](DQE::Statement next) { all = query.SetStatement(all, SelectOp::And, next); };
-        also(query.SetStatement(lines.lineTransaction, SelectOp::Equal, Column{lines.headTransaction}));
-        also(query.SetStatement(lines.lineMark, SelectOp::Equal, false));
-        also(query.SetStatement(kItemEmployeePaid, SelectOp::Equal, false));
-        also(query.SetStatement(lines.lineStatus, SelectOp::NotEqual, kVoidLine));
-        also(query.SetStatement(lines.headDate, SelectOp::AtLeast, start));
-        also(query.SetStatement(lines.headDate, SelectOp::AtMost, end));
-        if (query.DoQuery().Succeeded())
-            return true;
-        LogError(LogFormat(lines.failed));
-        return false;
-    });
 }
 
 PPPForgivenessFTEDetails::Employee& EmployeeOf(PPPForgivenessFTEDetails::EmployeeTable& employees, int id)
@@ -212,12 +103,12 @@ bool PPPForgivenessFTEDetails::FetchEmployeeDataFromDB(EmployeeTable& employees)
 
 bool PPPForgivenessFTEDetails::GetPaychecksListDBQuery(DateType32 start, DateType32 end, DQEWrapper& query)
 {
-    return RunLineQuery(kPaycheckLines, start, end, query);
+    return RunLineQuery(kPaycheckLines, kPaycheckChoice, start, end, query);
 }
 
 bool PPPForgivenessFTEDetails::GetYTD_LiabAdjList(DateType32 start, DateType32 end, DQEWrapper& query)
 {
-    return RunLineQuery(kAdjustmentLines, start, end, query);
+    return RunLineQuery(kAdjustmentLines, kAdjustmentChoice, start, end, query);
 }
 
 bool PPPForgivenessFTEDetails::ProcessPaycheckQueryResults(DQEWrapper& query, EmployeeTable& employees)
@@ -238,7 +129,7 @@ bool PPPForgivenessFTEDetails::ProcessYTD_LiabAdjQueryResults(DQEWrapper& query,
         for (const DQE::ResultRow* row = query.First(); row; row = query.Next())
         {
             Employee& employee = EmployeeOf(employees, query.GetInt(row, kLineEmployee));
-            const short type = query.GetSmallInt(row, kLineTransactionType);
+            const short type = query.GetSmallInt(row, kLineRateOrType);
             PaycheckTable* table = type == kYtdAdjustment         ? &employee.ytdAdjustments
                                    : type == kLiabilityAdjustment ? &employee.liabilityAdjustments
                                                                   : nullptr;

@@ -169,6 +169,53 @@ TESSARA_EXPORT bool GetInternetConnectedStateBridge();
 // The bank list service's status, -37 when the call fails.
 TESSARA_EXPORT LONG SendAndReceiveBankListUpdateInteropBridge(const char* request);
 
+// Fixed facts of this build, each freed with LocalFree.
+TESSARA_EXPORT char* GetMajorVersion();
+TESSARA_EXPORT char* GetMinorVersion();
+TESSARA_EXPORT char* GetVersionString();
+TESSARA_EXPORT char* GetBuildNumber();
+TESSARA_EXPORT char* GetReleaseString();
+TESSARA_EXPORT char* GetMorvBuildLabel();
+TESSARA_EXPORT char* GetProjectName();
+TESSARA_EXPORT char* GetCountry();
+// The running product's build number, as the host gives it.
+TESSARA_EXPORT char* GetMorvBuildNo();
+
+// The current user's number, 0 without one.
+TESSARA_EXPORT std::uint16_t GetUserID();
+// The address of the machine that holds the open company file; "NA" without one.
+TESSARA_EXPORT Util::TString GetFileIPAddress();
+// True when the company file lies elsewhere than on the database server.
+TESSARA_EXPORT bool IsNonRecommendedMode();
+
+// Campaign messaging. The texts are freed with LocalFree.
+TESSARA_EXPORT void InitDTM();
+TESSARA_EXPORT void DestroyDTM();
+TESSARA_EXPORT void ShowCampaign(int first, int second);
+TESSARA_EXPORT void SwitchOffDTM(bool off);
+// The campaigns' own text, kept whole as a company preference; empty when missing.
+TESSARA_EXPORT char* GetCompanyPreference();
+TESSARA_EXPORT void SetCompanyPreference(const char* preference);
+TESSARA_EXPORT char* GetFactValueForDTM(const char* name);
+TESSARA_EXPORT char* GetOCDableDTMServerConfiguration();
+// True only when the current user's stored value is the text "true".
+TESSARA_EXPORT bool IsDontShow();
+TESSARA_EXPORT void MorvIMMonitor(ULONG value);
+// Launches nothing while the host is closing.
+TESSARA_EXPORT void launchMorvM();
+TESSARA_EXPORT void launchMorvIdStitching(std::string& first, std::string& second);
+
+// The managed AES component. A result is left as it was when the component cannot be reached.
+TESSARA_EXPORT bool InitialiseAESCryptoGraphy();
+TESSARA_EXPORT void GetAESEncryptedData(const Util::TString& data, Util::TString& encrypted);
+TESSARA_EXPORT void GetEncodedValueofEncryptedAESKeys(const Util::TString& keys, Util::TString& encoded);
+TESSARA_EXPORT void GetCommaSeperatedSecretKeys(Util::TString& keys);
+
+// The Tabex import dialog's window, as the dialog gives it.
+TESSARA_EXPORT HWND LaunchTabexImport(HWND parent, int x, int y, int width, int height);
+// Today as "03/15/2024". The buffer must hold the date and its terminator.
+TESSARA_EXPORT void GetTodayDateforMorvCompanyFile(char* buffer);
+
 // The text hash
 
 // Gives 1 and the 44 RFC 1113 characters of the text's SHA-256 digest, or 0 and an empty hash.

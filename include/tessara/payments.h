@@ -6,6 +6,7 @@
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 
+#include <cstdint>
 #include <string>
 
 // A usage event with that id and text; nothing when there is no tracker.
@@ -155,3 +156,28 @@ TESSARA_EXPORT void LogOPSErrorMsg(const char* text);
 // The company's user id at the payroll service, as a LocalAlloc copy that the caller frees with LocalFree; empty when
 // the company has no payroll-service record.
 TESSARA_EXPORT char* GetPSID();
+
+// Payment services. Texts come back as LocalAlloc copies that the caller frees with LocalFree. None of these looks at
+// the host's statuses: a failed read gives the empty text or 0.
+
+// Opens the address, unchanged, in the in-product browser window, modal, sized by the remote configuration.
+TESSARA_EXPORT void OpenURLinMorvBrowser(const char* url);
+// The screen position of the host's main client area and its size.
+TESSARA_EXPORT void FullClientWindowCoordinates(int32_t* x, int32_t* y, int32_t* width, int32_t* height);
+// The payment-services sign-up window, after it is told the receive-payments flow's priority code.
+TESSARA_EXPORT void LaunchSPAWindow();
+// What the condition evaluator gives for the user's payment-services status; empty when it cannot say.
+TESSARA_EXPORT char* GetSPAStatus();
+// How many card payments of receivables the company file holds.
+TESSARA_EXPORT ULONG CreditCardPaymentRowsInDBTable();
+// The count of card-payment rows last recorded in the company file. The text is read as C reads a number in base 0,
+// so a leading 0 is octal and 0x hexadecimal ("010" is 8); 0 when it is not a number.
+TESSARA_EXPORT ULONG GetCreditCardPaymentRowCount();
+TESSARA_EXPORT void SetCreditCardPaymentRowCount(ULONG count);
+// The current user's master account id; empty when unset.
+TESSARA_EXPORT char* GetMasterAccountId();
+// The configuration engine's address under the key; empty for an unknown key.
+TESSARA_EXPORT char* GetSBSSettingsFor(const char* key);
+TESSARA_EXPORT char* LookupSBSSettingsFor(const char* key);
+// Whether the payroll service pays by direct deposit; the flag is the payroll service's own.
+TESSARA_EXPORT bool CheckDDEnabled(bool flag);

@@ -34,6 +34,7 @@ struct Configuration
     NoCaseMap<NoCaseMap<std::string>> dataIni;
     std::map<std::string, std::string> urls;
     std::map<Path, std::string> featureParameters;
+    int engineStatus = 2; // the remote configuration's download: 2 is done and readable
 };
 
 // The configured value, or the fallback.

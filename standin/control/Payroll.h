@@ -22,6 +22,8 @@ struct Payroll
     std::optional<std::string> serviceUserId;
     // By employee record number, the code of the state the employee works in (StateCode); none for no state.
     std::map<int, int> statesWorked;
+    // The payroll service pays the company's employees by direct deposit.
+    bool directDepositActive = false;
 };
 
 // The host's code of the state of that name, counted from 1 in the order of the names; 0 for a name it does not know.

@@ -3,6 +3,7 @@
 // The company file's database as the data core sees it. Cheap to make: callers make one for each call.
 
 #include "platform/host/UtilitiesLib/Status.h"
+#include "platform/windows/Types.h"
 
 #include <cstddef>
 
@@ -19,4 +20,7 @@ public:
     // without a transaction of the caller's.
     static constexpr std::size_t kAbmIdSize = 17;
     Util::Status GetNextAbmId(char* id, DBTransaction* transaction);
+
+    // How many rows the named company table holds; `rows` is left as it was on a failure (an unknown table too).
+    Util::Status GetNumberOfRowsInTable(const char* table, DBTransaction* transaction, ULONG& rows);
 };

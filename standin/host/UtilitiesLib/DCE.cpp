@@ -7,6 +7,11 @@ using namespace standin;
 
 namespace FileSystem {
 
+int DCE::GetConfigEngineStatus()
+{
+    return Ask("DCE::GetConfigEngineStatus").Or(The<Configuration>().engineStatus, 0);
+}
+
 void DCE::GetValue2(const std::string& section, const std::string& key, std::string& value)
 {
     Record("DCE::GetValue2", section, key);

@@ -1,0 +1,3 @@
+#include "platform/host/TxnFormsLib/PaymentAccessPoint.h"
+
+std::string Payment_AccessPoint;

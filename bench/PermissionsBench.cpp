@@ -16,9 +16,7 @@ using namespace standin;
 void OpenManyNames(std::int64_t count)
 {
     StopJournalling();
-    ListStore& names = ListStore::Of(EdListTypeType::Names);
-    for (const int recNum : names.InOrder())
-        names.Remove(recNum);
+    ClearLists();
     for (int index = 0; index < count; ++index)
     {
         const std::string city = "Harbour Town " + std::to_string(index / 2 % (count / 20));

@@ -2,6 +2,7 @@
 // counts, and the imports of accounts, contacts and items from the window.
 
 #include "tessara/setup.h"
+#include "platform/windows/CodePage.h"
 #include "runner/Scenario.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Locks.h"
@@ -12,6 +13,12 @@ using namespace runner;
 using namespace standin;
 
 namespace {
+
+// A list as the set-up tasks window received it; "?" before it came.
+std::string Shown(const std::optional<std::wstring>& xml)
+{
+    return xml ? AnsiFromWide(*xml) : "?";
+}
 
 std::string Counts(const std::optional<std::array<int, 3>>& counts)
 {
@@ -36,8 +43,8 @@ void OpenTheWindow()
     Require(BRIDGE(LaunchSetUpUIFromESI)(nullptr, 0, 0, 900, 700) != nullptr, "the set-up tasks window");
     CallBack("RegisterForSetUpTasksLoadDataCommandEvent");
     BRIDGE(getData)();
-    Say("The set-up tasks window opens with " + The<SetUpTasks>().accounts.value_or("?") + " and " +
-        The<SetUpTasks>().contacts.value_or("?"));
+    Say("The set-up tasks window opens with " + Shown(The<SetUpTasks>().accounts) + " and " +
+        Shown(The<SetUpTasks>().contacts));
 }
 
 void Import()
@@ -67,9 +74,9 @@ void ShowTheLists()
 {
     CallBack("RegisterForSetUpTasksLoadDataCommandEvent");
     BRIDGE(getData)();
-    Say("The accounts: " + The<SetUpTasks>().accounts.value_or("?"));
-    Say("The contacts: " + The<SetUpTasks>().contacts.value_or("?"));
-    Say("The items: " + The<SetUpTasks>().items.value_or("?"));
+    Say("The accounts: " + Shown(The<SetUpTasks>().accounts));
+    Say("The contacts: " + Shown(The<SetUpTasks>().contacts));
+    Say("The items: " + Shown(The<SetUpTasks>().items));
     Require(The<SetUpTasks>().contactCounts == std::array{1, 1, 0}, "a customer and a vendor counted");
     Say("Counts: contacts " + Counts(The<SetUpTasks>().contactCounts) + "; items " +
         Counts(The<SetUpTasks>().itemCounts));

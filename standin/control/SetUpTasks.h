@@ -15,9 +15,9 @@ namespace standin {
 
 struct SetUpTasks
 {
-    std::optional<std::string> accounts; // the lists as XML, in the system code page
-    std::optional<std::string> contacts;
-    std::optional<std::string> items;
+    std::optional<std::wstring> accounts; // the lists as XML, as the window received them
+    std::optional<std::wstring> contacts;
+    std::optional<std::wstring> items;
     std::optional<std::array<int, 3>> contactCounts; // customers, vendors, employees
     std::optional<std::array<int, 2>> accountCounts; // bank, credit card
     std::optional<std::array<int, 3>> itemCounts;    // services, non-inventory parts, inventory parts

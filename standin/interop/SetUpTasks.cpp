@@ -1,11 +1,22 @@
 #include "platform/interop/SetUpTasks.h"
 
+#include "platform/windows/Bstr.h"
 #include "standin/control/Callbacks.h"
 #include "standin/control/SetUpTasks.h"
 #include "standin/control/Value.h"
 #include "standin/control/Windows.h"
 
 using namespace standin;
+
+namespace {
+
+// The text as the managed side keeps it: wide, and empty for a null BSTR.
+std::wstring Received(BSTR xml)
+{
+    return xml ? std::wstring(xml, SysStringLen(xml)) : std::wstring();
+}
+
+} // namespace
 
 HWND SetUpTasksWindow::Launch(HWND parent, int x, int y, int width, int height, bool fromInterview, bool importLeads)
 {
@@ -35,19 +46,19 @@ HWND ConfigureFeaturesWindow::Launch(HWND parent, int x, int y, int width, int h
 void SetUpTasksViewModel::SetMorvAccountsData(BSTR xml)
 {
     Record("SetUpTasksViewModel::SetMorvAccountsData", xml);
-    The<SetUpTasks>().accounts = Value(xml).Text();
+    The<SetUpTasks>().accounts = Received(xml);
 }
 
 void SetUpTasksViewModel::SetMorvContactsData(BSTR xml)
 {
     Record("SetUpTasksViewModel::SetMorvContactsData", xml);
-    The<SetUpTasks>().contacts = Value(xml).Text();
+    The<SetUpTasks>().contacts = Received(xml);
 }
 
 void SetUpTasksViewModel::SetMorvItemsData(BSTR xml)
 {
     Record("SetUpTasksViewModel::SetMorvItemsData", xml);
-    The<SetUpTasks>().items = Value(xml).Text();
+    The<SetUpTasks>().items = Received(xml);
 }
 
 void SetUpTasksViewModel::SetNumberOfContacts(int customers, int vendors, int employees)

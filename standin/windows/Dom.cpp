@@ -6,6 +6,8 @@
 #include <libxml/parser.h>
 #include <libxml/xpath.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -35,8 +37,14 @@ struct Parsed
         return context.get();
     }
 
-    // Null for a path that does not compile.
-    xmlXPathCompExpr* Compiled(const wchar_t* path);
+    // A path, compiled; an attribute of the context node ("@name") is also known by its name, and found without the
+    // XPath machinery. Null for a path that does not compile.
+    struct Path
+    {
+        Held<xmlXPathCompExpr, xmlXPathFreeCompExpr> compiled;
+        std::string attribute;
+    };
+    const Path* Compiled(const wchar_t* path);
 
     // Shared, so that a list handed out outlives nothing it needs.
     template <class Sibling>
@@ -56,7 +64,7 @@ struct Parsed
     Held<xmlDoc, xmlFreeDoc> document;
     // Declared after the document, so that they go first.
     Held<xmlXPathContext, xmlXPathFreeContext> context;
-    std::unordered_map<std::wstring, Held<xmlXPathCompExpr, xmlXPathFreeCompExpr>> paths;
+    std::unordered_map<std::wstring, Path> paths;
     std::unordered_map<const void*, std::shared_ptr<const Nodes>> lists;
 };
 
@@ -92,15 +100,21 @@ std::string Utf8FromWide(std::wstring_view text)
 std::wstring WideFromUtf8(const xmlChar* text)
 {
     std::wstring wide;
-    for (int rest = xmlStrlen(text); rest > 0;)
+    const int length = xmlStrlen(text);
+    wide.reserve(static_cast<std::size_t>(length));
+    for (int at = 0; at < length;)
     {
-        int size = rest;
-        const int code = xmlGetUTF8Char(text, &size);
+        if (text[at] < 0x80)
+        {
+            wide += static_cast<wchar_t>(text[at++]);
+            continue;
+        }
+        int size = length - at;
+        const int code = xmlGetUTF8Char(text + at, &size);
         if (code < 0)
             break;
         wide += static_cast<wchar_t>(code);
-        text += size;
-        rest -= size;
+        at += size;
     }
     return wide;
 }
@@ -232,12 +246,24 @@ Tree Parse(std::wstring_view wideText, std::wstring& reason)
     return tree;
 }
 
-xmlXPathCompExpr* Parsed::Compiled(const wchar_t* path)
+bool IsPlainName(std::string_view name)
 {
-    auto& compiled = paths[path];
-    if (!compiled)
-        compiled.reset(xmlXPathCtxtCompile(Context(), AsXml(Utf8FromWide(path).c_str())));
-    return compiled.get();
+    return !name.empty() && std::ranges::all_of(name, [](char character) {
+        return std::isalnum(static_cast<unsigned char>(character)) || character == '_' || character == '-';
+    });
+}
+
+const Parsed::Path* Parsed::Compiled(const wchar_t* path)
+{
+    Path& entry = paths[path];
+    if (!entry.compiled)
+    {
+        const std::string utf8 = Utf8FromWide(path);
+        entry.compiled.reset(xmlXPathCtxtCompile(Context(), AsXml(utf8.c_str())));
+        if (utf8.starts_with('@') && IsPlainName(std::string_view(utf8).substr(1)))
+            entry.attribute = utf8.substr(1);
+    }
+    return entry.compiled ? &entry : nullptr;
 }
 
 HRESULT HandOutNode(const Tree& tree, xmlNode* node, IXMLDOMNode** out);
@@ -303,6 +329,10 @@ public:
     HRESULT get_text(BSTR* text) override
     {
         return Serve("IXMLDOMNode::get_text", text, [&] {
+            // An attribute's value is mostly one text node, read where it lies.
+            const xmlNode* const only = m_node->type == XML_ATTRIBUTE_NODE ? m_node->children : nullptr;
+            if (only && !only->next && only->type == XML_TEXT_NODE)
+                return HandOut(WideFromUtf8(only->content), text);
             const Held<xmlChar, FreeText> content(xmlNodeGetContent(m_node));
             return HandOut(WideFromUtf8(content.get()), text);
         });
@@ -360,12 +390,19 @@ private:
 
     HRESULT Select(const wchar_t* path, IXMLDOMNode** node) const
     {
-        xmlXPathCompExpr* const compiled = m_tree->Compiled(path);
+        const Parsed::Path* const compiled = m_tree->Compiled(path);
         if (!compiled)
             return E_FAIL;
+        if (!compiled->attribute.empty())
+        {
+            xmlAttr* attribute = m_node->type == XML_ELEMENT_NODE ? m_node->properties : nullptr;
+            while (attribute && (attribute->ns || !xmlStrEqual(attribute->name, AsXml(compiled->attribute.c_str()))))
+                attribute = attribute->next;
+            return HandOutNode(m_tree, reinterpret_cast<xmlNode*>(attribute), node);
+        }
         xmlXPathContext* const context = m_tree->Context();
         context->node = m_node;
-        const Held<xmlXPathObject, xmlXPathFreeObject> result(xmlXPathCompiledEval(compiled, context));
+        const Held<xmlXPathObject, xmlXPathFreeObject> result(xmlXPathCompiledEval(compiled->compiled.get(), context));
         if (!result || result->type != XPATH_NODESET)
             return E_FAIL;
         xmlNode* const first = xmlXPathNodeSetItem(result->nodesetval, 0);

@@ -92,6 +92,18 @@ TEST_F(Xml, DocumentShowsItsDeclarationAndNoBlankText)
     EXPECT_THROW(Fetch(inner, &IXMLDOMNode::selectSingleNode, L"b["), _com_error);
 }
 
+// An attribute asked for by name is found as XPath would find it: no namespace, entities expanded, not on the text.
+TEST_F(Xml, AttributeByNameIsFoundAsXPathFindsIt)
+{
+    const XmlDocument document = Load("<a xmlns:p='urn:p' p:name='prefixed' name='Caf\xE9 &amp; Sons' other=''>t</a>");
+    const XmlNode root = Fetch(document, &IXMLDOMDocument2::get_documentElement);
+    EXPECT_EQ(TextOf(Fetch(root, &IXMLDOMNode::selectSingleNode, L"@name")), "Caf\xE9 & Sons");
+    EXPECT_EQ(TextOf(Fetch(root, &IXMLDOMNode::selectSingleNode, L"@other")), "");
+    EXPECT_FALSE(Fetch(root, &IXMLDOMNode::selectSingleNode, L"@missing"));
+    EXPECT_FALSE(Fetch(Fetch(root, &IXMLDOMNode::get_firstChild), &IXMLDOMNode::selectSingleNode, L"@name"));
+    EXPECT_THROW(Fetch(root, &IXMLDOMNode::selectSingleNode, L"@1name"), _com_error);
+}
+
 TEST_F(Xml, LoadSaysWhyItFailed)
 {
     std::string error;

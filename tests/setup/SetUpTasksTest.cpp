@@ -85,22 +85,22 @@ TEST_F(SetUpTasksLists, TheThreeListsCrossAsXmlInListOrder)
     AddItem({.name = "Design"});
     SetPref("Inventory", 1);
     Load();
-    EXPECT_EQ(The<SetUpTasks>().accounts, "<MorvAccounts><MorvAccountName>Checking</MorvAccountName>"
-                                          "<MorvAccountName>Savings &amp; Loans</MorvAccountName></MorvAccounts>");
+    EXPECT_EQ(The<SetUpTasks>().accounts, L"<MorvAccounts><MorvAccountName>Checking</MorvAccountName>"
+                                          L"<MorvAccountName>Savings &amp; Loans</MorvAccountName></MorvAccounts>");
     EXPECT_EQ(The<SetUpTasks>().contacts,
-              "<MorvContacts><MorvContactName>Ada</MorvContactName><MorvContactName>"
-              "B\xE9la</MorvContactName><MorvContactName>Cy</MorvContactName></MorvContacts>");
-    EXPECT_EQ(The<SetUpTasks>().items, "<MorvItems><MorvItemName>Design</MorvItemName>"
-                                       "<MorvInventoryIsOn>1</MorvInventoryIsOn></MorvItems>");
+              L"<MorvContacts><MorvContactName>Ada</MorvContactName><MorvContactName>"
+              L"B\xE9la</MorvContactName><MorvContactName>Cy</MorvContactName></MorvContacts>");
+    EXPECT_EQ(The<SetUpTasks>().items, L"<MorvItems><MorvItemName>Design</MorvItemName>"
+                                       L"<MorvInventoryIsOn>1</MorvInventoryIsOn></MorvItems>");
 }
 
 TEST_F(SetUpTasksLists, EmptyListsGiveEmptyAggregatesAndNoCounts)
 {
     Load();
     getData();
-    EXPECT_EQ(The<SetUpTasks>().accounts, "<MorvAccounts></MorvAccounts>");
-    EXPECT_EQ(The<SetUpTasks>().contacts, "<MorvContacts></MorvContacts>");
-    EXPECT_EQ(The<SetUpTasks>().items, "<MorvItems><MorvInventoryIsOn>0</MorvInventoryIsOn></MorvItems>");
+    EXPECT_EQ(The<SetUpTasks>().accounts, L"<MorvAccounts></MorvAccounts>");
+    EXPECT_EQ(The<SetUpTasks>().contacts, L"<MorvContacts></MorvContacts>");
+    EXPECT_EQ(The<SetUpTasks>().items, L"<MorvItems><MorvInventoryIsOn>0</MorvInventoryIsOn></MorvItems>");
     EXPECT_EQ(The<SetUpTasks>().contactCounts, std::nullopt);
     EXPECT_EQ(The<SetUpTasks>().accountCounts, std::nullopt);
     EXPECT_EQ(The<SetUpTasks>().itemCounts, std::nullopt);

@@ -395,7 +395,7 @@ private:
 };
 
 // An order's lines, kept as the sales-order list keeps its orders.
-class TESSARA_API SOLineItemList : public ListBase<SOLineItemList, SOLineItem>
+class TESSARA_API SOLineItemList final : public ListBase<SOLineItemList, SOLineItem>
 {
 };
 

@@ -23,7 +23,6 @@ using Util::TString;
 constexpr Util::LogKind kLoadFailure{6, 5};
 constexpr std::size_t kTaxIdOfPerson = 11; // a social-security number with its two hyphens
 constexpr std::size_t kCityLineSize = 64;  // with its terminator
-constexpr short kNoCompanyType = 9990;
 constexpr short kFirstMonth = 1;
 
 struct BusinessContact

@@ -29,6 +29,44 @@ TESSARA_EXPORT bool isAppShellV2EnabledforCapital();
 // False, with an error line, when the host fails while it is read.
 TESSARA_EXPORT bool isMorvCapitalEnabledForReceivePayments();
 
+// The lending entry: opens the lending page that suits the user and the company file for the access point, tracking
+// code and loan type ("ppp" and "ppp_forgiveness" are the PPP pages; null is empty). The page launch's result, or
+// E_FAIL when no page opened, and at times when the app shell opened one itself.
+TESSARA_EXPORT LONG launchFundingSupport(const char* accessPoint, const char* trackCode, const char* loanType);
+// The lending explore banner, sized by the remote configuration.
+TESSARA_EXPORT void LaunchMorvCapExplore(HWND parent);
+
+// The app shell's lending plug-in on the loan status page, in the context of the loan type. The command's result.
+TESSARA_EXPORT LONG LaunchCapitalWithAppShellV2(char* pluginId, char* loanType);
+// One of the four lending page addresses completed with the company's realm, the access point and tracking code of the
+// latest lending request and the user's role: a BSTR in `out` that the caller frees. False, with `out` null, for any
+// other address. Auth type 3 is the payments realm, any other the core realm.
+TESSARA_EXPORT bool PrepareURLForNavigation(short authType, wchar_t* url, wchar_t*& out);
+// The pre-sign-in screens; true when the user went through. False offline.
+TESSARA_EXPORT bool ShowCapitalPreROAScreen(HWND parent, Util::TString text, bool flag1, bool flag2);
+TESSARA_EXPORT bool ShowPPPScreen(HWND parent, Util::TString text, bool flag1, bool flag2, Util::TString loanType);
+// The app shell's local plug-in configuration, copied into the caller's buffer of at least 50,000 bytes; the buffer is
+// left alone when there is none.
+TESSARA_EXPORT void GetLocalPluginDetails(char* buffer);
+// The app shell's own window, passed through.
+TESSARA_EXPORT HWND NativeShellPlaygroundLaunch(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT bool NativeShellPlaygroundLaunchModal(HWND parent);
+TESSARA_EXPORT void SetNativeShellOptions(int option1, int option2, int option3, int option4, char* text1, int option5,
+                                          char* text2, char* text3, int option6, int option7, int option8, int option9,
+                                          int option10, char* text4);
+
+// The company-information form's managed panel, hosted in `parent`, a child of the form's window; the panel's buttons,
+// saves and field checks go to the form's edit object. The panel's window, or null.
+TESSARA_EXPORT HWND LaunchCompanyInfoEditUC(HWND parent, int x, int y, int width, int height, const char* text);
+// The number as the host shows it for the field ("SSNField", "EINField"; any other field gives the value as it
+// stands), in `*out`, which the caller frees with DeleteString. Nothing is written when a text is null.
+TESSARA_EXPORT void FormatSSNorEIN(const char* field, const char* value, char** out);
+
+// The payroll money-movement plug-in, after the sign-in form when `signIn` is set and `signedIn` is not; always 0.
+TESSARA_EXPORT LONG launchMoneyMovementPlugin(bool signIn, bool signedIn, Util::TString context);
+// Whether the current user may create paychecks; the host explains a refusal.
+TESSARA_EXPORT bool CanUserCreatePaychecks();
+
 // The payroll liability reminders, the time-tracking product and the 401(k) plan, passed on to the managed layer and
 // the host's payroll libraries. The guarded ones log a failure and answer false, or nothing.
 TESSARA_EXPORT bool SyncPayrollLiabEvents(int kind, std::string data);

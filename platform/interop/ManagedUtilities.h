@@ -19,6 +19,13 @@ public:
     static PaymentReceiptFTUReturnType LaunchPaymentReceiptFTU(HWND parent, int first, int second);
     static bool CreateZip(const char* first, const char* second, const char* third);
     static int ExtractZipFile(BSTR first, BSTR second, int number);
+
+    // The lending service's pre-sign-in forms, which return once closed: true when the user went through. What the
+    // text and flags mean is the forms'.
+    static bool LaunchPreROAForm(HWND parent, BSTR text, bool flag1, bool flag2);
+    static bool LaunchPPPForm(HWND parent, BSTR text, bool flag1, bool flag2, BSTR loanType);
+    // The lending explore banner; the address becomes the banner's.
+    static void LaunchMorvCapExplore(HWND parent, int height, int width, char* url);
 };
 
 // The digest of a file's content as the storage service expects it with an upload.

@@ -69,6 +69,8 @@ struct WINDOWINFO
 };
 
 BOOL IsWindow(HWND window);
+// Null for a top-level window or one that is not known.
+HWND GetParent(HWND window);
 // Gives whether the window was visible before.
 BOOL ShowWindow(HWND window, int command);
 // Its children go with it.

@@ -31,11 +31,11 @@ bool CFundingHelper::CMorvDTData::getCoreRealm(Util::TString& realmId)
 bool CFundingHelper::CMorvDTData::getPaymentsRealm(Util::TString& realmId)
 {
     realmId.Clear();
-    Guarded([] { LogError("getPaymentsRealm: Encountered Exception"); },
+    Guarded([] { ::LogError("getPaymentsRealm: Encountered Exception"); },
             [&] {
                 const DBMgr::IDBFileMgr* file = DBMgr::DBManager::GetActiveFileMgr();
                 if (file && !file->GetPaymentsAuthId(realmId).Succeeded())
-                    LogError("getPaymentsRealm: Could not get AuthId from DB");
+                    ::LogError("getPaymentsRealm: Could not get AuthId from DB");
             });
     return !realmId.IsEmpty();
 }
@@ -46,9 +46,9 @@ bool CFundingHelper::CMorvDTData::getFactsForFundingJSON(Util::TString& facts)
     facts.Clear();
     const auto failed = [](const Failure& failure) {
         if (failure.IsStandard())
-            LogError("getFactsForFundingJSON: Failed to read facts. Error = %s", failure.what);
+            ::LogError("getFactsForFundingJSON: Failed to read facts. Error = %s", failure.what);
         else
-            LogError("getFactsForFundingJSON: Exception occured while reading facts");
+            ::LogError("getFactsForFundingJSON: Exception occured while reading facts");
     };
     Guarded(failed, [&] {
         boost::property_tree::ptree companyFacts;
@@ -88,7 +88,7 @@ Util::TString CFundingHelper::CMorvDTPayrollData::getPPPLoanEligiblityDetailsJSO
         *queryFailed = false;
     if (SysStringLen(const_cast<wchar_t*>(request)) == 0)
     {
-        LogError("getPPPLoanEligiblityDetailsJSON:: Invalid parameter passed in the input");
+        ::LogError("getPPPLoanEligiblityDetailsJSON:: Invalid parameter passed in the input");
         return {};
     }
     PaycheckProtectionProgram::PaycheckProtectionProgram settings;
@@ -111,7 +111,7 @@ bool GetFactsForFundingSupport(wchar_t*& facts)
         facts = Util::AllocBSTRFromString(text.c_str());
     }
     else
-        LogError("Failed to getFactsForFunding");
+        ::LogError("Failed to getFactsForFunding");
     return SysStringLen(facts) > 0;
 }
 

@@ -21,6 +21,7 @@ struct User
     std::string email;
     bool owner = false;
     bool admin = false;
+    bool accountant = false; // an outside accountant
     // Signed in to the company file beside the current user, who always is.
     bool signedIn = false;
     bool mayChangeClosedBooks = true;

@@ -47,6 +47,30 @@ int ManagedCommonHelper::ExtractZipFile(BSTR first, BSTR second, int number)
     return Ask("ManagedCommonHelper::ExtractZipFile", first, second, number).Or(0, -1);
 }
 
+// A user who just closes a form has not gone through it.
+bool ManagedCommonHelper::LaunchPreROAForm(HWND parent, BSTR text, bool flag1, bool flag2)
+{
+    const Reply reply = Ask("ManagedCommonHelper::LaunchPreROAForm", parent, text, flag1, flag2);
+    if (reply.Failed())
+        throw InjectedFault();
+    return reply.Or(false);
+}
+
+bool ManagedCommonHelper::LaunchPPPForm(HWND parent, BSTR text, bool flag1, bool flag2, BSTR loanType)
+{
+    const Reply reply = Ask("ManagedCommonHelper::LaunchPPPForm", parent, text, flag1, flag2, loanType);
+    if (reply.Failed())
+        throw InjectedFault();
+    return reply.Or(false);
+}
+
+// The banner keeps the address it was given, as the managed side does.
+void ManagedCommonHelper::LaunchMorvCapExplore(HWND parent, int height, int width, char* url)
+{
+    Record("ManagedCommonHelper::LaunchMorvCapExplore", parent, height, width, url);
+    delete[] url;
+}
+
 // The MD5 of the file's content in Base64, as the storage service takes it; null for a file that cannot be read.
 const wchar_t* ComputeMD5Hash::GetFileContentMD5ForAwsS3(BSTR path)
 {

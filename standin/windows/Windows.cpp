@@ -102,6 +102,12 @@ BOOL IsWindow(HWND handle)
     return FindWindow(handle) != nullptr;
 }
 
+HWND GetParent(HWND handle)
+{
+    const Window* window = FindWindow(handle);
+    return window ? window->parent : nullptr;
+}
+
 BOOL ShowWindow(HWND handle, int command)
 {
     Note("ShowWindow", handle, command);

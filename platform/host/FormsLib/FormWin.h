@@ -27,6 +27,8 @@ void FormWinGetSize(FormWinTag* form, LONG* width, LONG* height);
 HWND FormMgrGetWindow(FormMgrTag* manager);
 // Ends the edit of the field that has the focus, keeping what was typed when `keep` is true.
 void FormMgrExit(FormMgrTag* manager, bool keep);
+// Posts a click of one of the host's buttons to the form, which handles it once the message loop runs.
+void FormMgrPostBtnClick(FormMgrTag* manager, int first, int second, int button);
 // Has the form manager's window repainted, and with `erase` cleared first.
 void FormMgrInval(FormMgrTag* manager, bool erase);
 

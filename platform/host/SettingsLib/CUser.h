@@ -14,6 +14,8 @@ public:
     const char* GetName() const { return m_name.c_str(); }
     // Whether the user is the file's owner, its one built-in administrator.
     bool IsOwner() const;
+    // Whether the user is an outside accountant of the company.
+    bool IsAccountant() const;
     // The host's, and null for a user who has none.
     CPersistentAggregateValueManager* GetUsersAVM() const;
 

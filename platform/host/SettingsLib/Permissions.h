@@ -5,7 +5,9 @@ enum class ProgramFeature : int
 {
     CustomersAndReceivables = 6, // invoices, payments received and what is owed
     Bills = 20,
+    Paychecks = 31,
     TimeTracking = 44,
+    Accounting = 106, // the chart of accounts and the journal
     VehicleMileage = 115,
     MileageVehicles = 154, // the vehicles of mileage tracking
     Insights = 184,

@@ -11,6 +11,8 @@ public:
 
     // With `complete`, an empty id is not valid; without it, an empty id is one not given yet and passes.
     virtual bool IsValid(bool complete) const;
+    // As the host shows it: nine digits as "12-3456789"; any other text as it stands.
+    virtual Util::TString DisplayForm() const;
     virtual ~FederalIDType();
 
     const Util::TString& Text() const { return m_text; }

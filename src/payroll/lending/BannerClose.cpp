@@ -20,7 +20,7 @@ public:
     // command never fails.
     LONG Execute(const CArguments&, MorvCommandMap&) override
     {
-        Guarded([] { LogError("CmdMorvCapitalBannerClose::Execute - Failed to execute."); },
+        Guarded([] { ::LogError("CmdMorvCapitalBannerClose::Execute - Failed to execute."); },
                 [] {
                     FormWinTag* const record = FrontForm();
                     auto* const form = dynamic_cast<CReceivePaymentsForm*>(ObjectOf<CTransactionForm>(record));

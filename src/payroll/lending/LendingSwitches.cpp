@@ -89,7 +89,7 @@ bool Config::getMorvCapitalBooleanConfig(const char* section, const char* key, b
         LogInfo("Reading MorvCapital config value %s from DCE, Value is Enabled", key);
         return true;
     }
-    LogError("Unexpected MorvCapital config value from DCE ");
+    ::LogError("Unexpected MorvCapital config value from DCE ");
     return false;
 }
 
@@ -137,7 +137,7 @@ bool Config::isMorvCapitalonAppshellV2()
 bool Config::isMorvCapitalEnabledForReceivePayments()
 {
     bool on = false;
-    Guarded([] { LogError("Unable to read MorvCapital DCE Values"); },
+    Guarded([] { ::LogError("Unable to read MorvCapital DCE Values"); },
             [&] {
                 on = Decide(kReceivePayments);
                 Report(kReceivePayments, on);

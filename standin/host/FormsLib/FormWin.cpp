@@ -1,5 +1,6 @@
 #include "platform/host/FormsLib/WaitCursor.h"
 #include "platform/host/UtilitiesLib/Ops.h"
+#include "standin/control/Calls.h"
 #include "standin/control/Forms.h"
 #include "standin/control/Ledger.h"
 #include "standin/control/Windows.h"
@@ -25,6 +26,11 @@ HWND FormWinGetWindow(FormWinTag* form)
 FormMgrTag* FormWinGetMgrHandle(FormWinTag* form)
 {
     return form && form->hasManager ? &form->manager : nullptr;
+}
+
+void FormMgrPostBtnClick(FormMgrTag* manager, int first, int second, int button)
+{
+    Record("FormMgrPostBtnClick", manager != nullptr, first, second, button);
 }
 
 FormObjTag* FormWinGetObjHandle(FormWinTag* form, short controlId)

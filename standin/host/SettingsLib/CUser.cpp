@@ -25,6 +25,13 @@ struct StoreObjects
     std::map<int, CPersistentAggregateValueManager> byUser;
 };
 
+const User* UserOf(int id)
+{
+    const auto& users = The<Users>().all;
+    const auto user = std::find_if(users.begin(), users.end(), [id](const User& each) { return each.id == id; });
+    return user != users.end() ? &*user : nullptr;
+}
+
 } // namespace
 
 CUser* GetCurrentUser()
@@ -48,9 +55,14 @@ CPersistentAggregateValueManager* CUser::GetUsersAVM() const
 
 bool CUser::IsOwner() const
 {
-    const auto& users = The<Users>().all;
-    const auto user = std::find_if(users.begin(), users.end(), [this](const User& each) { return each.id == m_id; });
-    return Record("CUser::IsOwner", m_id).Or(user != users.end() && user->owner);
+    const User* user = UserOf(m_id);
+    return Record("CUser::IsOwner", m_id).Or(user && user->owner);
+}
+
+bool CUser::IsAccountant() const
+{
+    const User* user = UserOf(m_id);
+    return Record("CUser::IsAccountant", m_id).Or(user && user->accountant);
 }
 
 bool CurrentUserIsOwner()

@@ -2,12 +2,15 @@
 
 // Payments and merchant services.
 
+#include "platform/host/TaskQueueStoreLib/DBTaskQueueManagement.h"
+#include "platform/host/UtilitiesLib/TString.h"
 #include "platform/interop/ManagedUtilities.h"
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A usage event with that id and text; nothing when there is no tracker.
 TESSARA_EXPORT void TrackDuzivadu(unsigned int eventId, const char* text);
@@ -156,6 +159,102 @@ TESSARA_EXPORT void LogOPSErrorMsg(const char* text);
 // The company's user id at the payroll service, as a LocalAlloc copy that the caller frees with LocalFree; empty when
 // the company has no payroll-service record.
 TESSARA_EXPORT char* GetPSID();
+
+// The persistent task queue's host side. The task additions give true when the stored task queue accepted the task,
+// and then wake the queue through the store's notice; the validation stores nothing. Texts come back as LocalAlloc
+// copies that the caller frees with LocalFree.
+TESSARA_EXPORT void AddDownloadTask();
+TESSARA_EXPORT bool AddGlobalTask(DBTaskQueue::TASK_TYPE type, const char* name, const char* data,
+                                  DBTaskQueue::LINKED_ENTITY_TYPE linkedType, const char* linkedId,
+                                  std::uint16_t retries, const char* schedule);
+TESSARA_EXPORT bool AddMachineSpecificTask(DBTaskQueue::TASK_TYPE type, const char* name, const char* data,
+                                           DBTaskQueue::LINKED_ENTITY_TYPE linkedType, const char* linkedId,
+                                           std::uint16_t retries, const char* schedule);
+TESSARA_EXPORT bool AddUserSpecificTask(DBTaskQueue::TASK_TYPE type, const char* name, const char* data,
+                                        DBTaskQueue::LINKED_ENTITY_TYPE linkedType, const char* linkedId,
+                                        std::uint16_t retries, const char* schedule);
+TESSARA_EXPORT bool ValidateAddTaskParameter(const char* ownerId, DBTaskQueue::TASK_TYPE type, const char* name,
+                                             DBTaskQueue::TASK_OWNER_TYPE ownerType,
+                                             DBTaskQueue::LINKED_ENTITY_TYPE linkedType, const char* linkedId,
+                                             const char* data, const char* createdBy, std::uint16_t retries,
+                                             const char* schedule);
+// Whether the current user may create payments and invoices; asks no question of the user.
+TESSARA_EXPORT bool CanUserCreatePaymentsAndInvoices();
+// The host's result: non-zero when the file is gone.
+TESSARA_EXPORT int DeletePDFFile(const char* path);
+TESSARA_EXPORT char* GetClientVersion();
+TESSARA_EXPORT char* GetMachineID();
+// A new identifier in a zero-filled LocalAlloc block of 40 bytes.
+TESSARA_EXPORT char* GetGuid();
+// Null when the host cannot say; a failing identifier getter raises its _com_error.
+TESSARA_EXPORT char* GetCompanyUID();
+// As the host counts them, a negative count unchanged.
+TESSARA_EXPORT int GetNumOfConnectedUsers();
+TESSARA_EXPORT int GetMorvReleaseVersion();
+TESSARA_EXPORT char* GetRebillCustomFieldName();
+TESSARA_EXPORT char* GetRebillCustomFieldOwnerGuid();
+// From the data ini, 0 when it has none.
+TESSARA_EXPORT int GetRequestTimeOut();
+TESSARA_EXPORT char* GetSBSSettingsParameterFor(const char* parameter);
+// The payments login icon of the host's persistent header; nothing happens while there is no header. Hiding a shown
+// icon tells the queue that the payments sign-in is available and wakes it.
+TESSARA_EXPORT void HideLoginIconOnSuccessfulSignin();
+TESSARA_EXPORT bool IsLoginIconVisible();
+TESSARA_EXPORT void ShowLoginIcon();
+TESSARA_EXPORT bool IsMASEnable();
+TESSARA_EXPORT void SetPayAuthTokenAvailableForTQ(bool available);
+
+// Payments activation, from inside receiving payments. Texts come back as LocalAlloc copies that the caller frees with
+// LocalFree, empty (never null) when the company has no such data. The window opens even when its data could not be
+// pushed to it.
+TESSARA_EXPORT HWND LaunchReceivePaymentWindow(HWND parent, int first, int second, int third, int fourth);
+TESSARA_EXPORT void CloseReceivePaymentWindow();
+// The company's legal name; the second name gives the same text.
+TESSARA_EXPORT char* GetCompanyName();
+TESSARA_EXPORT char* GetUserIndustryForPaaf();
+TESSARA_EXPORT char* GetBusinessTypeForPaaf();
+// Line 1, line 2, city, the activation's state and postal code, joined by "+" with nothing encoded.
+TESSARA_EXPORT char* GetCompanyAddress();
+TESSARA_EXPORT char* GetCompanyState();
+TESSARA_EXPORT char* GetPaafMerchantOrderID();
+// Today as "2024-03-05".
+TESSARA_EXPORT char* GetMorvSystemDate();
+TESSARA_EXPORT char* GetUserPhoneNumber();
+TESSARA_EXPORT char* GetUserSSNumber();
+TESSARA_EXPORT char* GetUserTaxId();
+TESSARA_EXPORT void IPDEnableAccessLinkDll(short first, short second, short third);
+// The sign-up's pricing page, with the two values percent-encoded into its address.
+TESSARA_EXPORT void LoadSeeDetailsPage(const char* first, const char* second);
+TESSARA_EXPORT void OpenPricingURLinMorvBrowser(const char* address);
+TESSARA_EXPORT void LoadTermsConditionsPage();
+TESSARA_EXPORT void RunPaafActivation();
+// Stores a changed activation state and refreshes the home page; an unchanged one does nothing.
+TESSARA_EXPORT void SetPaafStatusFromRecvPmts(short state);
+TESSARA_EXPORT void LogPaafEventFromPaymentSnapshot();
+// Replaces the list with the bank accounts as "name~number~routing~online".
+TESSARA_EXPORT void ReadBankAccountsInfo(std::vector<Util::TString>& entries);
+// 0 failed, 1 no rights, 2 a number missing, 3 created under a generated name, 4 updated.
+TESSARA_EXPORT short SaveBankInformation(const char* accountNumber, const char* routingNumber, const char* accountName);
+
+// Online invoice payments through the Vantor service, for its reconcile window. The invoice and the lists are copied
+// whole into the caller's buffer, which it sizes from the size export (the length without the terminator); an unknown
+// list kind writes "Unknown List was designated: " and the kind, and its size is -1. The address and the update
+// results have no size export: the caller gives buffers of these sizes, and a longer text is cut to fit.
+inline constexpr std::size_t kVantorURLBufferSize = 2048;
+inline constexpr std::size_t kVantorResultBufferSize = 4096;
+TESSARA_EXPORT void GetInvoiceVantor(const char* invoiceId, char* buffer);
+TESSARA_EXPORT int GetInvoiceSizeVantor(const char* invoiceId);
+TESSARA_EXPORT void GetListVantor(const char* kind, char* buffer);
+TESSARA_EXPORT int GetListSizeVantor(const char* kind);
+TESSARA_EXPORT void GetURLVantor(char* buffer);
+TESSARA_EXPORT bool IsVantorFeatureEnabled();
+TESSARA_EXPORT HWND LaunchVantorReconcileUI(HWND parent, int x, int y, int width, int height, Util::TString data);
+TESSARA_EXPORT void ReconcilePayment(char* buffer, const char* first, double firstAmount, const char* second,
+                                     const char* third, const char* fourth, double secondAmount, int method);
+TESSARA_EXPORT void ReconcilePaymentWClass(char* buffer, const char* first, double firstAmount, const char* second,
+                                           const char* third, const char* fourth, const char* fifth,
+                                           double secondAmount, int method);
+TESSARA_EXPORT void UpdatePaymentMethod(char* buffer, int method, const char* text);
 
 // Payment services. Texts come back as LocalAlloc copies that the caller frees with LocalFree. None of these looks at
 // the host's statuses: a failed read gives the empty text or 0.

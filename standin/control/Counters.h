@@ -21,6 +21,8 @@ struct LoginIcon
     int status = 0;
     std::string text;
     bool flag = false;
+    // The header's notification window, fed by the task queue.
+    bool notificationWindow = false;
 };
 
 } // namespace standin

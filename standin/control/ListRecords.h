@@ -76,6 +76,11 @@ struct AccountRecord
     BalType balance;            // without its sub-accounts; a debit is above zero
     bool balanceSecret = false; // from the current user
     std::string bankNumber;
+    std::string routingNumber;
+    // Online banking, and the numbers the account goes by there.
+    bool onlineEnabled = false;
+    std::string onlineNumber;
+    std::string onlineRoutingNumber;
     DateType32 balanceDate;
     // A balance to open with, not yet posted: storing the record posts it, as a journal entry.
     std::optional<BalType> openingBalance;

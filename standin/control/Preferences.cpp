@@ -43,6 +43,7 @@ constexpr Definition kDefinitions[] = {
     {"DisplayedIndustryName", Kind::Text},
     {"StarterIndustryId", Kind::Text},
     {"CompanyTypeForPaaf", Kind::Text},
+    {"PaafStatus", Kind::Number},
     {"State", Kind::Number},
     {"Country", Kind::Number},
     {"IncomeTaxForm", Kind::Number},

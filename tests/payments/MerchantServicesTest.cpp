@@ -20,6 +20,7 @@ TEST_F(MerchantServicesTest, TheFirstSignInRetiresTheOAuth1DetailsOnce)
 {
     OpenCompany();
     ClearLog();
+    ClearJournal(); // opening the file loads libraries of its own
     const auto oauth1 = The<MerchantServices>().oauth1Details;
     Script("EInvoiceViewModel::SignInToPayments", false);
     EXPECT_FALSE(SignInToPayments(true));

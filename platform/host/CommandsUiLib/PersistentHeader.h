@@ -16,4 +16,11 @@ public:
     void HideUserLoginIcon();
     // Non-zero when the icon was there to refresh.
     int RefreshUserLoginIconStatus(int status, const Util::TString& text, bool flag);
+    // The same icon as the task queue sees it: shown again as it was last set, hidden, or asked about.
+    bool IsLoginIconVisibleOnPersistentBar();
+    void HideLoginIcon();
+    void ShowLoginIcon();
+
+    // The header's notification window, which the task queue's work feeds.
+    void SetNotifcationWindowEnable(bool enabled);
 };

@@ -51,6 +51,17 @@ public:
     bool SetBal(const BalType& balance);
     bool SetBalDate(const DateType32& date);
     const char* GetBankNo() const;
+    // The bank's routing number, of at most kRoutingNumberWidth characters.
+    static constexpr std::size_t kRoutingNumberWidth = 9;
+    const char* GetRoutingNumber() const;
+    // The name after those of its parents, without account numbers.
+    const char* GetQualifiedNameNoANum() const;
+    // Online banking: whether the account has it (the argument is the host's), and the numbers it goes by there, of
+    // at most kOnlineNumberWidth and kRoutingNumberWidth characters.
+    static constexpr std::size_t kOnlineNumberWidth = 32;
+    bool GetOnlineEnabled(int options) const;
+    const char* GetOnlineAccntNum() const;
+    const char* GetOnlineRoutingNum() const;
     // With the balances of its sub-accounts. A debit is above zero.
     BalType GetTotalEndingBal() const;
 };

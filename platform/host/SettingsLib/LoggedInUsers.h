@@ -20,6 +20,8 @@ Util::TString MorvGetUserName(int userId, UserSearchMode mode);
 
 // The current user among them.
 int GetNumLoggedInUsers();
+// The users connected to the company file, as the host counts them for the task queue.
+short GetNumberOfLoggedOnUsers();
 // Fills one slot of kLoggedInUserNameSlot bytes for each signed-in user other than the current one, in turn. The
 // caller gives room for GetNumLoggedInUsers() slots.
 void GetOtherLoggedInUserNames(char* slots);

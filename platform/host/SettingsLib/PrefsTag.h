@@ -67,6 +67,10 @@ public:
     void SetStarterIndustryId(const Util::TString& value);
     Util::TString GetCompanyTypeForPaaf() const;
     void SetCompanyTypeForPaaf(const Util::TString& value);
+    // The payments activation state; Set changes it in memory, Write stores it in the company file.
+    short GetPaafStatus() const;
+    void SetPaafStatus(short state);
+    void WritePaafStatusToDB(short state);
     short GetState() const;
     void SetState(short value);
     void SetLegalState(short value);

@@ -20,6 +20,10 @@ int CompareStrings(const char* left, const char* right, CaseSensitivity mode);
 const char* FindString(const char* text, const char* pattern, std::size_t start, CaseSensitivity mode);
 const char* FindCharacter(const char* text, char character, std::size_t start, CaseSensitivity mode);
 
+class TString;
+// Deletes every character that is not a decimal digit, in place.
+void RemoveNonNumericCharacters(TString& text);
+
 // printf by the platform's rules: "%ld" and "%lu" take 32 bits, "%I64d" and "%lld" 64, "%S" and "%ls" wide text.
 // The result, null for a null format, goes back through the memory manager.
 char* FormatStringV(const char* format, va_list arguments);

@@ -39,3 +39,26 @@ int CMorvPersistentHeader::RefreshUserLoginIconStatus(int status, const Util::TS
     icon.flag = flag;
     return 1;
 }
+
+bool CMorvPersistentHeader::IsLoginIconVisibleOnPersistentBar()
+{
+    return Record("CMorvPersistentHeader::IsLoginIconVisibleOnPersistentBar").Or(The<LoginIcon>().shown);
+}
+
+void CMorvPersistentHeader::HideLoginIcon()
+{
+    Record("CMorvPersistentHeader::HideLoginIcon");
+    The<LoginIcon>().shown = false;
+}
+
+void CMorvPersistentHeader::ShowLoginIcon()
+{
+    Record("CMorvPersistentHeader::ShowLoginIcon");
+    The<LoginIcon>().shown = true;
+}
+
+void CMorvPersistentHeader::SetNotifcationWindowEnable(bool enabled)
+{
+    Record("CMorvPersistentHeader::SetNotifcationWindowEnable", enabled);
+    The<LoginIcon>().notificationWindow = enabled;
+}

@@ -64,6 +64,31 @@ const char* CAccnt::GetBankNo() const
     return standin::RecordOf<AccountRecord>(*this).bankNumber.c_str();
 }
 
+const char* CAccnt::GetRoutingNumber() const
+{
+    return standin::RecordOf<AccountRecord>(*this).routingNumber.c_str();
+}
+
+const char* CAccnt::GetQualifiedNameNoANum() const
+{
+    return GetQualifiedName();
+}
+
+bool CAccnt::GetOnlineEnabled(int) const
+{
+    return standin::RecordOf<AccountRecord>(*this).onlineEnabled;
+}
+
+const char* CAccnt::GetOnlineAccntNum() const
+{
+    return standin::RecordOf<AccountRecord>(*this).onlineNumber.c_str();
+}
+
+const char* CAccnt::GetOnlineRoutingNum() const
+{
+    return standin::RecordOf<AccountRecord>(*this).onlineRoutingNumber.c_str();
+}
+
 BalType CAccnt::GetTotalEndingBal() const
 {
     BalType total = standin::RecordOf<AccountRecord>(*this).balance;

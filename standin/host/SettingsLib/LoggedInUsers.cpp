@@ -39,6 +39,14 @@ int GetNumLoggedInUsers()
     return Record("GetNumLoggedInUsers").Or(count);
 }
 
+short GetNumberOfLoggedOnUsers()
+{
+    int count = The<CompanyState>().open ? 1 : 0;
+    for (const User& user : The<Users>().all)
+        count += count && IsOtherSignedIn(user);
+    return Record("GetNumberOfLoggedOnUsers").Or(static_cast<short>(count));
+}
+
 void GetOtherLoggedInUserNames(char* slots)
 {
     Record("GetOtherLoggedInUserNames");

@@ -6,6 +6,7 @@
 #include "standin/control/Calls.h"
 #include "standin/control/Clock.h"
 #include "standin/control/Company.h"
+#include "standin/control/PaymentsActivation.h"
 #include "standin/control/Preferences.h"
 #include "standin/control/Users.h"
 #include "standin/host/DbPrefsLib/TextStore.h"
@@ -589,6 +590,22 @@ TString PrefsTag::GetCompanyTypeForPaaf() const
 void PrefsTag::SetCompanyTypeForPaaf(const TString& value)
 {
     Set(m_values, "PrefsTag::SetCompanyTypeForPaaf", value);
+}
+
+short PrefsTag::GetPaafStatus() const
+{
+    return Get<short>(m_values, "PrefsTag::GetPaafStatus");
+}
+
+void PrefsTag::SetPaafStatus(short state)
+{
+    Set(m_values, "PrefsTag::SetPaafStatus", state);
+}
+
+void PrefsTag::WritePaafStatusToDB(short state)
+{
+    standin::Record("PrefsTag::WritePaafStatusToDB", state);
+    standin::The<standin::PaymentsActivation>().storedStatus = state;
 }
 
 short PrefsTag::GetState() const

@@ -1,10 +1,12 @@
 #include "platform/host/UtilitiesLib/StringFunctions.h"
 
 #include "platform/host/UtilitiesLib/Memory.h"
+#include "platform/host/UtilitiesLib/TString.h"
 #include "platform/windows/Bstr.h"
 #include "platform/windows/CodePage.h"
 
 #include <cstring>
+#include <string>
 
 namespace Util {
 
@@ -37,6 +39,15 @@ char* AllocStringFromBSTR(BSTR text)
 BSTR AllocBSTRFromString(const char* text)
 {
     return SysAllocString(WideFromAnsi(text ? text : "").c_str());
+}
+
+void RemoveNonNumericCharacters(TString& text)
+{
+    std::string digits;
+    for (const char* letter = text.c_str(); *letter; ++letter)
+        if (*letter >= '0' && *letter <= '9')
+            digits += *letter;
+    text = digits.c_str();
 }
 
 } // namespace Util

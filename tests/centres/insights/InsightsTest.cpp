@@ -12,6 +12,15 @@
 
 namespace {
 
+// Opening a file loads other libraries too; these count the dashboard's loads alone.
+std::size_t DashboardLoads()
+{
+    std::size_t loads = 0;
+    for (const Texts& call : CallsTo("LoadLibraryA"))
+        loads += call == Texts{"HomeDashboardLib.dll"} ? 1 : 0;
+    return loads;
+}
+
 using Insights = HostTest;
 
 constexpr const char* kOpened = "HomePageInsightsWindow::CoFileOpened";
@@ -103,7 +112,7 @@ TEST_F(Insights, TheTabHearsOfTheFileUnlessTheIniOrTheRightsSayNo)
 
         EXPECT_EQ(CallCount(kOpened), test.heard ? 1u : 0u);
         EXPECT_EQ(CallCount(kClosed), test.heard ? 1u : 0u);
-        EXPECT_EQ(CallCount("LoadLibraryA"), test.heard ? 1u : 0u);
+        EXPECT_EQ(DashboardLoads(), test.heard ? 1u : 0u);
     }
 }
 
@@ -112,12 +121,12 @@ TEST_F(Insights, TheDashboardIsLookedForUntilFoundThenKeptAndReleasedAtEachClose
     AllowOutstanding("library");
     for (int close = 0; close < 2; ++close)
         OpenCompany(), CloseCompany();
-    EXPECT_THAT(CallsTo("LoadLibraryA"), ElementsAre(Texts{"HomeDashboardLib.dll"}, Texts{"HomeDashboardLib.dll"}));
+    EXPECT_EQ(DashboardLoads(), 2u);
 
     InstallHomeDashboard();
     for (int close = 0; close < 2; ++close)
         OpenCompany(), CloseCompany();
-    EXPECT_EQ(CallCount("LoadLibraryA"), 3u);
+    EXPECT_EQ(DashboardLoads(), 3u);
     EXPECT_EQ(CallCount("ReleaseController"), 2u);
     EXPECT_EQ(LoadCount("HomeDashboardLib"), 1);
     EXPECT_EQ(CallOrder({kClosed, "ReleaseController"}),
@@ -132,7 +141,7 @@ TEST_F(Insights, ADashboardWithoutItsFunctionIsNotAskedAgain)
     const LibraryFunction other("HomeDashboardLib", "Other", NotReleaseController);
     for (int close = 0; close < 2; ++close)
         OpenCompany(), CloseCompany();
-    EXPECT_EQ(CallCount("LoadLibraryA"), 1u);
+    EXPECT_EQ(DashboardLoads(), 1u);
     EXPECT_EQ(CallCount(kClosed), 2u);
 }
 

@@ -7,6 +7,9 @@
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 
+#include <string>
+#include <vector>
+
 // The set-up tasks window. Each launcher gives the hosted window's handle.
 
 TESSARA_EXPORT HWND LaunchSetUpUIFromESI(HWND parent, int x, int y, int width, int height);
@@ -116,6 +119,102 @@ TESSARA_EXPORT bool IsInstallMigratorWorkflow();
 TESSARA_EXPORT bool IsInstallUpgraderWorkflow();
 // At most 19 characters, "Production" unless configured. Freed with LocalFree. Null when configured as empty.
 TESSARA_EXPORT char* ReadMigratorEnvConfigString();
+
+// Facts about the machine, one short text each, in the system code page. Each is read afresh; none fails, but gives
+// the empty text or the fallback named here.
+
+TESSARA_EXPORT Util::TString GetOSVersCodes(); // major/minor/build/platform/pack major/pack minor/suite bits/type
+TESSARA_EXPORT Util::TString GetNumProcessors();
+TESSARA_EXPORT Util::TString GetProcessorSpeed(); // in MHz; "0" when unknown
+// In units of 1,024,000 bytes.
+TESSARA_EXPORT Util::TString GetPhysicalMemory();
+TESSARA_EXPORT Util::TString GetVirtualMemory();
+// In MiB: the drive "c:\", and all fixed drives together ("0" when there is none).
+TESSARA_EXPORT Util::TString GetMorvBootDiskSize();
+TESSARA_EXPORT Util::TString GetMorvTotalDiskSize();
+TESSARA_EXPORT Util::TString GetScreenXSize();
+TESSARA_EXPORT Util::TString GetScreenYSize();
+TESSARA_EXPORT Util::TString GetScreenColorDepth();
+TESSARA_EXPORT Util::TString GetIEBrowserVersion(); // "major.minor"
+// The BIOS's family, maker and SKU, each followed by a blank but the last.
+TESSARA_EXPORT Util::TString GetSystemManufacturer();
+// The first line of the facts engine's identifier file.
+TESSARA_EXPORT Util::TString GetEngineUID();
+TESSARA_EXPORT Util::TString GetProductType();     // the edition's name, "UnknownType" for an edition without one
+TESSARA_EXPORT Util::TString IsUserWindowsAdmin(); // "1" or "0"
+// The fact of that number, 1 to 16 in the order above with the product's version description as 14, as a BSTR that
+// the caller frees; null for any other number. Each fact is read once a process.
+TESSARA_EXPORT void GetSystemInfoDetails(BSTR* fact, int number);
+
+// The versions of the product on the machine, as JSON {"MorvVersionInfoList":[{"MajorVersion", "MinorVersion"}...]}:
+// a BSTR for the caller to free, or null when no version qualifies. One level searches the product's key and its
+// direct sub-keys only. The result is whether the registry could be read, even when a document was made.
+TESSARA_EXPORT bool GetInstalledMorvVersionsAsJson(wchar_t*& document, bool oneLevel);
+
+// PowerShell. Each is true when the command ran; its output is put through the output pointer as a BSTR for the
+// caller to free. The last text is not read.
+TESSARA_EXPORT bool executePSCommand(BSTR command, BSTR* output, BSTR unused);
+TESSARA_EXPORT bool executePSCommandList(std::vector<std::wstring>& commands, BSTR* output, BSTR unused);
+// Asks for no output.
+TESSARA_EXPORT bool executePSCommandNR(BSTR command, BSTR unused);
+// The operating system's version, name, build and type.
+TESSARA_EXPORT bool PS_GetOSVersionInfo(BSTR* output, BSTR unused);
+// The path, of 1 to 259 characters, the signature's status, and the signer certificate's subject, issuer and
+// algorithm of one file. The path is taken literally, whatever it holds.
+TESSARA_EXPORT bool PS_GetFileCertificateInfo(BSTR path, BSTR* output, BSTR unused);
+
+// The internet client.
+TESSARA_EXPORT void CallICOpenUrlBridge(const char* url);
+TESSARA_EXPORT bool GetInternetConnectedStateBridge();
+// The bank list service's status, -37 when the call fails.
+TESSARA_EXPORT LONG SendAndReceiveBankListUpdateInteropBridge(const char* request);
+
+// Fixed facts of this build, each freed with LocalFree.
+TESSARA_EXPORT char* GetMajorVersion();
+TESSARA_EXPORT char* GetMinorVersion();
+TESSARA_EXPORT char* GetVersionString();
+TESSARA_EXPORT char* GetBuildNumber();
+TESSARA_EXPORT char* GetReleaseString();
+TESSARA_EXPORT char* GetMorvBuildLabel();
+TESSARA_EXPORT char* GetProjectName();
+TESSARA_EXPORT char* GetCountry();
+// The running product's build number, as the host gives it.
+TESSARA_EXPORT char* GetMorvBuildNo();
+
+// The current user's number, 0 without one.
+TESSARA_EXPORT std::uint16_t GetUserID();
+// The address of the machine that holds the open company file; "NA" without one.
+TESSARA_EXPORT Util::TString GetFileIPAddress();
+// True when the company file lies elsewhere than on the database server.
+TESSARA_EXPORT bool IsNonRecommendedMode();
+
+// Campaign messaging. The texts are freed with LocalFree.
+TESSARA_EXPORT void InitDTM();
+TESSARA_EXPORT void DestroyDTM();
+TESSARA_EXPORT void ShowCampaign(int first, int second);
+TESSARA_EXPORT void SwitchOffDTM(bool off);
+// The campaigns' own text, kept whole as a company preference; empty when missing.
+TESSARA_EXPORT char* GetCompanyPreference();
+TESSARA_EXPORT void SetCompanyPreference(const char* preference);
+TESSARA_EXPORT char* GetFactValueForDTM(const char* name);
+TESSARA_EXPORT char* GetOCDableDTMServerConfiguration();
+// True only when the current user's stored value is the text "true".
+TESSARA_EXPORT bool IsDontShow();
+TESSARA_EXPORT void MorvIMMonitor(ULONG value);
+// Launches nothing while the host is closing.
+TESSARA_EXPORT void launchMorvM();
+TESSARA_EXPORT void launchMorvIdStitching(std::string& first, std::string& second);
+
+// The managed AES component. A result is left as it was when the component cannot be reached.
+TESSARA_EXPORT bool InitialiseAESCryptoGraphy();
+TESSARA_EXPORT void GetAESEncryptedData(const Util::TString& data, Util::TString& encrypted);
+TESSARA_EXPORT void GetEncodedValueofEncryptedAESKeys(const Util::TString& keys, Util::TString& encoded);
+TESSARA_EXPORT void GetCommaSeperatedSecretKeys(Util::TString& keys);
+
+// The Tabex import dialog's window, as the dialog gives it.
+TESSARA_EXPORT HWND LaunchTabexImport(HWND parent, int x, int y, int width, int height);
+// Today as "03/15/2024". The buffer must hold the date and its terminator.
+TESSARA_EXPORT void GetTodayDateforMorvCompanyFile(char* buffer);
 
 // The text hash
 

@@ -18,8 +18,13 @@ int ReleaseDC(HWND window, HDC context);
 
 inline constexpr int HORZRES = 8;
 inline constexpr int VERTRES = 10;
+inline constexpr int BITSPIXEL = 12;
 inline constexpr int LOGPIXELSX = 88; // dots per inch across
 inline constexpr int LOGPIXELSY = 90; // and down
+// A context of a device by its driver's name, "DISPLAY" for the screen. Null for another. Each needs a DeleteDC.
+HDC CreateDCA(const char* driver, const char* device, const char* port, const void* mode);
+BOOL DeleteDC(HDC context);
+
 // 0 for an unknown index or context.
 int GetDeviceCaps(HDC context, int index);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// What each user keeps in the host's persistent value store: flags and numbers under exact keys. Its calls are
+// What each user keeps in the host's persistent value store: flags, numbers and texts under exact keys. Its calls are
 // "CPersistentAggregateValueManager::GetValue" and "...::SetValue".
 
 #include "platform/windows/Variant.h"
@@ -17,6 +17,7 @@ struct PersistentValue
 {
     VARTYPE type = VT_EMPTY;
     std::int64_t number = 0; // a VT_BOOL keeps its 16 bits, so VARIANT_TRUE is -1
+    std::wstring text;       // of a VT_BSTR
 
     bool operator==(const PersistentValue&) const = default;
 };

@@ -62,6 +62,7 @@ struct Desktop
     HWND front = nullptr; // also the host's current window
     int dpiX = 96;        // of the screen's device context
     int dpiY = 96;
+    int bitsPerPixel = 32;
     std::vector<RECT> monitors;                              // none: the screen is the one monitor
     std::map<std::string, WindowClass, std::less<>> classes; // by the names that AfxRegisterWndClass gave
 };

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <set>
+#include <string_view>
 
 using namespace standin;
 
@@ -19,6 +21,7 @@ struct Gdi
 {
     std::map<HRGN, Polygon> regions; // those that no window has taken
     std::map<HDC, HWND> contexts;
+    std::set<HDC> created; // by CreateDCA, freed by DeleteDC alone
     std::uintptr_t lastHandle = 0x7000;
 };
 
@@ -102,10 +105,29 @@ int ReleaseDC(HWND window, HDC context)
     return 1;
 }
 
+HDC CreateDCA(const char* driver, const char*, const char*, const void*)
+{
+    if (Fails("CreateDCA", driver) || !driver || std::string_view(driver) != "DISPLAY")
+        return nullptr;
+    const HDC context = NewHandle<HDC>();
+    The<Gdi>().created.insert(context);
+    AccountOf(kContexts).Lend();
+    return context;
+}
+
+BOOL DeleteDC(HDC context)
+{
+    Note("DeleteDC", context);
+    if (The<Gdi>().created.erase(context) == 0)
+        return FALSE;
+    AccountOf(kContexts).TakeBack();
+    return TRUE;
+}
+
 int GetDeviceCaps(HDC context, int index)
 {
-    const auto& contexts = The<Gdi>().contexts;
-    if (Fails("GetDeviceCaps", context, index) || !contexts.contains(context))
+    const Gdi& gdi = The<Gdi>();
+    if (Fails("GetDeviceCaps", context, index) || (!gdi.contexts.contains(context) && !gdi.created.contains(context)))
         return 0;
     const Desktop& desktop = The<Desktop>();
     switch (index)
@@ -118,6 +140,8 @@ int GetDeviceCaps(HDC context, int index)
         return desktop.screen.Width();
     case VERTRES:
         return desktop.screen.Height();
+    case BITSPIXEL:
+        return desktop.bitsPerPixel;
     default:
         return 0;
     }

@@ -15,6 +15,7 @@ struct ModuleHandle
     std::string fileName;
     std::map<std::string, FARPROC, std::less<>> functions{};
     int loads = 0;
+    bool resident = false; // a part of the system that every process has loaded
 };
 
 namespace standin {
@@ -43,7 +44,8 @@ struct Modules
     }
 
     ModuleHandle program{"Morvane.exe"};
-    std::map<std::string, ModuleHandle> libraries{{"tessara", {"Tessara.dll"}}};
+    std::map<std::string, ModuleHandle> libraries{{"tessara", {"Tessara.dll"}},
+                                                  {"kernel32", {"KERNEL32.dll", {}, 0, true}}};
     HMODULE bridge = Find("Tessara.dll");
 };
 
@@ -121,7 +123,7 @@ HMODULE GetModuleHandleA(const char* fileName)
     if (!fileName)
         return &modules.program;
     const HMODULE library = modules.Find(fileName);
-    return library && (library->loads > 0 || library == modules.bridge) ? library : nullptr;
+    return library && (library->loads > 0 || library->resident || library == modules.bridge) ? library : nullptr;
 }
 
 FARPROC GetProcAddress(HMODULE library, const char* name)

@@ -3,6 +3,8 @@
 // "The system" is the host's word for the open company file.
 
 bool SystemIsOpen();
+// Whether the host has begun to shut down.
+bool SystemIsClosing();
 bool MultiUserMode();
 
 // Whether the host runs without its windows, serving other programs. The argument picks among the host's tests of that.

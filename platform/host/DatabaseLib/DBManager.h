@@ -59,6 +59,8 @@ class DBManager
 public:
     // The host's. Null while no company is open.
     static IDBFileMgr* GetActiveFileMgr();
+    // The address of the machine that runs the database server of the company files.
+    static Util::TString GetServerIpAddress();
 };
 
 } // namespace DBMgr

@@ -2,6 +2,7 @@
 
 #include "platform/host/AppServicesLib/CurrentDataFile.h"
 #include "platform/host/AppServicesLib/OnlineServicesStartup.h"
+#include "standin/control/Application.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Configuration.h"
@@ -11,6 +12,11 @@ using namespace standin;
 bool SystemIsOpen()
 {
     return Record("SystemIsOpen").Or(The<CompanyState>().open);
+}
+
+bool SystemIsClosing()
+{
+    return Record("SystemIsClosing").Or(The<Application>().closing);
 }
 
 bool MultiUserMode()

@@ -2,6 +2,7 @@
 
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
+#include "standin/control/NetworkPlaces.h"
 
 using namespace standin;
 
@@ -83,6 +84,11 @@ IDBFileMgr* DBManager::GetActiveFileMgr()
     const auto& company = The<CompanyState>();
     const bool active = !Fails("DBManager::GetActiveFileMgr") && company.open && company.hasFileManager;
     return active ? &The<FileManager>() : nullptr;
+}
+
+Util::TString DBManager::GetServerIpAddress()
+{
+    return Ask("DBManager::GetServerIpAddress").Or<std::string>(The<NetworkPlaces>().databaseServer, "").c_str();
 }
 
 } // namespace DBMgr

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/host/UtilitiesLib/TString.h"
+
+// The running product's build number, as text.
+Util::TString GetBuildNo();

@@ -58,7 +58,8 @@ void ShowNotStockedOnce(Listing& listing)
     OneTimeMessage(nullptr, kNotStockedHere, nullptr, nullptr, nullptr);
 }
 
-// The row keeps its keys in place; only the bin's fields and, for a real bin, the stock change from one bin to the next.
+// The row keeps its keys in place; only the bin's fields and, for a real bin, the stock change from one bin to the
+// next.
 void AddBinRowForItem(Listing& listing, int item, int bin, ptree& row, ptree& list, bool binKnown, bool withDetails)
 {
     if (binKnown)

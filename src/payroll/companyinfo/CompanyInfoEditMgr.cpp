@@ -40,9 +40,9 @@ HostForm FindHostForm()
 constexpr unsigned short kUnknownField = 65535;
 
 constexpr Named<unsigned short> kFieldIds[] = {
-    {"EINField", 5007},           {"SSNField", 5031},          {"LegalNameField", 5013},
+    {"EINField", 5007},           {"SSNField", 5031},           {"LegalNameField", 5013},
     {"LegalAddress1Field", 5017}, {"LegalAddress2Field", 5018}, {"LegalCityField", 5019},
-    {"LegalZipField", 5021},      {"SelectedState", 5020},     {"SelectedLegalCountry", 5022},
+    {"LegalZipField", 5021},      {"SelectedState", 5020},      {"SelectedLegalCountry", 5022},
     {"SelectedTaxForm", 5011},
 };
 

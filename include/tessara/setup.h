@@ -123,6 +123,11 @@ TESSARA_EXPORT char* ReadMigratorEnvConfigString();
 // Facts about the machine, one short text each, in the system code page. Each is read afresh; none fails, but gives
 // the empty text or the fallback named here.
 
+#ifdef __clang__
+// These give the host its own string type; every caller is C++.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
 TESSARA_EXPORT Util::TString GetOSVersCodes(); // major/minor/build/platform/pack major/pack minor/suite bits/type
 TESSARA_EXPORT Util::TString GetNumProcessors();
 TESSARA_EXPORT Util::TString GetProcessorSpeed(); // in MHz; "0" when unknown
@@ -142,6 +147,9 @@ TESSARA_EXPORT Util::TString GetSystemManufacturer();
 TESSARA_EXPORT Util::TString GetEngineUID();
 TESSARA_EXPORT Util::TString GetProductType();     // the edition's name, "UnknownType" for an edition without one
 TESSARA_EXPORT Util::TString IsUserWindowsAdmin(); // "1" or "0"
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 // The fact of that number, 1 to 16 in the order above with the product's version description as 14, as a BSTR that
 // the caller frees; null for any other number. Each fact is read once a process.
 TESSARA_EXPORT void GetSystemInfoDetails(BSTR* fact, int number);
@@ -184,7 +192,14 @@ TESSARA_EXPORT char* GetMorvBuildNo();
 // The current user's number, 0 without one.
 TESSARA_EXPORT std::uint16_t GetUserID();
 // The address of the machine that holds the open company file; "NA" without one.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
 TESSARA_EXPORT Util::TString GetFileIPAddress();
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
 // True when the company file lies elsewhere than on the database server.
 TESSARA_EXPORT bool IsNonRecommendedMode();
 

@@ -57,7 +57,8 @@ LONG ApplyCalculation(const std::string& json)
         },
         TViewType::Bill);
     for (const auto& [item, extra] : applied.unitCosts)
-        EditInList<ItemRecord>(item, [&](ItemRecord& record) { record.cost = BalAdd(record.cost, extra); });
+        EditInList<ItemRecord>(item,
+                               [&extra = extra](ItemRecord& record) { record.cost = BalAdd(record.cost, extra); });
     if (const auto shipping = tree.get_child_optional("shippingBills"))
         for (const auto& [key, entry] : *shipping)
         {
@@ -140,7 +141,8 @@ LONG CLandedCostUtil::UnApplyLandedCost(CTransaction* bill)
         },
         TViewType::Bill);
     for (const auto& [item, extra] : applied.unitCosts)
-        EditInList<ItemRecord>(item, [&](ItemRecord& record) { record.cost = BalSubtract(record.cost, extra); });
+        EditInList<ItemRecord>(item,
+                               [&extra = extra](ItemRecord& record) { record.cost = BalSubtract(record.cost, extra); });
     for (const auto& [from, amount] : applied.allocated)
         book.allocated[from] -= amount;
     return 0;

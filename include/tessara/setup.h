@@ -231,6 +231,124 @@ TESSARA_EXPORT HWND LaunchTabexImport(HWND parent, int x, int y, int width, int 
 // Today as "03/15/2024". The buffer must hold the date and its terminator.
 TESSARA_EXPORT void GetTodayDateforMorvCompanyFile(char* buffer);
 
+// Company facts, the company file, the identity user, the installation and the machine. Each text comes as a LocalAlloc
+// copy that the caller frees with LocalFree, null when memory runs out, unless its comment says otherwise. Without an
+// open company the texts are empty and the flags false.
+
+// The company preference under the key; null when the host cannot read it.
+TESSARA_EXPORT char* GetCFPreferenceValues(const char* key);
+TESSARA_EXPORT bool SetCFPreferenceValues(const char* key, const char* value);
+TESSARA_EXPORT char* GetMyCompanyName();
+TESSARA_EXPORT void SetMyCompanyName(const char* name);
+// Such as "S Corporation"; "Other / None" for a business type it does not name.
+TESSARA_EXPORT char* GetCompanyType();
+TESSARA_EXPORT char* GetIndustryName();
+TESSARA_EXPORT char* GetPhoneNumber();
+// Line 1, line 2, city, state name and zip, always with four "^" between them.
+TESSARA_EXPORT char* GetLegalAddress();
+TESSARA_EXPORT bool IsSampleCompanyFile();
+// The payments activation's state and its merchant order.
+TESSARA_EXPORT void SetCompanyState(const char* state);
+TESSARA_EXPORT void SetMerchantOrderID(const char* id);
+TESSARA_EXPORT void SetPaafMerchantOrderID(long id);
+// Stores the status and refreshes the home page.
+TESSARA_EXPORT void SetPaafStatusFromESI(short status);
+// 0 while the company file is shared by several users.
+TESSARA_EXPORT short GetPaafStatus();
+TESSARA_EXPORT short GetMorvPaafStatus();
+// False from major version 24 on.
+TESSARA_EXPORT bool IsPaaFEnabled();
+TESSARA_EXPORT void SetVantorEmail(const char* email);
+TESSARA_EXPORT void SetVantorPaymentInfoFromESI();
+
+TESSARA_EXPORT char* GetCompanyFilePath();
+TESSARA_EXPORT char* GetCompanyFileName();
+TESSARA_EXPORT char* GetCompanyFileNameOnly();
+TESSARA_EXPORT char* GetSyncRealmId();
+TESSARA_EXPORT char* GetRealmIdBeUsedforSetUpbackup();
+// The file's sync user, or else its administrator.
+TESSARA_EXPORT char* GetSyncPreFillUserName();
+TESSARA_EXPORT bool IsDataSyncSetupComplete();
+TESSARA_EXPORT char* GetIAMUserFirstName();
+TESSARA_EXPORT char* GetIAMUserLastName();
+TESSARA_EXPORT void RemoveUserIdentityInformation();
+TESSARA_EXPORT int CanSyncDoneFromMorvane();
+TESSARA_EXPORT int StartCompanyFileSyncFromMorvane();
+// From the data ini; 0 when missing.
+TESSARA_EXPORT int GetMorvDataPrivateProfileInt(const char* section, const char* key);
+// At most 99 characters of the info file beside the data ini into *out, which the caller frees with DeleteString;
+// empty when missing.
+TESSARA_EXPORT void GetMorvInfoPrivateProfileString(const char* section, const char* key, char** out);
+// 1 with the e-mail id that the licence was signed up with in out, which the caller frees with DeleteString; 0 with
+// out null.
+TESSARA_EXPORT int GetMorvInstalledEmailId(const char* licenceNumber, char*& out);
+TESSARA_EXPORT int GetMorvMajorVersion();
+TESSARA_EXPORT int GetReleaseNumber();
+TESSARA_EXPORT int GetUserNumber();
+TESSARA_EXPORT bool UserHasMAS();
+TESSARA_EXPORT bool UserHasCheckScanService();
+TESSARA_EXPORT bool UserHasKeyEnterCheckService();
+// Whether the current user may see account balances.
+TESSARA_EXPORT bool IsUserHavingCOAViewPermission();
+// "64" or "32".
+TESSARA_EXPORT char* GetMachineBit();
+// Major, minor, build and service pack, and the service-pack text into a buffer of at least 128 characters.
+TESSARA_EXPORT void GetOSVersion(int& major, int& minor, int& build, int& servicePack, char* text);
+TESSARA_EXPORT short GetInternetExplorerVersion();
+TESSARA_EXPORT HWND GetMorvMainWindow();
+
+// Company files on the machine and texts in PDF documents
+
+TESSARA_EXPORT unsigned int IsSINStringPresentInPDFForT4(const char* first, const char* second);
+TESSARA_EXPORT unsigned int IsStringPresentInPDF(const char* first, const char* second, const char* third);
+TESSARA_EXPORT bool AreMorvFilesPresentInSystem();
+// Sets guid to the company GUID of the file at the path, a copy that the caller frees with DeleteString; leaves it as
+// it was when the file gives none, so set it to null first.
+TESSARA_EXPORT void GetCompanyGuidForFile(char*& guid, const char* path);
+// The chosen file, which stays the wizard's; null when none was chosen.
+TESSARA_EXPORT const wchar_t* LaunchFindCompanyWizard(HWND parent, int x, int y, int width, int height);
+// What the last wizard gave: its figure into details and its file; 0 and null before the first.
+TESSARA_EXPORT const wchar_t* GetSelectedFileDetails(int* details);
+TESSARA_EXPORT void LaunchStandaloneToolSearchWizard(HWND parent);
+// The dialog's answer, 0 when cancelled; the chosen path, cut to fit, in the buffer only when not.
+TESSARA_EXPORT int OpenFileDialog(char* buffer, int size);
+// Each sends its text unchanged as the standard usage event; a null text sends nothing.
+TESSARA_EXPORT void TrackAppShellV2Browser(const char* text);
+TESSARA_EXPORT void TrackFindCompanyFileInfo(const char* text);
+TESSARA_EXPORT void TrackTabexInfo(const char* text);
+TESSARA_EXPORT void TrackTovraRealmMerge(const char* text);
+TESSARA_EXPORT void TrackPaymentReminders(const char* text);
+TESSARA_EXPORT void TrackROAE(const char* text);
+TESSARA_EXPORT void TrackSendForms(const char* text);
+TESSARA_EXPORT void TrackingToSplunkOnly(const char* text);
+TESSARA_EXPORT void trackStepUpEvents(const char* text);
+
+// The features configuration screen and the event uploader
+
+// The current user's start-up flags: "don't show the features sub-screen", and whether it has not been shown yet.
+TESSARA_EXPORT bool GetDontShowFeaturesConfigScreenAtStartupPreference();
+// 1 sets the flag; any other value clears it.
+TESSARA_EXPORT void SetDontShowFeaturesConfigScreenAtStartupPreference(int dontShow);
+TESSARA_EXPORT bool GetESDFirstLaunchPref();
+TESSARA_EXPORT void SetESDFirstLaunchPref();
+TESSARA_EXPORT bool AreAdvancedInventoryItemsConfigured();
+TESSARA_EXPORT bool IsAdvancedPricingEnabled();
+TESSARA_EXPORT void HandleClose();
+TESSARA_EXPORT int IsAdvancedInventorySetupInProgress();
+TESSARA_EXPORT int IsAdvancedPricingSetupInProgress();
+// Whether the online backup of the open company file is set up.
+TESSARA_EXPORT bool IsVaultrySetupDone();
+TESSARA_EXPORT void ShowBubbleUnderHelpMenu();
+TESSARA_EXPORT bool IsNextGenTrackingEnabled();
+TESSARA_EXPORT bool IsMorvNTrackingEnabled();
+// A null text is sent as the empty one.
+TESSARA_EXPORT void PutEvent(int first, int second, const char* text);
+TESSARA_EXPORT bool SplunkStringThruIPD(const char* text, bool flag);
+TESSARA_EXPORT void LEDDotNetInitializer(int level, bool flag);
+// The open company file's GUID, empty without one, as a copy that the caller frees with DeleteString; also stored
+// through the argument.
+TESSARA_EXPORT char* GetCompanyGuid(char** guid);
+
 // The text hash
 
 // Gives 1 and the 44 RFC 1113 characters of the text's SHA-256 digest, or 0 and an empty hash.

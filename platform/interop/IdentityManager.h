@@ -23,6 +23,15 @@ public:
     // flags ask for is the identity manager's.
     bool Login(bool first, bool second, bool third, bool fourth, const char* source);
 
+    // The signed-in identity user's names; empty when nobody is signed in.
+    std::string GetFirstName();
+    std::string GetLastName();
+    // Forgets the signed-in user on this machine.
+    void RemoveUserIdentityInformation();
+    // Whether the open company file may be kept in step with the online edition from here, and starting that.
+    bool CanSyncDoneFromMorv();
+    bool StartCompanyFileSyncFromMorv();
+
     // Reads the user record from the company file again.
     void LoadUserInfoFromDB();
 };

@@ -31,6 +31,10 @@ public:
     TESSARA_API virtual ~ConfigureFeaturesWindow();
 
     static HWND Launch(HWND parent, int x, int y, int width, int height);
+    // The screen is closing; and whether it is still setting up advanced inventory or pricing (1) or not (0).
+    static void HandleClose();
+    static int IsAdvancedInventorySetupInProgress();
+    static int IsAdvancedPricingSetupInProgress();
 };
 
 // A handle onto the window's one view model. The texts stay the caller's.

@@ -5,8 +5,10 @@
 #include "platform/host/AppServicesLib/SystemNotices.h"
 #include "platform/host/DatabaseLib/DBManager.h"
 #include "standin/control/Host.h"
+#include "standin/control/NoCase.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -38,9 +40,31 @@ struct CompanyState
     bool firstTimeOpen = false;
     bool firstOpenAfterUpgrade = false;
     std::map<DBMgr::StoredValueId, std::string> storedValues;
+    std::string syncUserName;
+    std::string adminUserName;
+    bool dataSyncSetUp = false;
+    bool serverReachable = true;
     std::set<DBMgr::IDBFileMgr::CloseCallback> closeCallbacks;
     // The file's records of text, by table, id and kind, that DBRecord reads.
     std::map<std::tuple<int, int, int>, std::string> textRecords;
+};
+
+// A company file on the machine other than the open one, as the file manager reads it by its path.
+struct CompanyFileOnMachine
+{
+    DBMgr::DatabaseKind kind = DBMgr::DatabaseKind::Sql;
+    int status = 0; // of its meta data
+    std::string companyGuid;
+};
+
+// By path. A path that is in neither gives meta data with a status that is not 0.
+struct CompanyFilesOnMachine
+{
+    NoCaseMap<CompanyFileOnMachine> byPath;
+    // What the user picks in the managed search wizard, which keeps the text; none for cancelling. The figure is
+    // what the wizard writes about the choice.
+    std::optional<std::wstring> wizardChoice;
+    int wizardDetails = 0;
 };
 
 // Each sends the host's notices, and does nothing when the company is already so. Its contents outlast closing, as a

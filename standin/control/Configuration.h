@@ -22,6 +22,11 @@ struct Installation
     std::string dataDirectory = "C:\\ProgramData\\Pellion\\Morvane\\";
     bool online = true;
     std::string appShellCloudEnvironment = "PROD"; // what the app shell's plug-ins talk to
+    // The install library reads its files from the data directory; false when they cannot be read.
+    bool installFilesReadable = true;
+    // The e-mail ids that the licences were signed up with, by licence number.
+    NoCaseMap<std::string> emailIdByLicence;
+    int testUserNumber = 0; // the group the host's offer tests put the user in
 };
 
 struct Configuration

@@ -35,6 +35,11 @@ struct Identity
     std::string iamUserId; // empty while nobody is signed in
     std::string authId;
     std::string oauthHeader; // what the header service gives the signed-in user; empty for none
+    std::string firstName;   // of the signed-in user
+    std::string lastName;
+    // Whether the open company may be kept in step from here, and how often that was started.
+    bool syncAllowed = false;
+    int syncsStarted = 0;
 
     unsigned short phoneCount = 1;
     ULONG phoneStatus = 27; // 27: the phones are verified

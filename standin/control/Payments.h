@@ -25,6 +25,8 @@ struct PaymentsSignIn
 
     // The company has a merchant-service account.
     bool merchantAccount = false;
+    bool checkScanService = false;
+    bool keyEnterCheckService = false;
     // The user completes the payments sign-in when the managed layer asks for it.
     bool userCompletesSignIn = true;
     // The receive-payments form's instant-funding eligibility, and the GUID by which it tracks its launches.

@@ -34,3 +34,39 @@ void MorvIdentityManagerCPPWrapper::LoadUserInfoFromDB()
 {
     Record("MorvIdentityManagerCPPWrapper::LoadUserInfoFromDB");
 }
+
+std::string MorvIdentityManagerCPPWrapper::GetFirstName()
+{
+    const Identity& identity = The<Identity>();
+    return Record("MorvIdentityManagerCPPWrapper::GetFirstName")
+        .Or(identity.iamUserId.empty() ? "" : identity.firstName);
+}
+
+std::string MorvIdentityManagerCPPWrapper::GetLastName()
+{
+    const Identity& identity = The<Identity>();
+    return Record("MorvIdentityManagerCPPWrapper::GetLastName").Or(identity.iamUserId.empty() ? "" : identity.lastName);
+}
+
+void MorvIdentityManagerCPPWrapper::RemoveUserIdentityInformation()
+{
+    Record("MorvIdentityManagerCPPWrapper::RemoveUserIdentityInformation");
+    SignOut();
+}
+
+bool MorvIdentityManagerCPPWrapper::CanSyncDoneFromMorv()
+{
+    const Identity& identity = The<Identity>();
+    return Ask("MorvIdentityManagerCPPWrapper::CanSyncDoneFromMorv")
+        .Or(identity.syncAllowed && !identity.iamUserId.empty());
+}
+
+bool MorvIdentityManagerCPPWrapper::StartCompanyFileSyncFromMorv()
+{
+    const Identity& identity = The<Identity>();
+    if (Fails("MorvIdentityManagerCPPWrapper::StartCompanyFileSyncFromMorv") || !identity.syncAllowed ||
+        identity.iamUserId.empty())
+        return false;
+    ++The<Identity>().syncsStarted;
+    return true;
+}

@@ -43,6 +43,21 @@ HWND ConfigureFeaturesWindow::Launch(HWND parent, int x, int y, int width, int h
     return LaunchWindow("ConfigureFeaturesWindow::Launch", parent, x, y, width, height);
 }
 
+void ConfigureFeaturesWindow::HandleClose()
+{
+    Record("ConfigureFeaturesWindow::HandleClose");
+}
+
+int ConfigureFeaturesWindow::IsAdvancedInventorySetupInProgress()
+{
+    return Record("ConfigureFeaturesWindow::IsAdvancedInventorySetupInProgress").Or(0);
+}
+
+int ConfigureFeaturesWindow::IsAdvancedPricingSetupInProgress()
+{
+    return Record("ConfigureFeaturesWindow::IsAdvancedPricingSetupInProgress").Or(0);
+}
+
 void SetUpTasksViewModel::SetMorvAccountsData(BSTR xml)
 {
     Record("SetUpTasksViewModel::SetMorvAccountsData", xml);

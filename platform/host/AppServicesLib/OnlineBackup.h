@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host/UtilitiesLib/TString.h"
+
 // The host's online backup of the company file.
 namespace OLBU {
 
@@ -7,5 +9,7 @@ namespace OLBU {
 int GetBackupState();
 bool IsUserSignedUp();
 bool IsBackupSetupForFile();
+// The moment of the last backup as the host writes it; empty before the first. The read control is the host's.
+Util::TString GetLastBackupTime(int readControl);
 
 } // namespace OLBU

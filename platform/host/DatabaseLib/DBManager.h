@@ -13,15 +13,21 @@ enum class DatabaseKind : int
 
 enum class StoredValueId : int
 {
+    FileNameOnly = 18, // the company file's name without its folder
+    FileGuid = 22,     // the file's own GUID text, at most 39 characters
     SampleDateDay = 28,
     SampleDateMonth = 29,
     SampleDateYear = 30,
-    CoreRealmId = 76, // at most 256 characters; empty for a company without a core realm
+    SyncRealmId = 53,   // the realm the file's data is kept in step with
+    CoreRealmId = 76,   // at most 256 characters; empty for a company without a core realm
+    BackupRealmId = 77, // the realm that the online backup is set up under
 };
 
 struct FileMetaData
 {
     Util::TString version; // of the file's format, such as "33.0"
+    int status = 0;        // 0 when the file could be read; any other value leaves the rest empty
+    Util::TString companyGuid;
 };
 
 // The open company file. A call that fails leaves its output as it was, or gives the empty text.
@@ -37,7 +43,16 @@ public:
     virtual Util::TString GetFileName() const = 0;
     virtual Util::TString GetFilePath() const = 0; // with the name
     virtual Util::TString GetConnectionString() const = 0;
+    // Of the open file by its name or path, or of another company file on the machine by its path.
     virtual FileMetaData GetFileMetaData(const Util::TString& fileName) const = 0;
+    virtual DatabaseKind GetDbType(const Util::TString& path) const = 0;
+
+    // The user that keeps the file's data in step online, and the file's administrator; each empty when unknown.
+    virtual Util::TString GetSyncUserName() const = 0;
+    virtual Util::TString GetAdminUserName() const = 0;
+    virtual bool IsDataSyncSetupComplete() const = 0;
+    // Whether the file's server answers, so that its online services may be asked about it.
+    virtual bool IsServerReachable() const = 0;
 
     // Both succeed with the empty text for a company that has no such realm.
     virtual Util::Status GetRealmId(Util::TString& realmId) const = 0;

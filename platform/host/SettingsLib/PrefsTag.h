@@ -94,6 +94,9 @@ public:
     static constexpr std::size_t kAddressLineWidth = 42;
     char* GetAddressLine(int line);
     Util::TString GetVantorEmail() const;
+    void SetVantorEmail(const Util::TString& email);
+    // The order the payments activation placed with the merchant service.
+    void SetPaafMerOrderId(long id);
     Util::TString GetEmpID() const; // the federal employer id, empty when the company has none
     Util::TString GetBackupPath() const;
     short GetFiscalBegin() const; // the first month of the fiscal year
@@ -139,6 +142,9 @@ public:
     bool GetMultiSite() const;                  // stock is kept in several sites
     bool GetRSB() const;                        // and in bins inside them
     bool GetEnhancedInventoryReceiving() const; // item receipts carry the goods, bills only the charges
+    // Any of the advanced inventory features: several sites, bins, serial numbers.
+    bool IsAnyAdvancedInventoryFeatureTurnedOn() const;
+    bool GetEnhancedPricing() const; // advanced pricing rules
     // The context says who asks, for the host's own tracking.
     bool GetPrePaymentEnabled(const char* context) const;
     LONG GetPayrollState() const; // 0 without payroll

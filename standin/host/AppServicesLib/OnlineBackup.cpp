@@ -19,3 +19,8 @@ bool OLBU::IsBackupSetupForFile()
 {
     return standin::Ask("OLBU::IsBackupSetupForFile").Or(The<standin::OnlineBackup>().setUpForFile);
 }
+
+Util::TString OLBU::GetLastBackupTime(int readControl)
+{
+    return standin::Ask("OLBU::GetLastBackupTime", readControl).Or(The<standin::OnlineBackup>().lastBackupTime).c_str();
+}

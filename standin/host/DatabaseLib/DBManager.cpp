@@ -36,7 +36,42 @@ class FileManager final : public IDBFileMgr
 
     FileMetaData GetFileMetaData(const Util::TString& fileName) const override
     {
-        return {Ask("IDBFileMgr::GetFileMetaData", fileName).Or(m_company.formatVersion)};
+        const Reply reply = Ask("IDBFileMgr::GetFileMetaData", fileName);
+        if (IsOpenFile(fileName))
+            return {reply.Or(m_company.formatVersion), reply.Failed() ? kUnreadable : 0, m_company.uid};
+        const CompanyFileOnMachine* other = FindNoCase(The<CompanyFilesOnMachine>().byPath, fileName.c_str());
+        if (reply.Failed() || !other)
+            return {"", kUnreadable, ""};
+        return {m_company.formatVersion, other->status, other->status == 0 ? other->companyGuid : ""};
+    }
+
+    DatabaseKind GetDbType(const Util::TString& path) const override
+    {
+        const CompanyFileOnMachine* other = FindNoCase(The<CompanyFilesOnMachine>().byPath, path.c_str());
+        return Record("IDBFileMgr::GetDbType", path)
+            .Or(IsOpenFile(path) ? m_company.kind
+                : other          ? other->kind
+                                 : DatabaseKind::Sql);
+    }
+
+    Util::TString GetSyncUserName() const override
+    {
+        return Ask("IDBFileMgr::GetSyncUserName").Or(m_company.syncUserName);
+    }
+
+    Util::TString GetAdminUserName() const override
+    {
+        return Ask("IDBFileMgr::GetAdminUserName").Or(m_company.adminUserName);
+    }
+
+    bool IsDataSyncSetupComplete() const override
+    {
+        return Record("IDBFileMgr::IsDataSyncSetupComplete").Or(m_company.dataSyncSetUp);
+    }
+
+    bool IsServerReachable() const override
+    {
+        return Ask("IDBFileMgr::IsServerReachable").Or(m_company.serverReachable);
     }
 
     Util::Status GetRealmId(Util::TString& realmId) const override
@@ -53,12 +88,18 @@ class FileManager final : public IDBFileMgr
     {
         if (Fails("IDBFileMgr::GetStoredValue", id, size))
             return Util::Status::Failure();
-        const auto found = m_company.storedValues.find(id);
-        if (found == m_company.storedValues.end())
+        // The file's GUID is its unique identifier, which a file may lack.
+        const std::string* value = m_company.uid.empty() ? nullptr : &m_company.uid;
+        if (id != StoredValueId::FileGuid)
+        {
+            const auto found = m_company.storedValues.find(id);
+            value = found == m_company.storedValues.end() ? nullptr : &found->second;
+        }
+        if (!value)
             return Util::Status::NotFound();
-        if (found->second.size() >= size)
+        if (value->size() >= size)
             return Util::Status::Failure("buffer too small");
-        std::strcpy(buffer, found->second.c_str());
+        std::strcpy(buffer, value->c_str());
         return Util::Status::Success();
     }
 
@@ -72,6 +113,17 @@ class FileManager final : public IDBFileMgr
     {
         Note("IDBFileMgr::WithdrawCloseCallback");
         m_company.closeCallbacks.erase(callback);
+    }
+
+    static constexpr int kUnreadable = 2;
+
+    // The open file goes by its path or by its name alone.
+    bool IsOpenFile(const Util::TString& name) const
+    {
+        const std::string& path = m_company.path;
+        const std::string bare = path.substr(path.rfind('\\') + 1);
+        return Util::CompareStrings(name.c_str(), path.c_str(), Util::CaseInsensitive) == 0 ||
+               Util::CompareStrings(name.c_str(), bare.c_str(), Util::CaseInsensitive) == 0;
     }
 
     CompanyState& m_company = The<CompanyState>();

@@ -51,9 +51,10 @@ EdListEntry* EdListEntry::DraftOf(CAbstractEdListElement& element)
     return element.m_draft.get();
 }
 
+// A new record is valid before it is stored, as the host's are.
 bool CAbstractEdListElement::IsValid() const
 {
-    return EdListEntry::Of(*this) != nullptr;
+    return m_recNum == kNewRecNum || EdListEntry::Of(*this) != nullptr;
 }
 
 bool CAbstractEdListElement::IsLegalRecNum() const

@@ -11,6 +11,16 @@ bool CreditCardPayment::UserHasMAS()
     return Ask("CreditCardPayment::UserHasMAS").Or(The<PaymentsSignIn>().merchantAccount);
 }
 
+bool CreditCardPayment::UserHasCheckScanService()
+{
+    return Ask("CreditCardPayment::UserHasCheckScanService").Or(The<PaymentsSignIn>().checkScanService);
+}
+
+bool CreditCardPayment::UserHasKeyEnterCheckService()
+{
+    return Ask("CreditCardPayment::UserHasKeyEnterCheckService").Or(The<PaymentsSignIn>().keyEnterCheckService);
+}
+
 bool CreditCardPayment::AuthenticateUsingPaymentsOAuth()
 {
     PaymentsSignIn& payments = The<PaymentsSignIn>();

@@ -137,6 +137,27 @@ TString PrefsTag::GetVantorEmail() const
     return Get<TString>(m_values, "PrefsTag::GetVantorEmail");
 }
 
+void PrefsTag::SetVantorEmail(const TString& email)
+{
+    Set(m_values, "PrefsTag::SetVantorEmail", email);
+}
+
+void PrefsTag::SetPaafMerOrderId(long id)
+{
+    Set(m_values, "PrefsTag::SetPaafMerOrderId", static_cast<LONG>(id));
+}
+
+bool PrefsTag::IsAnyAdvancedInventoryFeatureTurnedOn() const
+{
+    Record("PrefsTag::IsAnyAdvancedInventoryFeatureTurnedOn");
+    return m_values["MultiSite"].As<bool>() || m_values["RSB"].As<bool>() || m_values["SerialNumberSales"].As<bool>();
+}
+
+bool PrefsTag::GetEnhancedPricing() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetEnhancedPricing");
+}
+
 TString PrefsTag::GetEmpID() const
 {
     return Get<TString>(m_values, "PrefsTag::GetEmpID");

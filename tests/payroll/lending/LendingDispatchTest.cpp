@@ -220,6 +220,20 @@ FAULT_SWEEP(LendingDispatch,
             {.name = "PPPPage", .arrange = OwnerWithCoreRealm, .act = [] { launchFundingSupport("b", "t", "ppp"); }},
             {.name = "NoRealm",
              .arrange = [] { OpenCompanyWithRealms("file-1", "", ""); },
+             .act = [] { launchFundingSupport("b", "t", ""); }},
+            {.name = "LearnMorePage",
+             .arrange =
+                 [] {
+                     OpenCompanyWithRealms("file-1", "", "");
+                     LogIn("Clerk");
+                 },
+             .act = [] { launchFundingSupport("b", "t", ""); }},
+            {.name = "MarketPlace",
+             .arrange =
+                 [] {
+                     OwnerWithCoreRealm();
+                     SetLendingSwitch("isMorvCapitalEnabledForCore", false);
+                 },
              .act = [] { launchFundingSupport("b", "t", ""); }});
 
 } // namespace

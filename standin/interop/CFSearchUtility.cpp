@@ -7,7 +7,7 @@ using namespace standin;
 
 void CFSearchUtility::SetCompanyFileMigrationStatus(bool migrated)
 {
-    standin::Record("CFSearchUtility::SetCompanyFileMigrationStatus", migrated);
+    Record("CFSearchUtility::SetCompanyFileMigrationStatus", migrated);
 }
 
 bool CFSearchUtility::AreMorvFilesPresentInSystem()

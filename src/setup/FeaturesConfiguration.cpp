@@ -140,7 +140,7 @@ TESSARA_EXPORT int IsAdvancedPricingSetupInProgress()
 TESSARA_EXPORT bool IsVaultrySetupDone()
 {
     const DBMgr::IDBFileMgr* file = DBMgr::DBManager::GetActiveFileMgr();
-    return file && file->IsServerReachable() && IsSetUpBackupState(OLBU::GetBackupState());
+    return file && file->IsOnlineBackupEnrolled() && IsSetUpBackupState(OLBU::GetBackupState());
 }
 
 TESSARA_EXPORT void ShowBubbleUnderHelpMenu()

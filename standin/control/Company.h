@@ -42,7 +42,7 @@ struct CompanyState
     std::string syncUserName;
     std::string adminUserName;
     bool dataSyncSetUp = false;
-    bool serverReachable = true;
+    bool onlineBackupEnrolled = false;
     std::set<DBMgr::IDBFileMgr::CloseCallback> closeCallbacks;
     // The file's records of text, by table, id and kind, that DBRecord reads.
     std::map<std::tuple<int, int, int>, std::string> textRecords;

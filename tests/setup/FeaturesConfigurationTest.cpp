@@ -14,7 +14,11 @@ namespace {
 class FeaturesConfiguration : public HostTest
 {
 protected:
-    FeaturesConfiguration() { OpenCompany(); }
+    FeaturesConfiguration()
+    {
+        The<CompanyState>().onlineBackupEnrolled = true;
+        OpenCompany();
+    }
 };
 
 TEST_F(FeaturesConfiguration, TheDontShowFlagIsTrueOnlyForTheTextTrue)
@@ -80,9 +84,9 @@ TEST_F(FeaturesConfiguration, TheBackupIsSetUpInItsListedStates)
         EXPECT_EQ(IsVaultrySetupDone(), setUp) << state;
     }
     The<OnlineBackup>().state = 0;
-    The<CompanyState>().serverReachable = false;
+    The<CompanyState>().onlineBackupEnrolled = false;
     EXPECT_FALSE(IsVaultrySetupDone());
-    The<CompanyState>().serverReachable = true;
+    The<CompanyState>().onlineBackupEnrolled = true;
     CloseCompany();
     EXPECT_FALSE(IsVaultrySetupDone());
 }

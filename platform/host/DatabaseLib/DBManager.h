@@ -51,8 +51,8 @@ public:
     virtual Util::TString GetSyncUserName() const = 0;
     virtual Util::TString GetAdminUserName() const = 0;
     virtual bool IsDataSyncSetupComplete() const = 0;
-    // Whether the file's server answers, so that its online services may be asked about it.
-    virtual bool IsServerReachable() const = 0;
+    // Whether the file has been enrolled in the online backup service, whose own state then says how far it got.
+    virtual bool IsOnlineBackupEnrolled() const = 0;
 
     // Both succeed with the empty text for a company that has no such realm.
     virtual Util::Status GetRealmId(Util::TString& realmId) const = 0;

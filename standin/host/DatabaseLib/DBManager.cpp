@@ -69,9 +69,9 @@ class FileManager final : public IDBFileMgr
         return Record("IDBFileMgr::IsDataSyncSetupComplete").Or(m_company.dataSyncSetUp);
     }
 
-    bool IsServerReachable() const override
+    bool IsOnlineBackupEnrolled() const override
     {
-        return Ask("IDBFileMgr::IsServerReachable").Or(m_company.serverReachable);
+        return Ask("IDBFileMgr::IsOnlineBackupEnrolled").Or(m_company.onlineBackupEnrolled);
     }
 
     Util::Status GetRealmId(Util::TString& realmId) const override

@@ -107,7 +107,8 @@ char* Money2Str(char* buffer, const BalType& amount, UINT format);
 char* Money2Str_s(char* buffer, std::size_t size, const BalType& amount, UINT format);
 char* Money2StrWithCurrencyFormat(char* buffer, const BalType& amount, UINT format, const CurrencyFormat& currency);
 
-// A floating-point amount rounded to the nearest hundredth; `rounding` 0 is the only way the bridge asks for.
+// A floating-point number as the host keeps it: `rounding` 0 to the nearest hundredth, as money; 1 to the five places
+// of a quantity.
 BalType Double2Bal(double amount, int rounding);
 
 // An amount as the user types it, with or without a currency's grouping: "1,234.50". What is not a number gives an

@@ -78,9 +78,11 @@ BalType Parse(std::string_view text)
 
 } // namespace
 
-BalType Double2Bal(double amount, int /*rounding*/)
+BalType Double2Bal(double amount, int rounding)
 {
-    return BalType::FromCents(static_cast<std::int64_t>(std::llround(amount * 100)));
+    constexpr int kQuantity = 1;
+    return rounding == kQuantity ? Double2Bal(amount)
+                                 : BalType::FromCents(static_cast<std::int64_t>(std::llround(amount * 100)));
 }
 
 char* Money2Str(char* buffer, const BalType& amount, UINT format)

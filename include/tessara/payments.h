@@ -46,17 +46,17 @@ TESSARA_EXPORT void RefreshPaymentsLoginStatus(int status, const char* text);
 
 // The cloud environment of the app shell's plug-ins.
 TESSARA_EXPORT const wchar_t* GetAppShellCurrentCloudEnvironment();
-// The current company-file user's name, freed with CoTaskMemFree.
+// The current company-file user's name, freed with CoTaskMemFree; null when memory runs out.
 TESSARA_EXPORT char* GetCurrentUserName();
 // The address that the remote configuration's (section, key) gives, else the one kept under the URL key; freed with
-// LocalFree. Null when the configuration could not be read.
+// LocalFree. Null when the configuration could not be read or memory runs out.
 TESSARA_EXPORT char* GetURLFromConfig(const char* urlKey, const char* section, const char* key);
 // A payments usage event with the text as it stands; nothing without a tracker.
 TESSARA_EXPORT void TrackPaymentsEvent(const char* eventText);
 
 // Texts kept in the company file, for the company or for the current user. A number is kept as decimal text and read
 // as far as it is one (0 for a missing or other text). A text comes back freed with CoTaskMemFree, empty for a
-// missing key. Writes that the host refuses are not reported.
+// missing key, null when memory runs out. Writes that the host refuses are not reported.
 TESSARA_EXPORT int GetCompanyPreferences_Integer(const char* key);
 TESSARA_EXPORT char* GetCompanyPreferences_String(const char* key);
 TESSARA_EXPORT void SetCompanyPreferences_Integer(const char* key, int value);

@@ -25,8 +25,9 @@ const char* const kPaymentsCommands[] = {
     "morvw:PaymentsIdentityReset", "morvw:OmbraSignout",    "morvw:launch_instantfunding", "morvw:paymentlinks",
 };
 
-// The window is invited from the third counted open on.
+// The window is invited from the third counted open on; the file opens once more after that.
 constexpr int kThreshold = 3;
+constexpr int kOpens = kThreshold + 1;
 
 void PlayOpens()
 {
@@ -37,7 +38,7 @@ void PlayOpens()
     SetRemoteValue("PIC", "Frequency", "CompanyFileOpen", std::to_string(kThreshold));
 
     std::vector<Texts> rows;
-    for (int open = 1; open <= 4; ++open)
+    for (int open = 1; open <= kOpens; ++open)
     {
         const std::size_t shownBefore = The<PaymentsSignIn>().setupWindowsShown.size();
         CloseCompany();
@@ -48,7 +49,8 @@ void PlayOpens()
         Require(shown == (open >= kThreshold), "the set-up window from the third open on");
         rows.push_back({std::to_string(open), count, shown ? "set-up window (COMPANY_FILE_OPEN)" : "-"});
     }
-    Say("The company file opens four times; the trigger waits for " + std::to_string(kThreshold) + " opens:");
+    Say("The company file opens " + std::to_string(kOpens) + " times; the trigger waits for " +
+        std::to_string(kThreshold) + " opens:");
     PrintTable({"Open", "Counted", "Shown"}, rows);
 }
 
@@ -62,7 +64,7 @@ void PlayCommands()
         for (const char* name : kPaymentsCommands)
             total += command->Name() == name ? 1 : 0;
     Require(registered == 8 && total == 8, "the eight payments commands, each once");
-    Say("The host knows the eight payments commands, each once, after five opens.");
+    Say("The host knows the eight payments commands, each once, after " + std::to_string(kOpens) + " opens.");
 }
 
 void PlaySignIn()

@@ -19,22 +19,22 @@ ptree getDocDataPtree(const _ReceiptInfo& receipt, TXN_TYPE type, const Util::TS
                 if (dueDate.ValidDate())
                     PutDate(step.inner, "DueDate", dueDate);
                 else
-                    PutText(step.inner, "DueDate", "");
-                PutText(step.inner, "DocId", docId);
+                    AppendText(step.inner, "DueDate", "");
+                AppendText(step.inner, "DocId", docId);
                 PutStatus(step.inner, CaptureCode::Success);
                 LogTrace("SNSNativeBridge:: %s::succeded fetching due date", step.function);
             }
             else
             {
-                PutText(step.inner, "DueDate", "");
-                PutText(step.inner, "DocId", docId);
+                AppendText(step.inner, "DueDate", "");
+                AppendText(step.inner, "DocId", docId);
                 PutStatus(step.inner, CaptureCode::LibraryFailed);
                 LogTrace("SNSNativeBridge:: %s::failed", step.function);
             }
         },
         [&](ptree& inner) {
-            PutText(inner, "DueDate", "");
-            PutText(inner, "DocId", docId);
+            AppendText(inner, "DueDate", "");
+            AppendText(inner, "DocId", docId);
             PutStatus(inner, CaptureCode::Exception);
             LogError("SNSNativeBridge:: %s::Exception happened", step.function);
         });

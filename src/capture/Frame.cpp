@@ -6,40 +6,16 @@
 
 #include <stdexcept>
 
-ptree& PutText(ptree& tree, std::string_view key, std::string_view text)
-{
-    ptree& node = PutChild(tree, key);
-    node.data().assign(text);
-    return node;
-}
-
-ptree& PutChild(ptree& tree, std::string_view key)
-{
-    return tree.push_back({std::string(key), ptree()})->second;
-}
-
-ptree& PutChild(ptree& tree, std::string_view key, ptree&& child)
-{
-    ptree& node = PutChild(tree, key);
-    node.swap(child);
-    return node;
-}
-
-ptree& AppendEntry(ptree& array)
-{
-    return PutChild(array, "");
-}
-
 void PutStatus(ptree& tree, CaptureCode code)
 {
-    PutText(tree, "Success", code == CaptureCode::Success ? kSuccessful : kFailed);
-    PutText(tree, "ErrorCode", Decimal(static_cast<int>(code)));
+    AppendText(tree, "Success", code == CaptureCode::Success ? kSuccessful : kFailed);
+    AppendText(tree, "ErrorCode", Decimal(static_cast<int>(code)));
 }
 
 ptree Wrapped(std::string_view key, ptree&& inner)
 {
     ptree tree;
-    PutChild(tree, key, std::move(inner));
+    AppendChild(tree, key, std::move(inner));
     return tree;
 }
 
@@ -102,10 +78,10 @@ std::string Decimal(std::int64_t number)
 
 void PutDate(ptree& tree, std::string_view key, DateType32 date)
 {
-    ptree& node = PutChild(tree, key);
-    PutText(node, "Day", Decimal(date.GetDay()));
-    PutText(node, "Month", Decimal(date.GetMonth()));
-    PutText(node, "Year", Decimal(date.GetFullYear()));
+    ptree& node = AppendChild(tree, key);
+    AppendText(node, "Day", Decimal(date.GetDay()));
+    AppendText(node, "Month", Decimal(date.GetMonth()));
+    AppendText(node, "Year", Decimal(date.GetFullYear()));
 }
 
 void TrackCapture(const char* text)

@@ -10,6 +10,7 @@
 
 #include "platform/host/CaptureLib/SNSTxnWorker.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/Json.h"
 #include "src/foundation/Log.h"
 #include "src/foundation/Text.h"
 
@@ -40,14 +41,6 @@ inline constexpr const char* kSuccessful = "Successful";
 inline constexpr const char* kFailed = "Failed";
 // What an empty list or a list that could not be had is written as.
 inline constexpr const char* kEmptyList = "[]";
-
-// Appends a key with a text, or an empty object, and gives the new node.
-ptree& PutText(ptree& tree, std::string_view key, std::string_view text);
-ptree& PutChild(ptree& tree, std::string_view key);
-// Moves the child in under the key.
-ptree& PutChild(ptree& tree, std::string_view key, ptree&& child);
-// An entry of a JSON array.
-ptree& AppendEntry(ptree& array);
 
 // "Success" ("Successful" for code 0, else "Failed") and "ErrorCode".
 void PutStatus(ptree& tree, CaptureCode code);

@@ -15,20 +15,20 @@ ptree getCompanyPreferencePtree()
             const PrefsTag* preferences = PrefGetPrefHandle();
             if (!preferences)
             {
-                PutText(step.inner, "Preferences", "");
+                AppendText(step.inner, "Preferences", "");
                 PutStatus(step.inner, CaptureCode::LibraryFailed);
                 LogTrace("SNSNativeBridge:: %s:: no preferences", step.function);
                 return;
             }
-            ptree& values = PutChild(step.inner, "Preferences");
-            PutText(PutChild(values, "General"), "CompanyName", preferences->GetCompanyName());
-            PutText(PutChild(values, "Bills"), "DueDaysAfterReceipt",
-                    Decimal(PrefGetPrefHandle()->GetBillDueDateDelay()));
+            ptree& values = AppendChild(step.inner, "Preferences");
+            AppendText(AppendChild(values, "General"), "CompanyName", preferences->GetCompanyName());
+            AppendText(AppendChild(values, "Bills"), "DueDaysAfterReceipt",
+                       Decimal(PrefGetPrefHandle()->GetBillDueDateDelay()));
             PutStatus(step.inner, CaptureCode::Success);
             LogTrace("SNSNativeBridge:: %s:: Preferences fetched", step.function);
         },
         [&](ptree& inner) {
-            PutText(inner, "Preferences", "");
+            AppendText(inner, "Preferences", "");
             PutStatus(inner, CaptureCode::Exception);
             LogError("SNSNativeBridge:: %s::Exception", step.function);
         });
@@ -62,7 +62,7 @@ TESSARA_EXPORT char* SNSGetInitData()
     for (const InitialPart& part : kInitialParts)
     {
         ptree built = part.build();
-        PutChild(reply, part.key, std::move(built.front().second));
+        AppendChild(reply, part.key, std::move(built.front().second));
     }
     char* text = PtreeToJsonText(reply);
     LogInfo("SNSNativeBridge::Exiting %s", __func__);

@@ -49,35 +49,35 @@ std::string ExactAmount(double amount)
 
 void PutIds(ptree& tree, std::string_view key, const std::vector<int>& ids)
 {
-    ptree& array = PutChild(tree, key);
+    ptree& array = AppendChild(tree, key);
     for (const int id : ids)
-        AppendEntry(array).data() = Decimal(id);
+        AppendChild(array).data() = Decimal(id);
 }
 
 void PutCandidate(ptree& entry, const _matchedTxnInfo& match, TXN_TYPE requested)
 {
-    PutText(entry, "Id", Decimal(match.id));
-    PutText(entry, "MatchCode", Decimal(match.matchCode));
-    PutText(entry, "TxnType", Decimal(match.type));
+    AppendText(entry, "Id", Decimal(match.id));
+    AppendText(entry, "MatchCode", Decimal(match.matchCode));
+    AppendText(entry, "TxnType", Decimal(match.type));
     PutDate(entry, "Date", match.date);
-    ptree& user = PutChild(entry, "User");
-    PutText(user, "Id", Decimal(match.userId));
-    PutText(user, "Type", Decimal(match.userType));
-    PutText(user, "Name", match.userName);
+    ptree& user = AppendChild(entry, "User");
+    AppendText(user, "Id", Decimal(match.userId));
+    AppendText(user, "Type", Decimal(match.userType));
+    AppendText(user, "Name", match.userName);
     if (requested == TXN_TYPE_BILL || requested == TXN_TYPE_VENDOR_CREDIT)
     {
-        PutText(PutChild(entry, "Amount"), "Amount", ExactAmount(match.amount));
-        PutText(PutChild(entry, "RefNum"), "RefNum", match.refNum);
+        AppendText(AppendChild(entry, "Amount"), "Amount", ExactAmount(match.amount));
+        AppendText(AppendChild(entry, "RefNum"), "RefNum", match.refNum);
         PutDate(entry, "DueDate", match.dueDate);
-        PutText(entry, "Terms", match.terms);
+        AppendText(entry, "Terms", match.terms);
         return;
     }
     PutIds(entry, "TargAccountIds", match.targAccountIds);
     PutIds(entry, "TargJobIds", match.targJobIds);
     PutIds(entry, "TargClassIds", match.targClassIds);
     const bool paidFromBank = match.type == TXN_TYPE_CHECK;
-    PutText(PutChild(entry, "BanksAccounts"), "Id", paidFromBank ? Decimal(match.accountId) : "-1");
-    PutText(PutChild(entry, "CreditCardAccounts"), "Id", paidFromBank ? "-1" : Decimal(match.accountId));
+    AppendText(AppendChild(entry, "BanksAccounts"), "Id", paidFromBank ? Decimal(match.accountId) : "-1");
+    AppendText(AppendChild(entry, "CreditCardAccounts"), "Id", paidFromBank ? "-1" : Decimal(match.accountId));
 }
 
 ptree getMatchingTxnsPtree(const _ReceiptInfo& receipt, TXN_TYPE type, const Util::TString& docId)
@@ -85,7 +85,7 @@ ptree getMatchingTxnsPtree(const _ReceiptInfo& receipt, TXN_TYPE type, const Uti
     CaptureStep step("getMatchingTxnsPtree");
     if (!IsPlausibleReceipt(receipt))
     {
-        PutText(step.inner, "Txns", kEmptyList);
+        AppendText(step.inner, "Txns", kEmptyList);
         PutStatus(step.inner, CaptureCode::Refused);
         LogTrace("SNSNativeBridge:: %s::invalid input.", step.function);
         return step.Finish("MatchedTxnsData");
@@ -95,25 +95,25 @@ ptree getMatchingTxnsPtree(const _ReceiptInfo& receipt, TXN_TYPE type, const Uti
             std::vector<_matchedTxnInfo> matches;
             if (!SNSTxnWorker().matchTxns(receipt, type, matches).Succeeded())
             {
-                PutText(step.inner, "Txns", kEmptyList);
-                PutText(step.inner, "DocId", docId);
+                AppendText(step.inner, "Txns", kEmptyList);
+                AppendText(step.inner, "DocId", docId);
                 PutStatus(step.inner, CaptureCode::LibraryFailed);
                 LogTrace("SNSNativeBridge:: %s::failed", step.function);
                 TrackMatching("VezaRavUvove ::  MatchTxn - Failure");
                 return;
             }
-            ptree& txns = PutText(step.inner, "Txns", matches.empty() ? kEmptyList : "");
+            ptree& txns = AppendText(step.inner, "Txns", matches.empty() ? kEmptyList : "");
             for (const _matchedTxnInfo& match : matches)
-                PutCandidate(AppendEntry(txns), match, type);
+                PutCandidate(AppendChild(txns), match, type);
             TrackMatching(matches.empty() ? "VezaRavUvove ::  MatchTxn - Success : No Match found"
                                           : "VezaRavUvove ::  MatchTxn - Success : Match/s found");
-            PutText(step.inner, "DocId", docId);
+            AppendText(step.inner, "DocId", docId);
             PutStatus(step.inner, CaptureCode::Success);
             LogTrace("SNSNativeBridge:: %s::succeded with %d matches", step.function, static_cast<int>(matches.size()));
         },
         [&](ptree& inner) {
-            PutText(inner, "Txns", kEmptyList);
-            PutText(inner, "DocId", docId);
+            AppendText(inner, "Txns", kEmptyList);
+            AppendText(inner, "DocId", docId);
             PutStatus(inner, CaptureCode::Exception);
             LogError("SNSNativeBridge:: %s::Exception happened", step.function);
             Guarded(Silently, [] { TrackMatching("VezaRavUvove ::  MatchTxn - Failure"); });
@@ -124,9 +124,9 @@ ptree getMatchingTxnsPtree(const _ReceiptInfo& receipt, TXN_TYPE type, const Uti
 ptree UnreadableMatch(const Util::TString* docId)
 {
     ptree inner;
-    PutText(inner, "Txns", kEmptyList);
+    AppendText(inner, "Txns", kEmptyList);
     if (docId)
-        PutText(inner, "DocId", *docId);
+        AppendText(inner, "DocId", *docId);
     PutStatus(inner, CaptureCode::Unreadable);
     return inner;
 }
@@ -134,8 +134,8 @@ ptree UnreadableMatch(const Util::TString* docId)
 ptree UnreadableDocument(const Util::TString& docId)
 {
     ptree inner;
-    PutText(inner, "DueDate", "");
-    PutText(inner, "DocId", docId);
+    AppendText(inner, "DueDate", "");
+    AppendText(inner, "DocId", docId);
     PutStatus(inner, CaptureCode::Unreadable);
     return inner;
 }
@@ -151,15 +151,15 @@ char* AnswerBatch(const char* function, const char* request, const char* listKey
     if (Guarded(Silently, [&] {
             const ptree parsed = ReadRequest(request);
             for (const auto& [key, element] : Required(parsed, listKey))
-                PutChild(list, "", answer(element));
+                AppendChild(list, "", answer(element));
         }))
     {
-        PutChild(reply, replyKey, std::move(list));
+        AppendChild(reply, replyKey, std::move(list));
         PutStatus(reply, CaptureCode::Success);
     }
     else
     {
-        PutText(reply, replyKey, kEmptyList);
+        AppendText(reply, replyKey, kEmptyList);
         PutStatus(reply, CaptureCode::Unreadable);
         LogError("SNSNativeBridge:: %s:: incorrect input json", function);
     }

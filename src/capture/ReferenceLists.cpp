@@ -36,17 +36,17 @@ std::size_t PutList(ptree& inner, const char* key, const Util::Status& status, c
 {
     if (!status.Succeeded())
     {
-        PutText(inner, key, kEmptyList);
+        AppendText(inner, key, kEmptyList);
         PutStatus(inner, CaptureCode::LibraryFailed);
         LogTrace("SNSNativeBridge:: %s::failed", function);
         return 0;
     }
-    ptree& list = PutText(inner, key, names.empty() ? kEmptyList : "");
+    ptree& list = AppendText(inner, key, names.empty() ? kEmptyList : "");
     for (const auto& [name, id] : names)
     {
-        ptree& entry = AppendEntry(list);
-        PutText(entry, "Name", name);
-        PutText(entry, "Id", Decimal(id));
+        ptree& entry = AppendChild(list);
+        AppendText(entry, "Name", name);
+        AppendText(entry, "Id", Decimal(id));
     }
     PutStatus(inner, CaptureCode::Success);
     return names.size();
@@ -59,7 +59,7 @@ ptree ListTree(const char* function, ListKeys keys, const char* exceptionText, F
     CaptureStep step(function);
     step.Run([&] { fetch(step); },
              [&](ptree& inner) {
-                 PutText(inner, keys.list, kEmptyList);
+                 AppendText(inner, keys.list, kEmptyList);
                  PutStatus(inner, CaptureCode::Exception);
                  LogError(exceptionText, function);
              });
@@ -92,7 +92,7 @@ ptree getClassesPtree()
         }
         if (!preferences || !preferences->GetUseClasses())
         {
-            PutText(step.inner, kClasses.list, kEmptyList);
+            AppendText(step.inner, kClasses.list, kEmptyList);
             PutStatus(step.inner, CaptureCode::ClassesOff);
             LogTrace("SNSNativeBridge:: %s:: Classe Not enabled", step.function);
             return;
@@ -162,6 +162,6 @@ TESSARA_EXPORT char* SNSGetUserControlError()
 {
     ptree reply;
     PutStatus(reply, CaptureCode::UserControl);
-    PutChild(reply, "NativeResponse");
+    AppendChild(reply, "NativeResponse");
     return PtreeToJsonText(reply);
 }

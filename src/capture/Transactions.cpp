@@ -9,7 +9,7 @@ namespace {
 
 void PutFailedId(ptree& inner, CaptureCode code)
 {
-    PutText(inner, "Id", "-1");
+    AppendText(inner, "Id", "-1");
     PutStatus(inner, code);
 }
 
@@ -45,7 +45,7 @@ ptree doCreateNewTxn(const _ReceiptInfo& receipt, const Util::TString& docPath, 
                 const Util::Status attached = worker.attachDocToTxn(newId, docPath, type);
                 if (attached.Succeeded())
                 {
-                    PutText(step.inner, "Id", Decimal(newId));
+                    AppendText(step.inner, "Id", Decimal(newId));
                     PutStatus(step.inner, CaptureCode::Success);
                     LogInfo("SNSNativeBridge:: %s:: attached doc to new txn", step.function);
                     TrackCapture("VezaRavUvove :: Attach Doc to New Txn - Success");
@@ -146,10 +146,10 @@ TESSARA_EXPORT char* SNSLaunchPrefilledEnterBillsWindow(char* request)
 {
     constexpr int kUploadedBillForm = 173;
     ptree reply;
-    ptree& success = PutText(reply, "Success", kFailed);
+    ptree& success = AppendText(reply, "Success", kFailed);
     const auto putCode = [&](CaptureCode code) {
         if (reply.find("ErrorCode") == reply.not_found())
-            PutText(reply, "ErrorCode", Decimal(static_cast<int>(code)));
+            AppendText(reply, "ErrorCode", Decimal(static_cast<int>(code)));
     };
     Guarded(
         [&](const Failure& failure) {

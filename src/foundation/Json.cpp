@@ -91,3 +91,22 @@ std::string JsonQuoted(TextView text)
     quoted += '"';
     return quoted;
 }
+
+ptree& AppendChild(ptree& tree, std::string_view key)
+{
+    return tree.push_back({std::string(key), ptree()})->second;
+}
+
+ptree& AppendChild(ptree& tree, std::string_view key, ptree&& child)
+{
+    ptree& node = AppendChild(tree, key);
+    node.swap(child);
+    return node;
+}
+
+ptree& AppendText(ptree& tree, std::string_view key, std::string_view text)
+{
+    ptree& node = AppendChild(tree, key);
+    node.data().assign(text);
+    return node;
+}

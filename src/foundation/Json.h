@@ -18,3 +18,10 @@ bool IsJsonValue(TextView text);
 // The text as one JSON string, quotes included: quotes, backslashes and control characters are escaped, every other
 // byte stands as it is.
 std::string JsonQuoted(TextView text);
+
+// Trees are built in place: a child is appended empty and filled where it stands, or moved in, never copied whole.
+// Each appends after the keys already there, even one of the same name; the empty key makes an entry of an array.
+boost::property_tree::ptree& AppendChild(boost::property_tree::ptree& tree, std::string_view key = {});
+boost::property_tree::ptree& AppendChild(boost::property_tree::ptree& tree, std::string_view key,
+                                         boost::property_tree::ptree&& child);
+boost::property_tree::ptree& AppendText(boost::property_tree::ptree& tree, std::string_view key, std::string_view text);

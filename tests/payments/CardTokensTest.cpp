@@ -313,10 +313,18 @@ TEST_F(CardTokens, AVoidPostsToTheChargesOwnAddress)
         EXPECT_EQ(status, "201");
     }
 
-    SetRemoteValue("MAS", "V2VoidURL", "https://void.example.test/charges/");
-    Script("NetworkCalls::sendCommand", 7, {nullptr, nullptr});
+    // A dot segment would climb out of the charge's address whatever its encoding: no request is made.
+    const std::size_t sent = CallCount("NetworkCalls::sendCommand");
     std::string response = "kept";
     std::string status = "kept too";
+    for (const char* dots : {".", ".."})
+        EXPECT_EQ(voidPayment("{}", "", dots, response, status), -1) << dots;
+    EXPECT_EQ(CallCount("NetworkCalls::sendCommand"), sent);
+    EXPECT_THAT(LoggedErrors(), ElementsAre("voidPayment caught exception", "voidPayment caught exception"));
+    The<Log>().lines.clear();
+
+    SetRemoteValue("MAS", "V2VoidURL", "https://void.example.test/charges/");
+    Script("NetworkCalls::sendCommand", 7, {nullptr, nullptr});
     EXPECT_EQ(voidPayment("", "", "ch_3", response, status), 7);
     EXPECT_EQ(LastCallTo("NetworkCalls::sendCommand")[0], "https://void.example.test/charges/ch_3/void");
     EXPECT_EQ(response, "kept");

@@ -6,6 +6,7 @@
 #include "standin/control/Payments.h"
 #include "standin/control/Tracking.h"
 #include "standin/control/Users.h"
+#include "tessara/payments.h"
 #include "tests/support/FaultSweep.h"
 
 namespace {
@@ -89,19 +90,30 @@ TEST_F(PaymentLinks, TheConfiguredPageAndWindowAndAnEncodedQuery)
 TEST_F(PaymentLinks, WithoutAMerchantAccountTheSourceGoesToOnboardingAsOneValue)
 {
     The<PaymentsSignIn>().merchantAccount = false;
-    const std::pair<const char*, const char*> cases[] = {
-        {nullptr, "paylinkcommand"}, {"Banking", "Banking"}, {"x&extra=1", "x&extra=1"}};
-    for (const auto& [source, sent] : cases)
+    struct Case
+    {
+        const char* source; // null: no argument
+        const char* sent;
+        const char* text; // a plain source gives the command text that formatting it in would give
+    };
+    const Case cases[] = {
+        {nullptr, "paylinkcommand", "morvw:Launch_SPAWindow?ipdprioritycode=paylinkcommand"},
+        {"Banking", "Banking", "morvw:Launch_SPAWindow?ipdprioritycode=Banking"},
+        {"x&extra=1", "x&extra=1", "morvw:Launch_SPAWindow?ipdprioritycode=x%26extra%3D1"},
+    };
+    for (const Case& test : cases)
     {
         The<Commands>().ran.clear();
-        const LONG result = source ? Run("morvw:paymentlinks", {{"source", source}}) : Run("morvw:paymentlinks");
+        const LONG result =
+            test.source ? Run("morvw:paymentlinks", {{"source", test.source}}) : Run("morvw:paymentlinks");
         EXPECT_EQ(result, 0);
-        ASSERT_THAT(CommandsRun(), SizeIs(2)) << sent;
+        ASSERT_THAT(CommandsRun(), SizeIs(2)) << test.sent;
         const RanCommand& onboarding = CommandsRun()[1];
         EXPECT_EQ(onboarding.name, "morvw:Launch_SPAWindow");
-        EXPECT_THAT(onboarding.arguments, ElementsAre(std::pair<std::string, std::string>("ipdprioritycode", sent)));
+        EXPECT_THAT(onboarding.arguments,
+                    ElementsAre(std::pair<std::string, std::string>("ipdprioritycode", test.sent)));
+        EXPECT_EQ(onboarding.text, test.text);
     }
-    EXPECT_EQ(CommandsRun()[1].text, "morvw:Launch_SPAWindow?ipdprioritycode=x%26extra%3D1");
     EXPECT_THAT(UsageTexts(241), Contains("Feature=PaymentLinks, Message=ShowPaymentsOnboarding"));
     EXPECT_THAT(Launches(), IsEmpty());
 }
@@ -233,6 +245,19 @@ TEST_F(InstantFunding, ARefusedSignInAndAFailedLaunchAreTheResult)
     EXPECT_EQ(Run("morvw:launch_instantfunding"), kAborted);
     EXPECT_THAT(UsageTexts(241), SizeIs(1)) << "a failed launch sends nothing";
     EXPECT_THAT(LoggedErrors(), IsEmpty());
+}
+
+using PaymentsUsageEvents = HostTest;
+
+TEST_F(PaymentsUsageEvents, BothNamesSendTheIdAndTextAsTheyStand)
+{
+    TrackDuzivadu(241, "Feature=PaymentLinks, Message=Shown");
+    TrackMorvData(57, "SNS: matched");
+    The<Tracking>().hasTracker = false;
+    TrackDuzivadu(241, "dropped");
+    TrackMorvData(57, "dropped");
+    EXPECT_THAT(UsageEvents(),
+                ElementsAre(UsageEvent{241, "Feature=PaymentLinks, Message=Shown"}, UsageEvent{57, "SNS: matched"}));
 }
 
 // As the host runs a registered command: straight through its Execute, which lets nothing out.

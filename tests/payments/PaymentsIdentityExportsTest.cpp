@@ -169,6 +169,31 @@ TEST_F(PaymentsIdentityExports, TheConfiguredAddressOrNothing)
     EXPECT_THAT(LoggedErrors(), ElementsAre("GetURLFromConfig - Exception in reading URL values from config"));
 }
 
+TEST_F(PaymentsIdentityExports, ABlockThatCannotBeMadeIsNull)
+{
+    SetCompanyPreference("PAYMENTS_EMAIL", "books@example.com");
+    struct Case
+    {
+        const char* name;
+        const char* allocator;
+        char* (*call)();
+    };
+    const Case cases[] = {
+        {"company text", "CoTaskMemAlloc", [] { return GetCompanyPreferences_String("PAYMENTS_EMAIL"); }},
+        {"user text", "CoTaskMemAlloc", [] { return GetUserPreferences_String("PAYMENTS_EMAIL"); }},
+        {"user name", "CoTaskMemAlloc", [] { return GetCurrentUserName(); }},
+        {"company document", "CoTaskMemAlloc", [] { return GetCompanyInfo(); }},
+        {"address", "LocalAlloc",
+         [] { return GetURLFromConfig("MAS_CARD_TOKENIZATION_URL", "MAS", "CardTokenizationURL"); }},
+    };
+    for (const Case& test : cases)
+    {
+        ClearFaults();
+        Fail(test.allocator, Fault::Status);
+        EXPECT_EQ(test.call(), nullptr) << test.name;
+    }
+}
+
 FAULT_SWEEP(PaymentsIdentityExports,
             {.name = "Preferences",
              .arrange = [] { OpenCompany(); },

@@ -8,6 +8,8 @@
 #include "standin/control/Preferences.h"
 #include "tests/support/FaultSweep.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const kCount = "PAYMENTS_IDENTITY_COMPANYFILE_COUNT";
@@ -108,6 +110,26 @@ TEST_F(PaymentsIdentity, ARaisedResetVersionClearsTheCountsOnce)
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "ORCHID: Resetting frequency counts"), 1);
 }
 
+TEST_F(PaymentsIdentity, AnUnreadableRemoteValueIsLoggedAndItsDefaultUsed)
+{
+    OpenCompany();
+    SetRemoteValue("PIC", "ShowOnCompanyFileOpen", "1");
+    SetRemoteValue("PIC", "Frequency", "CompanyFileOpen", "0");
+    SetRemoteValue("PIC", "ResetVersion", "5");
+    ClearLog();
+    Fail("DCE::GetValue2", Fault::Exception);
+    Fail("DCE::GetValue3", Fault::Exception);
+    CPaymentsIdentity& identity = *CPaymentsIdentity::GetInstance();
+    EXPECT_FALSE(identity.IsCompanyFileTriggerEnabled());
+    EXPECT_EQ(identity.GetMaxCFOpenCount(), 3);
+    identity.HandleFrequencyReset();
+    EXPECT_EQ(UserPreference(kResetVersion), "0") << "an unread version resets nothing";
+    EXPECT_EQ(UserPreference(kCount), "1");
+    EXPECT_THAT(Logged(Util::kLogInformation), Contains("Failed to read ShowOnCompanyFileOpen value from DCE"));
+    EXPECT_THAT(LoggedErrors(), ElementsAre("Failed to read Company File Open count Value from DCE",
+                                            "Failed to read Reset Version Value from DCE"));
+}
+
 TEST_F(PaymentsIdentity, EachRefusedConditionLogsOneLineAndCountsNothing)
 {
     struct Case
@@ -200,17 +222,38 @@ TEST_F(PaymentsIdentity, TheEightCommandsAreRegisteredOnceAndLeaveOthersInPlace)
     EXPECT_TRUE(othersRan);
 }
 
-TEST_F(PaymentsIdentity, HalfOfTheCommandsRunWhileAModalWindowIsOpen)
+TEST_F(PaymentsIdentity, EachCommandHasItsVisibleNameAndHalfRunWhileAModalWindowIsOpen)
 {
     OpenCompany();
     The<Commands>().modal = true;
-    const std::pair<const char*, bool> cases[] = {
-        {"morvw:PaymentsIdentitySetup", true},  {"morvw:PaymentsSignOut", true},        {"morvw:PaymentsSignIn", true},
-        {"morvw:LinkPaymentsAccount", true},    {"morvw:PaymentsIdentityReset", false}, {"morvw:OmbraSignout", false},
-        {"morvw:launch_instantfunding", false}, {"morvw:paymentlinks", false},
+    struct Case
+    {
+        const char* name;
+        const char* visibleName;
+        bool modal;
     };
-    for (const auto& [name, modal] : cases)
-        EXPECT_EQ(MorvCommands.IsExecutableFromModalState(CCommandAndArgs(Util::TString(name))), modal) << name;
+    const Case cases[] = {
+        {"morvw:PaymentsIdentitySetup", "morvdt setup payments identity", true},
+        {"morvw:PaymentsSignOut", "morvdt payments signout", true},
+        {"morvw:PaymentsSignIn", "morvdt payments signin", true},
+        {"morvw:LinkPaymentsAccount", "morvdt link payments account", true},
+        {"morvw:PaymentsIdentityReset", "morvdt payments identity data reset", false},
+        {"morvw:OmbraSignout", "morvdt ombra signout", false},
+        {"morvw:launch_instantfunding", "Launch InstantFunding", false},
+        {"morvw:paymentlinks", "Launch workflow to create payment links", false},
+    };
+    for (const Case& test : cases)
+    {
+        EXPECT_EQ(MorvCommands.IsExecutableFromModalState(CCommandAndArgs(Util::TString(test.name))), test.modal)
+            << test.name;
+        const auto& added = The<Commands>().added;
+        const auto command = std::find_if(added.begin(), added.end(), [&](const auto& command) {
+            return std::string_view(command->Name()) == test.name;
+        });
+        ASSERT_NE(command, added.end()) << test.name << " with its name's letter case";
+        EXPECT_EQ((*command)->VisibleName(), test.visibleName);
+        EXPECT_EQ((*command)->Tooltip(), "") << test.name;
+    }
 }
 
 TEST_F(PaymentsIdentity, ClosingDropsTheIdentityEvenWhenNothingIsOpen)

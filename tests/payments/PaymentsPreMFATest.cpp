@@ -1,6 +1,7 @@
 #include "src/payments/premfa/PaymentsPreMFA.h"
 
 #include "platform/host/CommandsUiLib/MorvCommand.h"
+#include "src/foundation/Commands.h"
 #include "standin/control/Browsers.h"
 #include "standin/control/Company.h"
 #include "standin/control/Configuration.h"
@@ -224,6 +225,52 @@ TEST_F(PaymentsPreMFA, TheCoreChoiceIsTakenOverForTheSameAuthId)
         The<PaymentsSignIn>().preMfaStatus.clear();
         SetCompanyPreference("PreMFA_On_File_Open", "");
     }
+}
+
+// The pre-sign-in pages answer through the host's result command, which the prompt registers; the next due open
+// goes on from what they stored.
+LONG Choose(const char* choice, const char* offering)
+{
+    return RunCommandText((std::string("morvw:morvdtprechoice?choice=") + choice + "&offeringId=" + offering).c_str());
+}
+
+void ReopenDue()
+{
+    CloseCompany();
+    SetCompanyPreference("PreMFA_On_File_Open", kDue);
+    OpenCompany();
+}
+
+TEST_F(PaymentsPreMFA, TheECRPageChosenOnThePaymentsPageIsFollowedUp)
+{
+    OpenEligibleCompany();
+    ASSERT_EQ(PromptsShown(), 1u);
+    EXPECT_EQ(Choose("3", "Pellion.payments.signin"), 0);
+    EXPECT_EQ(The<PaymentsSignIn>().preMfaStatus, "Payments_Token_expiring_ECR_page ");
+
+    The<PaymentsSignIn>().ecrSubmissionStatus = "true";
+    ReopenDue();
+    EXPECT_EQ(The<PaymentsSignIn>().preMfaStatus, "Payments_Token_expiring_ECR_page_request_success");
+    ReopenDue();
+    EXPECT_EQ(PromptsShown(), 1u) << "a settled status shows nothing";
+}
+
+// With the same auth id, the e-mail kept on the product's own page settles the payments status too, and neither page
+// comes back.
+TEST_F(PaymentsPreMFA, TheEMailKeptOnTheProductsOwnPageSettlesBoth)
+{
+    SignIn("iam-42", "payments-auth-7701");
+    OpenEligibleCompany();
+    const auto coreScreens = [] { return CallCount("OAuth2HeaderInterop::ShowPreMFAScreenForCore"); };
+    ASSERT_EQ(coreScreens(), 1u);
+    ASSERT_EQ(PromptsShown(), 1u);
+    EXPECT_EQ(Choose("1", "Pellion.morvane.desktop"), 0);
+
+    ReopenDue();
+    EXPECT_EQ(The<PaymentsSignIn>().preMfaStatus, "Payments_Token_expiring_use_this_email");
+    EXPECT_EQ(UserPreference("COREPREMFAPOS"), "135");
+    EXPECT_EQ(coreScreens(), 1u);
+    EXPECT_EQ(PromptsShown(), 1u);
 }
 
 TEST_F(PaymentsPreMFA, AnotherUsersRowLockLeavesTheStatusAlone)

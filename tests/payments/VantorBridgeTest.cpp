@@ -2,6 +2,7 @@
 #include "tessara/payments.h"
 #include "tests/support/FaultSweep.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -91,5 +92,18 @@ TEST_F(VantorBridgeTest, TheReconcileWindowGetsTheDataAsWideText)
     EXPECT_THAT(LastCallTo("VantorReconcileFormWindow::Launch"),
                 ElementsAre(testing::_, "10", "20", "800", "600", "{\"payments\":3}"));
 }
+
+void ReconcileOnePayment()
+{
+    // Sized with room to spare: a failing first call may give a smaller size than the second call's text.
+    std::vector<char> list(static_cast<std::size_t>(std::max(GetListSizeVantor("BANK"), 0)) + 4096);
+    GetListVantor("BANK", list.data());
+    std::vector<char> result(kVantorResultBufferSize);
+    ReconcilePayment(result.data(), "INV-1042", 250.0, "Checking", "Ada Bakery", "Merchant Fees", 7.5, 2);
+    LaunchVantorReconcileUI(MainWindow(), 10, 20, 800, 600, Util::TString("{\"payments\":3}"));
+}
+
+// No export catches: what the host throws passes to the window.
+FAULT_SWEEP(VantorBridgeTest, {.name = "Reconcile", .act = ReconcileOnePayment, .mayThrow = true});
 
 } // namespace

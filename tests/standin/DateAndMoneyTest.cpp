@@ -82,6 +82,11 @@ TEST_F(Money, IsReadAndWrittenExactly)
     EXPECT_STREQ(
         Money2StrWithCurrencyFormat(buffer, DMBalType("-1234.5"), kMoneyGrouped | kMoneyWithSymbol, {"kr ", ',', '.'}),
         "-kr 1.234,50");
+
+    // A money amount keeps hundredths; a quantity or price keeps all five places.
+    EXPECT_STREQ(Money2Str(buffer, Double2Bal(2.345678, 0), kMoneyPlain), "2.35");
+    EXPECT_STREQ(Money2Str(buffer, Double2Bal(-2.345678, 1), kMoneyPlain), "-2.34568");
+    EXPECT_STREQ(Money2Str(buffer, Double2Bal(2.345678), kMoneyPlain), "2.34568");
 }
 
 } // namespace

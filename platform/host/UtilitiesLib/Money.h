@@ -53,8 +53,9 @@ constexpr double Bal2Double(const BalType& amount)
     return amount.value.GetDoubleValue();
 }
 
-// The amount nearest to the number.
-BalType Double2Bal(double number);
+// The amount nearest to the number: of kind 0, a money amount to the nearest hundredth; of any other kind, to the
+// amount's five places, as quantities and prices are kept.
+BalType Double2Bal(double number, int kind = 1);
 
 constexpr BalType BalNegate(const BalType& amount)
 {
@@ -106,10 +107,6 @@ inline constexpr std::size_t kMoneyTextSize = 40;
 char* Money2Str(char* buffer, const BalType& amount, UINT format);
 char* Money2Str_s(char* buffer, std::size_t size, const BalType& amount, UINT format);
 char* Money2StrWithCurrencyFormat(char* buffer, const BalType& amount, UINT format, const CurrencyFormat& currency);
-
-// A floating-point number as the host keeps it: `rounding` 0 to the nearest hundredth, as money; 1 to the five places
-// of a quantity.
-BalType Double2Bal(double amount, int rounding);
 
 // An amount as the user types it, with or without a currency's grouping: "1,234.50". What is not a number gives an
 // invalid amount, the empty text the empty one.

@@ -10,6 +10,7 @@
 #include "tessara/payments.h"
 
 #include <cwchar>
+#include <stdexcept>
 
 namespace {
 
@@ -126,7 +127,10 @@ int voidPayment(std::string body, std::string headers, std::string chargeId, std
         base = kVoidBase;
     int result = -1;
     Guarded(Complaint("voidPayment caught exception"), [&] {
-        // An id that holds "/", "?" or "#" must not send the authorised request elsewhere.
+        // An id that holds "/", "?" or "#" must not send the authorised request elsewhere. Nor may an id that is a
+        // dot segment: URL readers take "." and ".." as steps in the path however their dots are encoded.
+        if (chargeId == "." || chargeId == "..")
+            throw std::invalid_argument("a dot segment is no charge id");
         const std::string url = base + PercentEncoded(chargeId) + "/void";
         const std::string block = headers + GetPaymentsOAuth2Header(1);
         NetworkCalls calls;

@@ -2,9 +2,8 @@
 
 #include "platform/host/ListsLib/SensitiveData.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/ReturnedText.h"
 #include "tessara/payments.h"
-
-#include <cstring>
 
 namespace {
 
@@ -14,12 +13,8 @@ constexpr std::size_t kKeyBuffer = 31999;
 // A text that does not fit is cut, still terminated, and gives false.
 bool CopyKey(const Util::TString& text, char* buffer)
 {
-    const std::size_t length = text.Length();
-    const bool fits = length < kKeyBuffer;
-    const std::size_t copied = fits ? length : kKeyBuffer - 1;
-    std::memcpy(buffer, text.c_str(), copied);
-    buffer[copied] = '\0';
-    return fits;
+    TruncateToBuffer(text, buffer, kKeyBuffer);
+    return text.Length() < kKeyBuffer;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "src/payroll/forgiveness/ReportJson.h"
 
+#include "src/foundation/Json.h"
+
 namespace PPPForgivenessFTEDetails {
 
 namespace {
@@ -27,10 +29,9 @@ std::string DateIf(bool written, DateType32 date)
 template <class Record, class Writer>
 void PutList(Tree& tree, const char* key, const std::list<Record>& records, Writer write)
 {
-    Tree list;
+    Tree& list = AppendChild(tree, key);
     for (const Record& record : records)
-        list.push_back({"", write(record)});
-    tree.put_child(key, list);
+        AppendChild(list, "", write(record));
 }
 
 } // namespace
@@ -46,42 +47,43 @@ Tree WriteReportJson(const std::list<Report::FTEData>& fte, const std::list<Repo
 Tree WriteFTEDataJson(const Report::FTEData& fte)
 {
     Tree tree;
-    tree.put("periodStartDate", fte.periodStartDate);
-    tree.put("periodEndDate", fte.periodEndDate);
-    tree.put("simplified", Tenths(fte.simplified));
-    tree.put("regular", Tenths(fte.regular));
-    tree.put("hasPayHistory", BoolToString(fte.hasPayHistory));
+    AppendText(tree, "periodStartDate", fte.periodStartDate);
+    AppendText(tree, "periodEndDate", fte.periodEndDate);
+    AppendText(tree, "simplified", Tenths(fte.simplified));
+    AppendText(tree, "regular", Tenths(fte.regular));
+    AppendText(tree, "hasPayHistory", BoolToString(fte.hasPayHistory));
     return tree;
 }
 
 Tree WriteForgivenessDataJson(const Report::ForgivenessData& forgiveness)
 {
     Tree tree;
-    tree.put("periodStartDate", forgiveness.periodStartDate);
-    tree.put("periodEndDate", forgiveness.periodEndDate);
+    AppendText(tree, "periodStartDate", forgiveness.periodStartDate);
+    AppendText(tree, "periodEndDate", forgiveness.periodEndDate);
     PutList(tree, "employeeData", forgiveness.employeeData, WriteEmployeeDataJson);
-    tree.put_child("companyData", WriteCompanyDataJson(forgiveness.companyData));
+    AppendChild(tree, "companyData", WriteCompanyDataJson(forgiveness.companyData));
     return tree;
 }
 
 Tree WriteEmployeeDataJson(const Report::EmployeeData& employee)
 {
     Tree tree;
-    tree.put("name", employee.name);
-    tree.put("firstName", employee.firstName);
-    tree.put("lastName", employee.lastName);
-    tree.put("ssn", employee.ssn);
-    tree.put("minPaycheckDate", DateIf(employee.cashCompensation > 0.0, employee.minPaycheckDate));
-    tree.put("maxPaycheckDate", DateIf(employee.cashCompensation > 0.0, employee.maxPaycheckDate));
-    tree.put("proratedPaycheckDate", DateIf(employee.proratedCashCompensation > 0.0, employee.proratedPaycheckDate));
-    tree.put("cashCompensation", Amount(employee.cashCompensation));
-    tree.put("proratedCashCompensation", Amount(employee.proratedCashCompensation));
-    tree.put("taxesIncurred", Amount(employee.taxesIncurred));
-    tree.put("proratedTaxesIncurred", Amount(employee.proratedTaxesIncurred));
-    tree.put("hasPayHistoryFor2019", BoolToString(employee.hasPayHistoryFor2019));
-    tree.put("hasPayHistoryForThisPeriod", BoolToString(employee.hasPayHistoryForThisPeriod));
-    tree.put("avgNoOfHoursPaidPerWeek", Tenths(employee.avgNoOfHoursPaidPerWeek));
-    tree.put("noOfHoursPaidInPeriod", Tenths(employee.noOfHoursPaidInPeriod));
+    AppendText(tree, "name", employee.name);
+    AppendText(tree, "firstName", employee.firstName);
+    AppendText(tree, "lastName", employee.lastName);
+    AppendText(tree, "ssn", employee.ssn);
+    AppendText(tree, "minPaycheckDate", DateIf(employee.cashCompensation > 0.0, employee.minPaycheckDate));
+    AppendText(tree, "maxPaycheckDate", DateIf(employee.cashCompensation > 0.0, employee.maxPaycheckDate));
+    AppendText(tree, "proratedPaycheckDate",
+               DateIf(employee.proratedCashCompensation > 0.0, employee.proratedPaycheckDate));
+    AppendText(tree, "cashCompensation", Amount(employee.cashCompensation));
+    AppendText(tree, "proratedCashCompensation", Amount(employee.proratedCashCompensation));
+    AppendText(tree, "taxesIncurred", Amount(employee.taxesIncurred));
+    AppendText(tree, "proratedTaxesIncurred", Amount(employee.proratedTaxesIncurred));
+    AppendText(tree, "hasPayHistoryFor2019", BoolToString(employee.hasPayHistoryFor2019));
+    AppendText(tree, "hasPayHistoryForThisPeriod", BoolToString(employee.hasPayHistoryForThisPeriod));
+    AppendText(tree, "avgNoOfHoursPaidPerWeek", Tenths(employee.avgNoOfHoursPaidPerWeek));
+    AppendText(tree, "noOfHoursPaidInPeriod", Tenths(employee.noOfHoursPaidInPeriod));
     PutList(tree, "paycheckList", employee.paycheckList, WritePaycheckJson);
     return tree;
 }
@@ -91,32 +93,34 @@ Tree WriteCompanyDataJson(const Report::CompanyData& company)
     const bool incurred = company.totalIncurredTaxes > 0.0;
     const bool prorated = company.totalProratedTaxes > 0.0;
     Tree tree;
-    tree.put("hasPayrollHistory", BoolToString(company.hasPayrollHistory));
-    tree.put("totalPaidTaxes", Amount(company.totalPaidTaxes));
-    tree.put("totalIncurredTaxes", Amount(company.totalIncurredTaxes));
-    tree.put("totalProratedTaxes", Amount(company.totalProratedTaxes));
-    tree.put("totalTaxes", Amount(company.totalTaxes));
-    tree.put("taxIncurredMinPaycheckDate", DateIf(incurred, company.taxIncurredMinPaycheckDate));
-    tree.put("taxIncurredMaxPaycheckDate", DateIf(incurred, company.taxIncurredMaxPaycheckDate));
-    tree.put("taxIncurredproratedMinPaycheckDate", DateIf(prorated, company.taxIncurredproratedMinPaycheckDate));
-    tree.put("taxIncurredproratedMaxPaycheckDate", DateIf(prorated, company.taxIncurredproratedMaxPaycheckDate));
-    tree.put("isDIYToAssistedMigrator", BoolToString(company.isDIYToAssistedMigrator));
-    tree.put("isAssisted", BoolToString(company.isAssisted));
-    tree.put("totalInsuranceBenefit", Amount(company.totalInsuranceBenefit));
-    tree.put("totalRetirementBenefit", Amount(company.totalRetirementBenefit));
+    AppendText(tree, "hasPayrollHistory", BoolToString(company.hasPayrollHistory));
+    AppendText(tree, "totalPaidTaxes", Amount(company.totalPaidTaxes));
+    AppendText(tree, "totalIncurredTaxes", Amount(company.totalIncurredTaxes));
+    AppendText(tree, "totalProratedTaxes", Amount(company.totalProratedTaxes));
+    AppendText(tree, "totalTaxes", Amount(company.totalTaxes));
+    AppendText(tree, "taxIncurredMinPaycheckDate", DateIf(incurred, company.taxIncurredMinPaycheckDate));
+    AppendText(tree, "taxIncurredMaxPaycheckDate", DateIf(incurred, company.taxIncurredMaxPaycheckDate));
+    AppendText(tree, "taxIncurredproratedMinPaycheckDate",
+               DateIf(prorated, company.taxIncurredproratedMinPaycheckDate));
+    AppendText(tree, "taxIncurredproratedMaxPaycheckDate",
+               DateIf(prorated, company.taxIncurredproratedMaxPaycheckDate));
+    AppendText(tree, "isDIYToAssistedMigrator", BoolToString(company.isDIYToAssistedMigrator));
+    AppendText(tree, "isAssisted", BoolToString(company.isAssisted));
+    AppendText(tree, "totalInsuranceBenefit", Amount(company.totalInsuranceBenefit));
+    AppendText(tree, "totalRetirementBenefit", Amount(company.totalRetirementBenefit));
     return tree;
 }
 
 Tree WritePaycheckJson(const Report::PaycheckRecord& paycheck)
 {
     Tree tree;
-    tree.put("paycheckID", std::to_string(paycheck.paycheckID));
-    tree.put("paycheckDate", DateIf(true, paycheck.paycheckDate));
-    tree.put("payPeriodStartDate", DateIf(true, paycheck.payPeriodStartDate));
-    tree.put("payPeriodEndDate", DateIf(true, paycheck.payPeriodEndDate));
-    tree.put("cashCompensation", Amount(paycheck.cashCompensation));
+    AppendText(tree, "paycheckID", std::to_string(paycheck.paycheckID));
+    AppendText(tree, "paycheckDate", DateIf(true, paycheck.paycheckDate));
+    AppendText(tree, "payPeriodStartDate", DateIf(true, paycheck.payPeriodStartDate));
+    AppendText(tree, "payPeriodEndDate", DateIf(true, paycheck.payPeriodEndDate));
+    AppendText(tree, "cashCompensation", Amount(paycheck.cashCompensation));
     PutList(tree, "cashCompItems", paycheck.cashCompItems, WritePayLineItemJson);
-    tree.put("taxTotal", Amount(paycheck.taxTotal));
+    AppendText(tree, "taxTotal", Amount(paycheck.taxTotal));
     PutList(tree, "taxItems", paycheck.taxItems, WritePayLineItemJson);
     return tree;
 }
@@ -124,11 +128,11 @@ Tree WritePaycheckJson(const Report::PaycheckRecord& paycheck)
 Tree WritePayLineItemJson(const Report::PayLineItem& line)
 {
     Tree tree;
-    tree.put("itemName", line.itemName);
-    tree.put("amount", Amount(line.amount));
-    tree.put("type", std::to_string(line.type));
-    tree.put("trackingType", std::to_string(line.trackingType));
-    tree.put("hours", Tenths(line.hours));
+    AppendText(tree, "itemName", line.itemName);
+    AppendText(tree, "amount", Amount(line.amount));
+    AppendText(tree, "type", std::to_string(line.type));
+    AppendText(tree, "trackingType", std::to_string(line.trackingType));
+    AppendText(tree, "hours", Tenths(line.hours));
     return tree;
 }
 

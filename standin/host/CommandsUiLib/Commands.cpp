@@ -2,18 +2,28 @@
 
 #include "platform/host/AppServicesLib/AppMsg.h"
 #include "standin/control/Calls.h"
+#include "standin/control/NoCase.h"
 
 using namespace standin;
 using Util::TString;
 
 namespace {
 
+// The added commands by name, so that a look-up walks no list. A name's entry is the command that is found for it.
+struct CommandIndex
+{
+    NoCaseMap<MorvCommand*> byName;
+};
+
 MorvCommand* FindCommand(const TString& name)
 {
-    for (const auto& command : The<Commands>().added)
-        if (Util::CompareStrings(command->Name().c_str(), name.c_str(), Util::CaseInsensitive) == 0)
-            return command.get();
-    return nullptr;
+    MorvCommand* const* found = FindNoCase(The<CommandIndex>().byName, name.c_str());
+    return found ? *found : nullptr;
+}
+
+void Index(MorvCommand& command)
+{
+    The<CommandIndex>().byName[command.Name().c_str()] = &command;
 }
 
 LONG Dispatch(Run way, const CCommandAndArgs& command)
@@ -104,6 +114,7 @@ bool MorvCommandMap::Add(std::unique_ptr<MorvCommand> command)
 {
     if (Fails("MorvCommandMap::Add", command->Name()) || Exists(command->Name()))
         return false;
+    Index(*command);
     The<Commands>().added.push_back(std::move(command));
     return true;
 }
@@ -147,7 +158,7 @@ void OnCommand(const std::string& name, std::function<LONG(const CArguments&)> h
 {
     auto& added = The<Commands>().added;
     // The first of a name is the one that is found, so a later handler takes over.
-    added.insert(added.begin(), std::make_unique<HandledCommand>(name, std::move(handler), runsWhileModal));
+    Index(**added.insert(added.begin(), std::make_unique<HandledCommand>(name, std::move(handler), runsWhileModal)));
 }
 
 } // namespace standin

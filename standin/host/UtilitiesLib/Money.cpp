@@ -78,13 +78,6 @@ BalType Parse(std::string_view text)
 
 } // namespace
 
-BalType Double2Bal(double amount, int rounding)
-{
-    constexpr int kQuantity = 1;
-    return rounding == kQuantity ? Double2Bal(amount)
-                                 : BalType::FromCents(static_cast<std::int64_t>(std::llround(amount * 100)));
-}
-
 char* Money2Str(char* buffer, const BalType& amount, UINT format)
 {
     return Write(buffer, kMoneyTextSize, amount, format, {});
@@ -106,8 +99,10 @@ BalType QntyCreate(int positive, std::int64_t whole, std::int64_t fraction, BYTE
     return {flags, MorvDecimal64(positive ? units : -units)};
 }
 
-BalType Double2Bal(double number)
+BalType Double2Bal(double number, int kind)
 {
+    if (kind == 0)
+        return BalType::FromCents(static_cast<std::int64_t>(std::llround(number * 100)));
     return BalType::FromUnits(std::llround(number * MorvDecimal64::kUnitsPerOne));
 }
 

@@ -255,8 +255,8 @@ TESSARA_EXPORT int BatchPrintPOForReceiveList(char* purchaseOrders);
 // The same, for the caller's record numbers.
 TESSARA_EXPORT void PrintBatchPOs(std::vector<int>& purchaseOrders);
 // Prints the sales orders of [{"Item1":<order>,"Item2":{"<line id>":"<quantity>",...}},...] from a worksheet rebuilt
-// before and after: kind 1, 2 or 3 (pick lists, packing slips or both; any other prints nothing); the flag is the
-// host print's. 0 when the host printed, -1 when it did not, -2 when there was no worksheet. A text that cannot be read
+// before and after, in the host's template of the kind: 1, 2 or 3 (any other prints nothing); the flag is the host
+// print's. 0 when the host printed, -1 when it did not, -2 when there was no worksheet. A text that cannot be read
 // is logged, and what was read of it before the fault is printed.
 TESSARA_EXPORT int PrintPicklistAndPackingSlips(int kind, char* json, bool flag);
 // Sets the order's lines of {"<line id>":"<quantity>",...} to those quantities in the worksheet, which is then rebuilt

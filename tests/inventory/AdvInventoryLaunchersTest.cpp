@@ -7,6 +7,9 @@
 #include "tessara/inventory.h"
 #include "tests/support/FaultSweep.h"
 
+#include <limits>
+#include <stdexcept>
+
 namespace {
 
 using AdvInventoryLaunchers = HostTest;
@@ -115,7 +118,11 @@ TEST_F(AdvInventoryLaunchers, UsageEventsCarryTheTimeTheAdminFlagAndTheCallersTe
                                              "TRACK=ADVINV_PICK,TIME=Mar 03,2026  09 05 AM,ISADMIN=false,",
                                              "TRACK=ADVINV_PICK,TIME=Mar 03,2026  09 05 AM,ISADMIN=false,"));
 
+    // A moment that has no local time is refused rather than written.
+    SetNow(std::numeric_limits<std::int64_t>::max());
+    EXPECT_THROW(TrackCycleCountRelatedActivities("Count=5"), std::invalid_argument);
     The<Tracking>().hasTracker = false;
+    SetNow(NoonOf({2026, 3, 3}));
     TrackCycleCountRelatedActivities("Count=5");
     EXPECT_THAT(UsageTexts(163), SizeIs(3));
 }

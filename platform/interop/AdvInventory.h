@@ -2,6 +2,18 @@
 
 // The managed advanced-inventory windows.
 
+// What the bridge tells the managed warehouse screens through CAdvInventoryInterop::HandleMorvEvents.
+enum class AdvInventoryEvent : int
+{
+    PreferencesChanged = 1,
+    TransactionChanged = 2,
+    CompanyClosing = 3,
+    SalesOrderWindowClosed = 4,
+    PurchaseOrderWindowClosed = 5,
+    SalesOrderWindowToBackground = 6,
+    SalesOrderWindowToForeground = 7,
+};
+
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 
@@ -23,6 +35,11 @@ public:
 
     void* Managed() const { return m_managed; }
 
+    // The screens' answer, which says nothing the bridge acts on.
+    int HandleMorvEvents(int event);
+    // The time now, in UTC, in the managed layer's own form; null when it gives none. The caller frees it.
+    BSTR GetUtcTimeStamp();
+
     // The windows, under a native parent at a place within it; each gives the window's handle.
     static HWND LaunchAdvInventoryUI(HWND parent, int x, int y, int width, int height);
     static HWND LaunchAdvInventoryUI_POMgmt(HWND parent, int x, int y, int width, int height);
@@ -35,9 +52,6 @@ public:
     static void GetWareHouseURL(BSTR* url);
     // The task ids of the order transaction that the warehouse screens work on.
     static void SetTxnTaskIDs(std::int32_t first, std::int32_t second);
-
-    // Tells the warehouse windows of an event in the host, by its code (1 to 7).
-    int HandleMorvEvents(int code);
     int HandleMorvCycleCountWidgetClosingEvent();
 
 private:

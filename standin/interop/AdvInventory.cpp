@@ -1,7 +1,10 @@
 #include "platform/interop/AdvInventory.h"
 
 #include "standin/control/Calls.h"
+#include "standin/control/Clock.h"
 #include "standin/control/Windows.h"
+
+#include <ctime>
 
 using namespace standin;
 
@@ -47,14 +50,26 @@ void CAdvInventoryInterop::SetTxnTaskIDs(std::int32_t first, std::int32_t second
     Record("CAdvInventoryInterop::SetTxnTaskIDs", first, second);
 }
 
-int CAdvInventoryInterop::HandleMorvEvents(int code)
-{
-    return Ask("CAdvInventoryInterop::HandleMorvEvents", code).Or(0, -1);
-}
-
 int CAdvInventoryInterop::HandleMorvCycleCountWidgetClosingEvent()
 {
     return Ask("CAdvInventoryInterop::HandleMorvCycleCountWidgetClosingEvent").Or(0, -1);
+}
+
+// Neither fails: the host's notices reach them from every feature.
+int CAdvInventoryInterop::HandleMorvEvents(int event)
+{
+    return standin::Note("CAdvInventoryInterop::HandleMorvEvents", event).Or(0);
+}
+
+// The clock's moment as "2024-03-15T12:00:00Z", unless a script says otherwise.
+BSTR CAdvInventoryInterop::GetUtcTimeStamp()
+{
+    const std::time_t now = standin::Now();
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return standin::Note("CAdvInventoryInterop::GetUtcTimeStamp").Bstr(text);
 }
 
 void AltVendorInterop::LaunchAlternateVendorSelectionWindow(HWND parent, int first, const char* second,

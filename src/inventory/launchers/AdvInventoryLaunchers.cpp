@@ -13,18 +13,9 @@
 
 namespace {
 
-// The events of the fulfilment windows, as the managed layer numbers them.
-enum AdvInventoryEvent : int
+int SendEvent(AdvInventoryEvent event)
 {
-    kSalesOrderWindowClosed = 4,
-    kPurchaseOrderWindowClosed = 5,
-    kSalesOrderWindowToBackground = 6,
-    kSalesOrderWindowToForeground = 7,
-};
-
-int SendEvent(AdvInventoryEvent code)
-{
-    return CAdvInventoryInterop().HandleMorvEvents(code);
+    return CAdvInventoryInterop().HandleMorvEvents(static_cast<int>(event));
 }
 
 constexpr const char* kItemAvailabilityRefused = "AdvInventoryUIMgr: Unable to execute Item Availablity command.";
@@ -61,17 +52,18 @@ void GetRectForWarehouseMangerWorkFlowView(LONG first, LONG second)
 
 int HandleSOFWClose()
 {
-    return SendEvent(kSalesOrderWindowClosed);
+    return SendEvent(AdvInventoryEvent::SalesOrderWindowClosed);
 }
 
 int HandlePOFWClose()
 {
-    return SendEvent(kPurchaseOrderWindowClosed);
+    return SendEvent(AdvInventoryEvent::PurchaseOrderWindowClosed);
 }
 
 void HandleSOFWGoesToForegroundOrBackground(bool foreground)
 {
-    SendEvent(foreground ? kSalesOrderWindowToForeground : kSalesOrderWindowToBackground);
+    SendEvent(foreground ? AdvInventoryEvent::SalesOrderWindowToForeground
+                         : AdvInventoryEvent::SalesOrderWindowToBackground);
 }
 
 int HandleCycleCountWidgetClose()

@@ -1,4 +1,5 @@
 #include "src/inventory/printing/FulfilmentQuantities.h"
+#include "standin/control/Assertions.h"
 #include "standin/control/Company.h"
 #include "standin/control/Forms.h"
 #include "standin/control/Inventory.h"
@@ -187,6 +188,14 @@ TEST_F(FulfilmentPrinting, WithoutAWorksheetNothingIsPrinted)
     EXPECT_EQ(CallCount("SOFW::SOFulfillWksStyle::PrintSalesOrders"), 0u);
     EXPECT_THAT(The<standin::Log>().failedAssertions,
                 ElementsAre("pSalesOrderList.get() != 0", "pSalesOrderList.get() != 0"));
+
+    // A user who goes on past the report has the print run without orders, and the quantities are still not set.
+    GoOnAfterFailedAssertions(true);
+    json = R"([{"Item1":1,"Item2":{"11":"1"}}])";
+    EXPECT_EQ(PrintPicklistAndPackingSlips(1, json.data(), false), -1);
+    json = R"({"11":"3"})";
+    EXPECT_EQ(PrintSOFWData(orders.first, 0, json.data()), -2);
+    EXPECT_THAT(The<Printing>().printed, IsEmpty());
 }
 
 struct LineState

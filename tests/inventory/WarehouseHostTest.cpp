@@ -1,5 +1,6 @@
 #include "platform/host/DbPrefsLib/DBPreferences.h"
 #include "platform/windows/Bstr.h"
+#include "standin/control/Assertions.h"
 #include "standin/control/Commands.h"
 #include "standin/control/Company.h"
 #include "standin/control/Users.h"
@@ -27,6 +28,10 @@ TEST_F(WarehouseHost, AnOrderOpensInTheHostUnlessItsRecordNumberIsZero)
         ClearFaults();
     }
     EXPECT_THAT(The<standin::Log>().failedAssertions, ElementsAre("recNum > 0", "recNum > 0"));
+
+    GoOnAfterFailedAssertions(true);
+    EXPECT_EQ(ShowTransaction(0), 1) << "the user went on past the report";
+    EXPECT_EQ(LastCallTo("ExecuteCommandInCurrentContext").at(0), "morvw:salesordermenu?MasterRecordNumber=0");
 }
 
 TEST_F(WarehouseHost, EachRightIsAskedOfTheHostAsItsNameSays)

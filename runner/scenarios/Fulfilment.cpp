@@ -1,7 +1,8 @@
 // The fulfilment window lists the open sales orders: with the warehouse that each is picked from, whether the stock
 // meets it and how far picking has got. It opens one order's lines with their stock per site and bin, picks and packs
 // the order into two containers, ships it through the shipping product, which writes its shipment back, and shows
-// the order's pick history.
+// the order's pick history and then the receive history of a purchase order, and prints the sales order's pick
+// list.
 
 #include "standin/control/Fulfilment.h"
 #include "platform/windows/Heaps.h"
@@ -10,12 +11,14 @@
 #include "standin/control/Inventory.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Preferences.h"
+#include "standin/control/Printing.h"
 #include "standin/control/Transactions.h"
 #include "tessara/inventory.h"
 
 #include <boost/property_tree/json_parser.hpp>
 
 #include <cctype>
+#include <cstdio>
 #include <sstream>
 
 using namespace runner;
@@ -101,6 +104,13 @@ std::string ContainersOfOrder(ULONG order)
     return out.str();
 }
 
+std::string QuantityText(double quantity)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", quantity);
+    return text;
+}
+
 void PlayFulfilment()
 {
     const int yard = FindInList(EdListTypeType::Sites, "Main yard");
@@ -140,7 +150,8 @@ void PlayFulfilment()
     for (const TransactionLine& line : lines)
         StoreTask(TaskStore::Pick,
                   Task({.order = order, .taskType = 1, .targetId = std::int32_t(line.id), .taskStatus = 30}, "1",
-                       line.id == lines[0].id ? "40.000000" : "0.000000", "40.000000"));
+                       line.id == lines[0].id ? "40.000000" : "0.000000",
+                       line.id == lines[0].id ? "40.000000" : "1.000000"));
     ListOrders("The picker has taken the stone of SO-21, not yet its pergola kit:");
     ShowLines(terrace, "SO-21, line by line, with the stock of each item in every site and bin:");
 
@@ -202,6 +213,47 @@ void PlayFulfilment()
                                line.get<std::string>("notes")});
     Require(history.size() == 3, "three picked lines in the history");
     PrintTable({"Order", "Created by", "Picker", "Item", "To pick", "Picked", "Notes"}, history);
+
+    // At the shed's dock the receiver takes in pergola kits against a purchase order.
+    const int woodworks = AddVendor({.name = "Alder Woodworks"});
+    const ULONG restock = AddTransaction(
+        {.type = TViewType::PurchaseOrder,
+         .date = {2024, 3, 14},
+         .number = "PO-7",
+         .name = woodworks,
+         .lines = {
+             {.item = pergola, .quantity = BalType::FromCents(600), .memo = "Cedar, flat-packed", .site = shed}}});
+    const auto purchase = static_cast<std::int32_t>(restock);
+    const int kitLine = static_cast<int>(FindTransaction(restock, TViewType::PurchaseOrder)->lines[0].id);
+    Require(BRIDGE(SaveTaskDataToDB)(2, 7, purchase, -1, 30, 0, 0, "Ola", "Dock 2", shed) &&
+                BRIDGE(SaveTaskDataToDB)(2, 7, purchase, kitLine, 30, 4, 6, "", "Two crates short", shed),
+            "the receipt stored");
+    Say("The receive history of PO-7:");
+    history.clear();
+    const ptree received = Parsed(BRIDGE(GetPickReceiveActivityLog)(purchase, 2));
+    for (const auto& [key, task] : received.get_child("PickReceiveList"))
+        for (const auto& [at, line] : task.get_child("lineItems"))
+            history.push_back({task.get<std::string>("OrderNum"), task.get<std::string>("CreatedBy"),
+                               task.get<std::string>("PickerReceiverName"), line.get<std::string>("itemName"),
+                               line.get<std::string>("itemDesc"), line.get<std::string>("qtyToPick"),
+                               line.get<std::string>("qtyPicked"), line.get<std::string>("notes")});
+    Require(history.size() == 1, "one received line in the history");
+    PrintTable({"Order", "Created by", "Receiver", "Item", "Description", "Expected", "Received", "Notes"}, history);
+
+    // The window prints the order's pick list with the quantities that its lines are to be picked in.
+    std::string pickList = "[{\"Item1\":" + std::to_string(order) + ",\"Item2\":{\"" + std::to_string(lines[0].id) +
+                           "\":\"40\",\"" + std::to_string(lines[1].id) + "\":\"1\"}}]";
+    Require(BRIDGE(PrintPicklistAndPackingSlips)(1, pickList.data(), false) == 0, "the pick list printed");
+    Say("The pick list of SO-21, as the host printed it:");
+    std::vector<Texts> picked;
+    for (const PrintedForm& form : The<Printing>().printed)
+        for (const auto& [lineId, quantity] : form.lineQuantities)
+            for (const TransactionLine& line : lines)
+                if (line.id == static_cast<ULONG>(lineId))
+                    picked.push_back({FindTransaction(form.recNum)->number, std::to_string(form.code),
+                                      InList<ItemRecord>(line.item).name, QuantityText(quantity)});
+    Require(picked.size() == 2, "both lines on the pick list");
+    PrintTable({"Order", "Template", "Item", "To pick"}, picked);
 
     BRIDGE(CleanupSOFWDataModel)();
 }

@@ -77,7 +77,7 @@ TESSARA_EXPORT void GetCompanyGuidForFile(char*& guid, const char* path)
         const DBMgr::FileMetaData meta = manager->GetFileMetaData(file);
         if (meta.status != 0)
             return;
-        guid = FreeStoreCopy(meta.companyGuid);
+        guid = FreeStoreCopy(meta.guid);
     });
 }
 

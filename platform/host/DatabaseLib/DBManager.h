@@ -26,8 +26,8 @@ enum class StoredValueId : int
 struct FileMetaData
 {
     Util::TString version; // of the file's format, such as "33.0"
+    Util::TString guid;    // the company file's own identifier, braced
     int status = 0;        // 0 when the file could be read; any other value leaves the rest empty
-    Util::TString companyGuid;
 };
 
 // The open company file. A call that fails leaves its output as it was, or gives the empty text.

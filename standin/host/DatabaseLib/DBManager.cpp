@@ -37,12 +37,12 @@ class FileManager final : public IDBFileMgr
     FileMetaData GetFileMetaData(const Util::TString& fileName) const override
     {
         const Reply reply = Ask("IDBFileMgr::GetFileMetaData", fileName);
-        if (IsOpenFile(fileName))
-            return {reply.Or(m_company.formatVersion), reply.Failed() ? kUnreadable : 0, m_company.uid};
         const CompanyFileOnMachine* other = FindNoCase(The<CompanyFilesOnMachine>().byPath, fileName.c_str());
-        if (reply.Failed() || !other)
-            return {"", kUnreadable, ""};
-        return {m_company.formatVersion, other->status, other->status == 0 ? other->companyGuid : ""};
+        if (reply.Failed() || (!IsOpenFile(fileName) && !other))
+            return {"", "", kUnreadable};
+        if (IsOpenFile(fileName))
+            return {reply.Or(m_company.formatVersion), m_company.uid, 0};
+        return {m_company.formatVersion, other->status == 0 ? other->companyGuid : "", other->status};
     }
 
     DatabaseKind GetDbType(const Util::TString& path) const override

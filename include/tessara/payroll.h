@@ -42,7 +42,8 @@ TESSARA_EXPORT LONG LaunchCapitalWithAppShellV2(char* pluginId, char* loanType);
 // latest lending request and the user's role: a BSTR in `out` that the caller frees. False, with `out` null, for any
 // other address. Auth type 3 is the payments realm, any other the core realm.
 TESSARA_EXPORT bool PrepareURLForNavigation(short authType, wchar_t* url, wchar_t*& out);
-// The pre-sign-in screens; true when the user went through. False offline.
+// The pre-sign-in screens; true when the user went through. False offline, and after a standard failure of the
+// screen, which is logged; any other exception is left to the caller.
 TESSARA_EXPORT bool ShowCapitalPreROAScreen(HWND parent, Util::TString text, bool flag1, bool flag2);
 TESSARA_EXPORT bool ShowPPPScreen(HWND parent, Util::TString text, bool flag1, bool flag2, Util::TString loanType);
 // The app shell's local plug-in configuration, copied into the caller's buffer of at least 50,000 bytes; the buffer is

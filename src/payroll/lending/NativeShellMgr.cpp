@@ -12,6 +12,7 @@
 #include "src/foundation/ReturnedText.h"
 #include "src/foundation/Text.h"
 #include "src/foundation/tracking/Tracking.h"
+#include "src/identity/shared/StandardFailures.h"
 #include "src/payroll/FundingMgrHelper.h"
 #include "src/payroll/lending/LendingAddresses.h"
 #include "tessara/identity.h"
@@ -50,18 +51,17 @@ bool IsLendingPage(const Util::TString& address)
     return false;
 }
 
-// Offline there is no screen. A failure of the managed form is logged and counts as a screen not gone through.
+// Offline there is no screen. A standard failure of the managed form is logged and counts as a screen not gone
+// through; any other exception is the caller's, as it is for the sign-in screens of the identity area.
 template <class Show>
-bool ShowSignInScreen(const char* offline, const LogFormat& failed, const char* unknown, Show show)
+bool ShowSignInScreen(const char* offline, const LogFormat& failed, Show show)
 {
     if (!OnlineServicesStartup::IsInternetConnected())
     {
         LogInfo(offline);
         return false;
     }
-    bool through = false;
-    Guarded(Complaint(failed, unknown), [&] { through = show(); });
-    return through;
+    return CatchingStandard(false, Util::kLogError, failed, show);
 }
 
 } // namespace
@@ -155,9 +155,7 @@ TESSARA_EXPORT bool PrepareURLForNavigation(short authType, wchar_t* url, wchar_
 TESSARA_EXPORT bool ShowCapitalPreROAScreen(HWND parent, Util::TString text, bool flag1, bool flag2)
 {
     return ShowSignInScreen("ShowPreROAScreen:: Internet connection is not there",
-                            "NativeShellMgr::MorvCapital ShowPreROAScreen - Failed to execute : %s",
-                            "NativeShellMgr::MorvCapital ShowPreROAScreen - Failed to execute : unknown exception",
-                            [&] {
+                            "NativeShellMgr::MorvCapital ShowPreROAScreen - Failed to execute : %s", [&] {
                                 const Bstr wideText = ToBstr(text);
                                 return ManagedCommonHelper::LaunchPreROAForm(parent, wideText.Get(), flag1, flag2);
                             });
@@ -166,8 +164,7 @@ TESSARA_EXPORT bool ShowCapitalPreROAScreen(HWND parent, Util::TString text, boo
 TESSARA_EXPORT bool ShowPPPScreen(HWND parent, Util::TString text, bool flag1, bool flag2, Util::TString loanType)
 {
     return ShowSignInScreen("ShowPPPScreen:: Internet connection is not there",
-                            "NativeShellMgr::MorvCapital ShowPPPScreen - Failed to execute : %s",
-                            "NativeShellMgr::MorvCapital ShowPPPScreen - Failed to execute : unknown exception", [&] {
+                            "NativeShellMgr::MorvCapital ShowPPPScreen - Failed to execute : %s", [&] {
                                 const Bstr wideText = ToBstr(text);
                                 const Bstr wideLoanType = ToBstr(loanType);
                                 return ManagedCommonHelper::LaunchPPPForm(parent, wideText.Get(), flag1, flag2,

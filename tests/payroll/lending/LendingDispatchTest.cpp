@@ -174,6 +174,13 @@ TEST_F(LendingDispatch, APPPUserWhoseSignInExpiredGoesThroughThePPPScreen)
     EXPECT_EQ(Dispatch("ppp_forgiveness"), E_FAIL);
     EXPECT_THAT(CommandsRun(), SizeIs(1u)) << "nothing more opened";
     EXPECT_THAT(UsageTexts(kLendingEvent), Contains(HasSubstr("MorvCapitalPPP: User closed PPP preSign in Window")));
+
+    // A failure that the screen does not report ends the dispatch, which logs it against the realm.
+    ClearJournal();
+    Fail("ManagedCommonHelper::LaunchPPPForm", Fault::Foreign);
+    EXPECT_EQ(Dispatch("ppp"), E_FAIL);
+    EXPECT_THAT(LoggedErrors(), ElementsAre("type=MorvCapitalPPP source=DTAppShell realmId=core-2 "
+                                            "errorMsg=Error showing morv captial financing"));
 }
 
 TEST_F(LendingDispatch, ThePPPDispatchOpensThePageOfItsKindAndHasNoMarketPlace)

@@ -108,7 +108,7 @@ TEST_F(NativeShell, TheAppShellPluginOpensTheStatusPageInTheLoanTypesContext)
                 ElementsAre("LaunchCapitalWithAppShellV2: Error showing morv capital direct lending via AppshellV2"));
 }
 
-TEST_F(NativeShell, ThePreSignInScreensNeedTheInternetAndSurviveTheirOwnFailure)
+TEST_F(NativeShell, ThePreSignInScreensNeedTheInternetAndReportOnlyAStandardFailure)
 {
     Script("ManagedCommonHelper::LaunchPPPForm", true);
     EXPECT_TRUE(ShowPPPScreen(nullptr, "hello", true, false, "ppp"));
@@ -127,6 +127,14 @@ TEST_F(NativeShell, ThePreSignInScreensNeedTheInternetAndSurviveTheirOwnFailure)
     EXPECT_FALSE(ShowCapitalPreROAScreen(nullptr, "", true, true));
     EXPECT_THAT(LoggedErrors(),
                 ElementsAre("NativeShellMgr::MorvCapital ShowPreROAScreen - Failed to execute : injected fault"));
+
+    // Any other failure is the caller's to handle.
+    ClearFaults();
+    for (const char* form : {"ManagedCommonHelper::LaunchPreROAForm", "ManagedCommonHelper::LaunchPPPForm"})
+        Fail(form, Fault::Foreign);
+    EXPECT_ANY_THROW(ShowCapitalPreROAScreen(nullptr, "", true, true));
+    EXPECT_ANY_THROW(ShowPPPScreen(nullptr, "", true, true, "ppp"));
+    EXPECT_THAT(LoggedErrors(), testing::SizeIs(1));
 }
 
 TEST_F(NativeShell, TheLocalPluginConfigurationIsCopiedOnlyWhenThereIsOne)

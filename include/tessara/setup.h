@@ -40,8 +40,8 @@ TESSARA_EXPORT bool GetQuickSetupEnteredExpressSetup();
 
 // Imports from the set-up tasks window. Each text is narrow XML without a declaration, whose root's children are
 // the records. The status is below 0 when the text does not load, a record cannot be read, or (for accounts) the
-// locks are refused; the account and item imports then refresh the set-up tasks counts. A record that cannot be made
-// is left out.
+// locks are refused; otherwise the account and item imports refresh the set-up tasks counts. A record that cannot be
+// made is left out.
 
 TESSARA_EXPORT LONG MorvImportAccounts(const char* xml);
 TESSARA_EXPORT LONG MorvImportContacts(const char* xml);

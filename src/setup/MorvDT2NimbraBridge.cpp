@@ -44,6 +44,17 @@ char* CopyOrEmpty(const Report& report, Body&& body)
     return LocalCopy(Guarded(std::string(), report, [&] { return std::string(TextView(body())); }));
 }
 
+// A report whose texts name what was asked for: the standard one then gives the exception's text too.
+auto NamingReport(const LogFormat& standard, const LogFormat& otherwise, std::string subject)
+{
+    return [=](const Failure& failure) {
+        if (failure.IsStandard())
+            LogError(standard, subject, failure.what);
+        else
+            LogError(otherwise, subject);
+    };
+}
+
 // The company file's path without its extension. Only the file's own name loses a part: a dot in a folder's name stays.
 std::string WithoutExtension(const std::string& path)
 {
@@ -312,16 +323,12 @@ char* GetFactsValue(const char* name)
 {
     if (!name)
         return LocalCopy("");
-    const auto report = [&](const Failure& failure) {
-        if (failure.IsStandard())
-            LogError(MIGRATION_TEXT("DesktopMigration::Error - ", "GetFactsValue", "False",
-                                    "caught exceptiong while fetching facts value of %s for DTM!! exception  : %s"),
-                     name, failure.what);
-        else
-            LogError(MIGRATION_TEXT("DesktopMigration::Error - ", "GetFactsValue", "False",
-                                    "caught exceptiong while fetching facts value of %s for DTM."),
-                     name);
-    };
+    const auto report = NamingReport(
+        LogFormat(MIGRATION_TEXT("DesktopMigration::Error - ", "GetFactsValue", "False",
+                                 "caught exceptiong while fetching facts value of %s for DTM!! exception  : %s")),
+        LogFormat(MIGRATION_TEXT("DesktopMigration::Error - ", "GetFactsValue", "False",
+                                 "caught exceptiong while fetching facts value of %s for DTM.")),
+        name);
     return CopyOrEmpty(report, [&] {
         std::string value;
         GetFactValue(name, value);
@@ -331,17 +338,12 @@ char* GetFactsValue(const char* name)
 
 char* GetMorvValue(const char* expression, const char* commands)
 {
-    const std::string shown = Given(expression);
-    const auto report = [&](const Failure& failure) {
-        if (failure.IsStandard())
-            LogError(MIGRATION_TEXT("DesktopMigration::Error - ", "GetMorvValue", "False",
-                                    "Error fetching values of %s for DTM.!! exception  : %s"),
-                     shown, failure.what);
-        else
-            LogError(MIGRATION_TEXT("DesktopMigration::Error - ", "GetMorvValue", "False",
-                                    "Error fetching values of %s for DTM."),
-                     shown);
-    };
+    const auto report =
+        NamingReport(LogFormat(MIGRATION_TEXT("DesktopMigration::Error - ", "GetMorvValue", "False",
+                                              "Error fetching values of %s for DTM.!! exception  : %s")),
+                     LogFormat(MIGRATION_TEXT("DesktopMigration::Error - ", "GetMorvValue", "False",
+                                              "Error fetching values of %s for DTM.")),
+                     Given(expression));
     return CopyOrEmpty(report, [&] {
         if (BrowserCDS* const browser = commands ? BrowserCDS::GetInstance() : nullptr)
             static_cast<void>(browser->MaybeExtendBrowserCDSCommands(commands));

@@ -176,14 +176,16 @@ public:
     }
     virtual void UnadvisePropertyChange(const PropertyListener& listener) { m_propertyListeners.remove(listener); }
 
-    // An empty element is refused. So is a second element with an id already listed, unless the soft assertion lets
-    // it through, in which case the index points at the newer one.
+    // An empty element is refused, whatever the soft assertion answers. So is a second element with an id already
+    // listed, unless the soft assertion lets it through, in which case the index points at the newer one.
     void AddElement(ElementPtr element)
     {
         auto& ops = Util::GetOps();
-        if (!ops.Verify(element.get() != 0, "pNewElement.get() != 0",
-                        detail::ModelSource(440, "AddElement", __PRETTY_FUNCTION__)))
+        if (!element)
+        {
+            ops.Verify(false, "pNewElement.get() != 0", detail::ModelSource(440, "AddElement", __PRETTY_FUNCTION__));
             return;
+        }
         const ULONG id = element->GetID();
         if (m_index->count(id) && !ops.Verify(false, "!ElementExists(pNewElement->GetID())",
                                               detail::ModelSource(442, "AddElement", __PRETTY_FUNCTION__)))
@@ -618,11 +620,20 @@ private:
     bool m_includeInvoicedAndClosed = false;
 };
 
+// What the fulfilment windows ask to print: for each sales order, by record number, the quantity to fulfil of each
+// of its lines, by line id. An order may be listed more than once.
+using LineQuantities = std::map<LONG, double>;
+using OrderLineQuantities = std::multimap<LONG, LineQuantities>;
+
 // The worksheet's print template: a sales-order template and two numbers of the host's.
 class TESSARA_API SOFulfillWksStyle : public SalesOrderStyle
 {
 public:
     using SalesOrderStyle::SalesOrderStyle;
+
+    // The host's. Prints the listed orders that the worksheet holds, with their lines' quantities, as pick lists,
+    // packing slips or both, as the template usage says. The host's batch-print status: 0 when nothing was printed.
+    static int PrintSalesOrders(Worksheet& worksheet, int templateUsage, OrderLineQuantities quantities, bool flag);
 
     TESSARA_API_INLINE SOFulfillWksStyle& operator=(SOFulfillWksStyle& other)
     {

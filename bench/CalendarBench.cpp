@@ -82,7 +82,7 @@ BENCHMARK(CalendarLoad)->Apply(AtBothSizes);
 BENCHMARK(CalendarFloor)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 const Figure kGrowth("calendar.growth", 1.3, GrowthOf("CalendarLoad"));
-const Figure kFloor("calendar.vs_floor", 3, [](const Results& results) {
+const Figure kFloor("calendar.vs_floor", 2, [](const Results& results) {
     return results.Seconds("CalendarLoad/100000") / results.Seconds("CalendarFloor/100000");
 });
 

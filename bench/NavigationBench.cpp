@@ -20,6 +20,6 @@ void LeftPaneDueLoad(benchmark::State& state)
 
 BENCHMARK(LeftPaneDueLoad)->Name("navigation.DueLoad")->Apply(AtBothSizes);
 
-const Figure kGrowth("navigation.growth", 1.3, GrowthOf("navigation.DueLoad"));
+const Figure kGrowth("navigation.growth", 1.2, GrowthOf("navigation.DueLoad"));
 
 } // namespace

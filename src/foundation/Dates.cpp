@@ -14,7 +14,23 @@ Util::TString HostDateText(DateType32 date)
 
 Util::TString IsoDateText(DateType32 date)
 {
-    return Formatted("%04d-%02d-%02d", date.GetFullYear(), date.GetMonth(), date.GetDay());
+    const int year = date.GetFullYear(), month = date.GetMonth(), day = date.GetDay();
+    if (year < 0 || year > 9999 || month < 0 || month > 99 || day < 0 || day > 99)
+        return Formatted("%04d-%02d-%02d", year, month, day);
+    // Written digit by digit: a long list writes two dates a row.
+    const auto digit = [](int number, int place) { return static_cast<char>('0' + number / place % 10); };
+    const char text[] = {digit(year, 1000),
+                         digit(year, 100),
+                         digit(year, 10),
+                         digit(year, 1),
+                         '-',
+                         digit(month, 10),
+                         digit(month, 1),
+                         '-',
+                         digit(day, 10),
+                         digit(day, 1),
+                         '\0'};
+    return text;
 }
 
 Util::TString IsoDateTextIfSet(DateType32 date)

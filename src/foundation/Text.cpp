@@ -2,6 +2,8 @@
 
 #include "platform/windows/Com.h"
 
+#include <charconv>
+
 namespace {
 
 Bstr ConvertToBstr(std::span<const std::string_view> pieces, UINT codePage)
@@ -92,6 +94,14 @@ bool EqualsNoCase(TextView left, TextView right)
 {
     return left.size() == right.size() &&
            Util::CompareStrings(std::string(left).c_str(), std::string(right).c_str(), Util::CaseInsensitive) == 0;
+}
+
+Util::TString FixedDecimals(double number, int decimals)
+{
+    char text[352]; // the longest double written whole, with nine decimals
+    const auto written = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed, decimals);
+    *written.ptr = '\0';
+    return text;
 }
 
 std::string PercentEncoded(TextView text)

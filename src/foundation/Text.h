@@ -56,6 +56,9 @@ Util::TString Formatted(const char* format, const Arguments&... arguments)
     return text;
 }
 
+// The number as "%.Nf" writes it, N being `decimals` (0 to 9), without a pass through the formatter.
+Util::TString FixedDecimals(double number, int decimals);
+
 // Util::CompareStrings in its exact mode, in which the host compares its words. Null is the empty text.
 bool EqualsExactly(const char* left, const char* right);
 inline bool EqualsExactly(const Util::TString& left, const char* right)

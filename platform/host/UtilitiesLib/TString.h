@@ -63,7 +63,12 @@ public:
 
     // As FormatStringV; strings and enumerators may be passed as they are.
     template <class... Arguments>
-    void Format(TString format, const Arguments&... arguments)
+    void Format(const char* format, const Arguments&... arguments)
+    {
+        AssignFormatted(format, Printable(arguments)...);
+    }
+    template <class... Arguments>
+    void Format(const TString& format, const Arguments&... arguments)
     {
         AssignFormatted(format.c_str(), Printable(arguments)...);
     }

@@ -99,7 +99,7 @@ void FillName(const TargType& target, TransactionRow& row)
 
 Util::TString AmountText(const BalType& amount)
 {
-    return Formatted("%0.2f", Bal2Double(amount));
+    return FixedDecimals(Bal2Double(amount), 2);
 }
 
 void FillCommonFields(const TargType& target, TransactionRow& row)

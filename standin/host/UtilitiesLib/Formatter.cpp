@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace Util {
 
@@ -144,14 +145,41 @@ private:
     std::string m_out;
 };
 
+// Whether every conversion is one that the platform and the C library read alike: no size prefix, no wide text, no
+// pointer. Most formats are, and the C library then formats them in one pass.
+bool TakesArgumentsAsWeDo(std::string_view format)
+{
+    for (std::size_t at = format.find('%'); at != format.npos; at = format.find('%', at))
+    {
+        at = format.find_first_not_of("-+ #.*0123456789", at + 1);
+        if (at == format.npos || !std::strchr("diuxXofeEgGcs%", format[at]))
+            return false;
+        ++at;
+    }
+    return true;
+}
+
 } // namespace
 
 char* FormatStringV(const char* format, va_list arguments)
 {
     if (!format)
         return nullptr;
+    if (char text[256]; TakesArgumentsAsWeDo(format))
+    {
+        va_list copy;
+        va_copy(copy, arguments);
+        const int length = std::vsnprintf(text, sizeof text, format, copy);
+        va_end(copy);
+        if (length >= 0 && static_cast<std::size_t>(length) < sizeof text)
+        {
+            void* copy = GetMemoryManager().Allocate(length + 1);
+            return copy ? static_cast<char*>(std::memcpy(copy, text, length + 1)) : nullptr;
+        }
+    }
     const std::string text = Formatter(format, arguments).Run();
-    return std::strcpy(static_cast<char*>(GetMemoryManager().Allocate(text.size() + 1)), text.c_str());
+    void* copy = GetMemoryManager().Allocate(text.size() + 1);
+    return copy ? std::strcpy(static_cast<char*>(copy), text.c_str()) : nullptr;
 }
 
 } // namespace Util

@@ -1,12 +1,14 @@
-// The reminder text filler over any template, field word and value: the text either stays as it was or loses exactly
-// one field, the word with a character on either side (fewer at its end), in place of which stands the value, which
-// is read only then.
+// The reminder text filler over any template, field word and value: the first occurrence of the word, whatever its
+// case and unless it is the "Name-First" of a "Name-First-Last", loses its word and a character on either side (fewer
+// at the end of the text) to the value, which is read only then; with no such occurrence, or one that starts the text,
+// the text stays as it was and the value is not read.
 
 #include "platform/host/UtilitiesLib/StringFunctions.h"
 #include "src/payments/centre/ReminderTexts.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -15,20 +17,18 @@ namespace {
 constexpr const char* kWords[] = {"Company-Name", "Company-Telephone", "Company-Website",         "Name-First-Last",
                                   "Name-First",   "Name-Last-First",   "<Mr./Miss/Ms.>Name-Last", "Due-Date"};
 
-bool IsFilled(const std::string& text, const std::string& word, const std::string& value, const std::string& result)
+bool Same(const std::string& left, const std::string& right)
 {
-    for (std::size_t start = 0; start + 1 + word.size() <= text.size(); ++start)
-    {
-        const std::size_t end = std::min(text.size(), start + word.size() + 2);
-        if (text.substr(0, start) + value + text.substr(end) != result)
-            continue;
-        const std::string found = text.substr(start + 1, word.size());
-        const std::string after = text.substr(start + 1 + word.size(), 5);
-        if (Util::CompareStrings(found.c_str(), word.c_str(), Util::CaseInsensitive) == 0 &&
-            Util::CompareStrings(after.c_str(), "-Last", Util::CaseInsensitive) != 0)
-            return true;
-    }
-    return false;
+    return Util::CompareStrings(left.c_str(), right.c_str(), Util::CaseInsensitive) == 0;
+}
+
+std::size_t FirstField(const std::string& text, const std::string& word)
+{
+    for (std::size_t at = 0; at + word.size() <= text.size(); ++at)
+        if (Same(text.substr(at, word.size()), word) &&
+            !(word == "Name-First" && Same(text.substr(at + word.size(), 5), "-Last")))
+            return at;
+    return std::string::npos;
 }
 
 } // namespace
@@ -49,7 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return Util::TString(value);
     });
     const std::string result(static_cast<std::string_view>(filled));
-    if (reads > 1 || (reads == 0 && result != text) || (reads == 1 && !IsFilled(text, word, value, result)))
+    const std::size_t at = FirstField(text, word);
+    if (at == std::string::npos || at == 0)
+    {
+        if (reads != 0 || result != text)
+            std::abort();
+        return 0;
+    }
+    const std::string expected =
+        text.substr(0, at - 1) + value + text.substr(std::min(text.size(), at + word.size() + 1));
+    if (reads != 1 || result != expected)
         std::abort();
     return 0;
 }

@@ -2,6 +2,18 @@
 
 // The managed advanced-inventory windows.
 
+// What the bridge tells the managed warehouse screens through CAdvInventoryInterop::HandleMorvEvents.
+enum class AdvInventoryEvent : int
+{
+    PreferencesChanged = 1,
+    TransactionChanged = 2,
+    CompanyClosing = 3,
+    SalesOrderWindowClosed = 4,
+    PurchaseOrderWindowClosed = 5,
+    SalesOrderWindowToBackground = 6,
+    SalesOrderWindowToForeground = 7,
+};
+
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 
@@ -20,6 +32,11 @@ public:
     virtual ~CAdvInventoryInterop();
 
     void* Managed() const { return m_managed; }
+
+    // The screens' answer, which says nothing the bridge acts on.
+    int HandleMorvEvents(int event);
+    // The time now, in UTC, in the managed layer's own form; null when it gives none. The caller frees it.
+    BSTR GetUtcTimeStamp();
 
 private:
     void* m_managed;

@@ -40,6 +40,8 @@ class RecommendationLibInterop
 public:
     explicit RecommendationLibInterop(const std::string& name);
     TESSARA_API RecommendationLibInterop(const RecommendationLibInterop& other);
+    // Leaves the other with an empty name.
+    TESSARA_API RecommendationLibInterop(RecommendationLibInterop&& other) noexcept;
     TESSARA_API RecommendationLibInterop& operator=(const RecommendationLibInterop& other);
     ~RecommendationLibInterop();
 

@@ -38,7 +38,11 @@ private:
 struct Framework
 {
     std::vector<std::unique_ptr<CDynLinkLibrary>> resourceChain;
-    HMODULE activeModule = nullptr; // null while the application's own state is in force
+    HMODULE activeModule = nullptr;           // null while the application's own state is in force
+    AFX_MODULE_STATE* stateInForce = nullptr; // null for the application's own, else a library's own
 };
+
+// Whose framework state is in force: "Tessara.dll" while the bridge's own is, else the application's "Morvane.exe".
+std::string StateInForce();
 
 } // namespace standin

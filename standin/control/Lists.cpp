@@ -148,6 +148,9 @@ bool WithNewable(EdListTypeType list, Entry& entry, Use&& use)
     case EdListTypeType::Items:
         use(static_cast<CopyConst<Entry, Stored<ItemRecord>>&>(entry).record);
         return true;
+    case EdListTypeType::VendorTypes:
+        use(static_cast<CopyConst<Entry, Stored<VendorTypeRecord>>&>(entry).record);
+        return true;
     default:
         return false;
     }
@@ -172,6 +175,8 @@ std::shared_ptr<EdListEntry> BlankEntry(EdListTypeType list)
         return std::make_shared<Stored<AccountRecord>>(AccountRecord{});
     case EdListTypeType::Items:
         return std::make_shared<Stored<ItemRecord>>(ItemRecord{});
+    case EdListTypeType::VendorTypes:
+        return std::make_shared<Stored<VendorTypeRecord>>(VendorTypeRecord{});
     default:
         return nullptr;
     }

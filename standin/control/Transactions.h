@@ -37,6 +37,7 @@ struct TransactionLine
     int status = 0;      // of a payroll line: 2 is void
     int unit = 0;        // of standin/control/Inventory.h; 0 is the item's base unit, in which the quantity always is
     BalType rate;        // the price of one unit
+    ULONG receives = 0;  // of a bill or item receipt: the id of the purchase-order line whose goods it receives
 };
 
 struct TransactionRecord

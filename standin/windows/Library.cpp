@@ -51,12 +51,41 @@ BOOL LoadedLibrary::CallEntryPoint(DWORD reason) const
     return Export<BOOL(HINSTANCE, DWORD, void*)>("DllMain")(static_cast<HINSTANCE>(m_handle.get()), reason, nullptr);
 }
 
+// The stand-in's program loads one library that joins the framework: the bridge.
+struct AFX_MODULE_STATE
+{
+    const char* library;
+};
+
+std::string standin::StateInForce()
+{
+    const AFX_MODULE_STATE* state = The<Framework>().stateInForce;
+    return state ? state->library : "Morvane.exe";
+}
+
+AFX_MODULE_STATE* AfxGetStaticModuleState()
+{
+    static AFX_MODULE_STATE bridge{"Tessara.dll"};
+    return &bridge;
+}
+
+AFX_MAINTAIN_STATE2::AFX_MAINTAIN_STATE2(AFX_MODULE_STATE* state)
+    : m_previous(std::exchange(The<Framework>().stateInForce, state))
+{
+}
+
+AFX_MAINTAIN_STATE2::~AFX_MAINTAIN_STATE2()
+{
+    The<Framework>().stateInForce = m_previous;
+}
+
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& extension, HMODULE module)
 {
     if (Fails("AfxInitExtensionModule", module))
         return FALSE;
     extension = {TRUE, module};
     The<Framework>().activeModule = module;
+    The<Framework>().stateInForce = AfxGetStaticModuleState();
     return TRUE;
 }
 
@@ -64,6 +93,7 @@ void AfxRestoreModuleState()
 {
     Note("AfxRestoreModuleState");
     The<Framework>().activeModule = nullptr;
+    The<Framework>().stateInForce = nullptr;
 }
 
 void AfxTermExtensionModule(AFX_EXTENSION_MODULE& extension)

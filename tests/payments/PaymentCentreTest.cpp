@@ -214,23 +214,36 @@ TEST_F(PaymentCenter, TheFirstBatchHoldsUpTo101CustomersAndTheRestComesOnce)
 
 TEST_F(PaymentCenter, ASaveBetweenTheBatchesShowsTheFirstBatchAgainAndTheRestAddsNoDuplicates)
 {
-    const std::vector<int> customers = AddCustomers(250);
-    Launch();
-    LoadFirst();
-    ASSERT_EQ(Window().rows.size(), 101u);
+    struct Case
+    {
+        int customers;
+        std::size_t afterSave;
+    };
+    // A first batch that held every customer is shown again too, rather than left empty.
+    for (const Case test : {Case{250, 101}, Case{50, 49}})
+    {
+        SCOPED_TRACE(test.customers);
+        ClearTransactions();
+        invoices.clear();
+        const std::vector<int> customers = AddCustomers(test.customers);
+        Launch();
+        LoadFirst();
 
-    // The first customer pays: the rows start again from the (new) first customer.
-    ReceivePayment(customers[0], invoices[0], 1000);
-    ASSERT_EQ(Window().rows.size(), 101u);
-    EXPECT_EQ(Window().rows.front()->custRecNum, customers[1]);
+        // The first customer pays: the rows start again from the (new) first customer.
+        ReceivePayment(customers[0], invoices[0], 1000);
+        ASSERT_EQ(Window().rows.size(), test.afterSave);
+        EXPECT_EQ(Window().rows.front()->custRecNum, customers[1]);
 
-    LoadRest();
-    std::set<std::int64_t> distinct;
-    for (const Row& row : Window().rows)
-        distinct.insert(row->custRecNum);
-    EXPECT_EQ(Window().rows.size(), 249u);
-    EXPECT_EQ(distinct.size(), 249u);
-    EXPECT_FALSE(distinct.contains(customers[0]));
+        LoadRest();
+        std::set<std::int64_t> distinct;
+        for (const Row& row : Window().rows)
+            distinct.insert(row->custRecNum);
+        const std::size_t rest = static_cast<std::size_t>(test.customers - 1);
+        EXPECT_EQ(Window().rows.size(), rest);
+        EXPECT_EQ(distinct.size(), rest);
+        EXPECT_FALSE(distinct.contains(customers[0]));
+        Close();
+    }
 }
 
 TEST_F(PaymentCenter, APaymentSavedInTheHostUpdatesItsRowAtOnce)
@@ -471,6 +484,8 @@ TEST_F(PaymentCenter, TheReminderBodiesGetTheCompanysDetailsAndLoseTheFieldsOfOn
         {"[Transaction-Number] of [Transaction-Total] due [Due-Date]", " of  due "},
         // A second full-name field stays whole: the first-name field is not found inside it.
         {"Dear [Name-First-Last] and [Name-First-Last], or [Name-First]", "Dear  and [Name-First-Last], or "},
+        // Only the first-name field has a longer one to be told from.
+        {"From [Company-Name-Last]", "From AcmeLast]"},
     };
     SetPref("CompanyName", "Acme");
     SetPref("WebSiteAddress", "www.acme.example");

@@ -116,8 +116,14 @@ TEST_F(PaymentServicesTest, TheRecordedRowCountReadsAsCDoesInBaseZero)
     SetCreditCardPaymentRowCount(4294967295u);
     EXPECT_EQ(GetCreditCardPaymentRowCount(), 4294967295u);
 
-    const std::pair<const char*, ULONG> stored[] = {{"", 0},      {"0", 0},        {"010", 8},
-                                                    {"0x1F", 31}, {"12 rows", 12}, {"rows", 0}};
+    const std::pair<const char*, ULONG> stored[] = {{"", 0},
+                                                    {"0", 0},
+                                                    {"010", 8},
+                                                    {"0x1F", 31},
+                                                    {"12 rows", 12},
+                                                    {"rows", 0},
+                                                    {"4294967296", 4294967295u},
+                                                    {"-1", 4294967295u}};
     for (const auto& [text, count] : stored)
     {
         SetCompanyPreference("PAYMENTSERVICES.SPATRANSACTIONCOUNT", text);

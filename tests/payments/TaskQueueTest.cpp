@@ -9,8 +9,10 @@
 #include "standin/control/Configuration.h"
 #include "standin/control/Counters.h"
 #include "standin/control/Files.h"
+#include "standin/control/Library.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Messages.h"
+#include "standin/control/Modules.h"
 #include "standin/control/Payments.h"
 #include "standin/control/Preferences.h"
 #include "standin/control/Users.h"
@@ -195,6 +197,24 @@ TEST_F(TaskQueueTest, AHuntingNoticeStartsTheQueueOnlyAfterAFailedAttempt)
     EXPECT_EQ(The<TaskQueueWorker>().starts, 1);
 }
 
+TEST_F(TaskQueueTest, TheTokenMigrationIsFoundByNameAndPassedOverWithoutTheLibraryOrItsExport)
+{
+    MakeEligible();
+    for (const char* missing : {"LoadLibraryA", "GetProcAddress"})
+    {
+        SCOPED_TRACE(missing);
+        Fail(missing);
+        ClearJournal();
+        OpenCompany();
+        EXPECT_EQ(CallCount("EInvoiceViewModel::MigrateEInvoiceOAuth1TokenToOAuth2"), 0u);
+        EXPECT_EQ(LoadCount("Tessara.dll"), 0) << "a library loaded is freed";
+        EXPECT_TRUE(The<TaskQueueWorker>().running) << "the start goes on";
+        EXPECT_THAT(LoggedErrors(), IsEmpty());
+        CloseCompany();
+        ClearFaults();
+    }
+}
+
 TEST_F(TaskQueueTest, EveryCloseStepAndALostConnectionAskAStartedQueueToClose)
 {
     MakeEligible();
@@ -267,6 +287,12 @@ TEST_F(TaskQueueTest, HidingTheLoginIconTellsTheQueueOnlyWhenItWasShown)
         EXPECT_EQ(The<LoginIcon>().shown, test.shown && !test.header ? true : false);
         ShowLoginIcon();
         EXPECT_EQ(IsLoginIconVisible(), test.header);
+        if (test.header)
+        {
+            EXPECT_THAT(LastCallTo("CMorvPersistentHeader::ShowLoginIcon"), ElementsAre("Tessara.dll"))
+                << "shown in this library's own framework state";
+        }
+        EXPECT_EQ(StateInForce(), "Morvane.exe") << "and the application's after";
     }
     Send(CNotifyHidePaymentLoginIcon{});
     EXPECT_TRUE(The<TaskQueueWorker>().payLoginAvailable);

@@ -13,6 +13,8 @@ class DBPreferences
 public:
     static Util::Status GetCompanyDBPreference(const char* key, Util::TString& value);
     static Util::Status SetCompanyDBPreference(const char* key, const char* value);
+    // The list form, for a key that holds several texts.
+    static Util::Status GetCompanyDBPreference(const char* key, std::vector<Util::TString>& values);
 
     // For the current user.
     static Util::Status GetUserDBPreference(const char* key, Util::TString& value);

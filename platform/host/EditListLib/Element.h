@@ -5,6 +5,7 @@
 #include "platform/host/ToolsLib/Locking.h"
 
 #include <memory>
+#include <vector>
 
 class EdListEntry;
 
@@ -81,8 +82,8 @@ public:
     // Each grant needs a release of its own.
     bool AcquireWriteLock(LockReturnInfoType* answer);
     void ReleaseWriteLock();
-    // Stores the draft and tells the listeners. Fails without the write lock, and for a new record whose name the list
-    // already has.
+    // Stores the draft and tells the listeners. Fails without the write lock (of the element, or of its whole list),
+    // and for a new record whose name the list already has.
     bool WriteToDisk(int flags);
     // The same, as a form saves it.
     bool Save(void* form, int flags, void* data);
@@ -90,6 +91,13 @@ public:
     bool AcquireInternalLock();
     void ReleaseInternalLock();
     void ClearNeedsToBeWritten() { m_draft.reset(); }
+
+    // Deletes the record, as the host's list windows do; the two flags and the state are the host's. Needs the write
+    // lock of the element or of its list. False when refused, and for a record that has children.
+    bool DeleteElement(bool confirm, bool quiet, int state);
+    // Appends to `children` the record numbers of those directly under it (mode 0), in list order; gives how many
+    // it appended.
+    int GetChildren(std::vector<int>& children, int mode) const;
 
     // Moves what refers to this record over to the other, which takes on its balance. False when nothing moved.
     bool MergeInto(CAbstractEdListElement& target);

@@ -100,6 +100,14 @@ public:
         return *this;
     }
 
+    // The warehouse's purchase-order screens read these JSON texts, whose form is the host's: the open orders'
+    // headers; an order's lines; their target ids (with `openOnly`, of the lines still to receive); and the bin
+    // in which each line's item is best put away.
+    std::string SerializeOpenPurchaseOrderHeaders();
+    std::string SerializePurchaseOrderLineItems(int recNum);
+    std::string SerializePurchaseOrderLineItemsRecNum(int recNum, bool openOnly);
+    std::string GetPreferredBinForItemsInPO(int recNum);
+
     // The system's millisecond ticks, and how many of them make a second.
     TESSARA_API_INLINE static std::int64_t PerformanceCounter() { return static_cast<std::int64_t>(GetTickCount()); }
     TESSARA_API_INLINE static std::int64_t PerformanceFrequency() { return 1000; }

@@ -14,6 +14,8 @@
 
 #include <string>
 
+class TargType;
+
 class CTarget;
 class CTransaction;
 class NameHistorySubform;
@@ -100,6 +102,10 @@ public:
                                                    int* popupAnswer);
     // The same for numbers that leave the stock: each must be there. `source` is the line that they come from, if any.
     static bool OutgoingSerialOrLotNumberValidation(CTarget* line, CTarget* source, bool showPopup,
+                                                    Util::TString& message);
+    // The same for numbers that come into the stock: none may be there already. `source` is the target that they come
+    // from, if any.
+    static bool IncomingSerialOrLotNumberValidation(CTarget* line, const TargType* source, bool showPopup,
                                                     Util::TString& message);
 
     bool GetHasAttachments() const;

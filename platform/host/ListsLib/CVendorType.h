@@ -7,4 +7,7 @@ class CVendorType : public CEdListElement<CVendorType, EdListTypeType::VendorTyp
 {
 public:
     using CEdListElement::CEdListElement;
+
+    // Below 0 for a name that is empty or too long (kNameBufferSize with its terminator).
+    HRESULT SetName(const char* name, const CBFunctor0& changed);
 };

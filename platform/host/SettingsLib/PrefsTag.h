@@ -139,6 +139,16 @@ public:
     bool GetMultiSite() const;                  // stock is kept in several sites
     bool GetRSB() const;                        // and in bins inside them
     bool GetEnhancedInventoryReceiving() const; // item receipts carry the goods, bills only the charges
+    bool GetSerialNumberTracking() const;       // serial numbers rather than lot numbers
+    bool GetSerialNumberPurchases() const;      // purchases carry serial or lot numbers
+    short GetUoMFeature() const;                // units of measure: 0 off, otherwise the host's mode
+    // The warehouse screens: whether their picker vendor type is set up, and the flags that a change of a picker or a
+    // bin raises until the screens have read the lists again.
+    bool IsWarehouseManagerTypeAdded() const;
+    bool IsBinsUpdated() const;
+    void SetBinsUpdated(bool updated);
+    bool IsPickerUpdated() const;
+    void SetPickerUpdated(bool updated);
     // The context says who asks, for the host's own tracking.
     bool GetPrePaymentEnabled(const char* context) const;
     LONG GetPayrollState() const; // 0 without payroll

@@ -13,6 +13,8 @@ public:
     CTarget(TransactionRecord& record, std::size_t line) : m_record(record), m_line(line) {}
 
     ULONG GetLineId() const;
+    // With source 0: of a line that receives a purchase-order line, the id of that line; of any other, its own.
+    ULONG GetOrderLineId(int source) const;
     CAccnt GetAccount() const;
     // The same account, opened for changes; not valid when it cannot be changed now.
     CAccnt GetWritableCAccnt() const;
@@ -25,6 +27,9 @@ public:
     CUnit GetUom() const;
     // Of the transaction; not valid for the home currency.
     CCurrency GetCurrency() const;
+
+    // In the item's base unit.
+    HRESULT SetQuantity(const BalType& quantity, const CBFunctor0& changed);
 
     // A site or a bin must exist, and the line must have an item.
     HRESULT CanSetSite(const CSite& site) const;

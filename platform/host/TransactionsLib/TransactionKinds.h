@@ -11,24 +11,46 @@ class CFormStyle;
 class CTransferredDocuments;
 struct SetTag;
 
-class CBill : public CTransaction
+// Bills and item receipts: what the goods of purchase orders are received into.
+class CPurchaseTransaction : public CTransaction
 {
 public:
     using CTransaction::CTransaction;
+
+    // Turning purchase orders into it, in the order that the host's forms do it. The set holds the orders' record
+    // numbers; UpdatePurchaseTargets copies their open lines. Saving it receives them: each item goes into stock at
+    // the site or bin of its line, and each order is linked to it (and received, once all of its lines are).
+    HRESULT BeginReceiving(bool fromPurchaseOrders);
+    HRESULT UpdatePurchaseTargets(SetTag* masters, void* reserved);
+    // Below 0 when the host refuses the vendor with the orders, kVendorRefused among others.
+    HRESULT LinkPurchaseOrders(const CName& vendor, SetTag* masters);
+    bool NeedsRecalculation() const;
+    void Recalculate();
+    // Takes out the line at the index, as the form does when the user deletes it; those after it move up.
+    HRESULT RemoveLine(int index, bool recalculate, const CBFunctor0& changed);
+
+    static constexpr HRESULT kVendorRefused = static_cast<HRESULT>(0x80041036);
+};
+
+class CBill : public CPurchaseTransaction
+{
+public:
+    using CPurchaseTransaction::CPurchaseTransaction;
 
     static HRESULT Create(ULONG recNum, TXNConfirm* confirm, CBill** bill, FeatureType feature);
     // A new, empty bill, which enters the company when it is saved.
     static HRESULT Create(TXNConfirm* confirm, CBill** bill, FeatureType feature);
     // Takes over the open transaction whose handle this is: on success that one is ended and must not be closed.
     static HRESULT Create(TEditHandle handle, TXNConfirm* confirm, CBill** bill);
+};
 
-    // Turning purchase orders into the bill, in the order that the host's form does it. The set holds the orders'
-    // record numbers; UpdatePurchaseTargets copies their open lines, and saving the bill receives them.
-    HRESULT BeginReceiving(bool fromPurchaseOrders);
-    HRESULT UpdatePurchaseTargets(SetTag* masters, void* reserved);
-    HRESULT LinkPurchaseOrders(const CName& vendor, SetTag* masters);
-    bool NeedsRecalculation() const;
-    void Recalculate();
+class CItemReceipt : public CPurchaseTransaction
+{
+public:
+    using CPurchaseTransaction::CPurchaseTransaction;
+
+    // A new, empty item receipt, which enters the company when it is saved.
+    static HRESULT Create(TXNConfirm* confirm, CItemReceipt** receipt, FeatureType feature);
 };
 
 class CPurchaseOrder : public CTransaction

@@ -18,15 +18,19 @@
 
 namespace {
 
-constexpr std::string_view kLongerField = "-Last";
+// A field whose word begins a longer field's, and what follows it there.
+constexpr std::string_view kShorterField = "Name-First";
+constexpr std::string_view kLongerFieldRest = "-Last";
 
-// The first occurrence of the word that is not the start of a longer field, or null.
+// The first occurrence of the word that is not the start of the longer field, or null.
 const char* FindField(const char* text, const char* word)
 {
     const std::size_t length = std::strlen(word);
+    const bool beginsLonger = word == kShorterField;
     for (std::size_t start = 0; const char* found = Util::FindString(text, word, start, Util::CaseInsensitive);)
     {
-        if (!EqualsNoCase(std::string_view(found + length).substr(0, kLongerField.size()), kLongerField))
+        if (!beginsLonger ||
+            !EqualsNoCase(std::string_view(found + length).substr(0, kLongerFieldRest.size()), kLongerFieldRest))
             return found;
         start = static_cast<std::size_t>(found - text) + 1;
     }

@@ -15,7 +15,9 @@
 #include "tessara/payments.h"
 #include "tessara/payments/SPADataHelper.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -130,8 +132,10 @@ ULONG GetCreditCardPaymentRowCount()
     const Util::TString text = ReadCompanyPreference(kRowCountPreference);
     if (text.IsEmpty() || text == "0")
         return 0;
-    // Base 0 on purpose: the count has always been read this way, so "010" is 8.
-    return static_cast<ULONG>(std::strtoul(text.c_str(), nullptr, 0));
+    // Base 0 on purpose: the count has always been read this way, so "010" is 8. The host reads it into 32 bits, where
+    // a number past them reads as the greatest.
+    const unsigned long count = std::strtoul(text.c_str(), nullptr, 0);
+    return static_cast<ULONG>(std::min<unsigned long>(count, std::numeric_limits<ULONG>::max()));
 }
 
 void SetCreditCardPaymentRowCount(ULONG count)

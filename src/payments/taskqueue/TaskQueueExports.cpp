@@ -14,6 +14,7 @@
 #include "platform/host/TaskQueueStoreLib/DBTaskQueueManagement.h"
 #include "platform/host/UtilitiesLib/DeleteFile.h"
 #include "platform/interop/PersistentTaskQueue.h"
+#include "platform/windows/ExtensionModule.h"
 #include "src/foundation/ComCall.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/ObjectBroker.h"
@@ -181,8 +182,10 @@ void SetPayAuthTokenAvailableForTQ(bool available)
     TaskQueueViewModel().SetPayAuthTokenAvailable(available);
 }
 
+// The header finds the icon among the resources of the module whose framework state is in force: this library's.
 void ShowLoginIcon()
 {
+    const AFX_MAINTAIN_STATE2 ownState(AfxGetStaticModuleState());
     if (CMorvPersistentHeader* header = CMorvPersistentHeader::GetInstance())
         header->ShowLoginIcon();
 }

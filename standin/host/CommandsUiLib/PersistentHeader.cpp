@@ -2,6 +2,7 @@
 
 #include "standin/control/Calls.h"
 #include "standin/control/Counters.h"
+#include "standin/control/Library.h"
 
 using namespace standin;
 
@@ -53,7 +54,8 @@ void CMorvPersistentHeader::HideLoginIcon()
 
 void CMorvPersistentHeader::ShowLoginIcon()
 {
-    Record("CMorvPersistentHeader::ShowLoginIcon");
+    // The icon's image is found among the resources of the module whose framework state is in force.
+    Record("CMorvPersistentHeader::ShowLoginIcon", StateInForce());
     The<LoginIcon>().shown = true;
 }
 

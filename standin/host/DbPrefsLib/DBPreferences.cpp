@@ -75,6 +75,11 @@ Status DBPreferences::SetCompanyDBPreference(const char* key, const char* value)
     return WriteCompanyText("DBPreferences::SetCompanyDBPreference", key, value);
 }
 
+Status DBPreferences::GetCompanyDBPreference(const char* key, std::vector<TString>& values)
+{
+    return Read(CompanyStore(Fails("DBPreferences::GetCompanyDBPreference", key)), key, values);
+}
+
 Status DBPreferences::GetUserDBPreference(const char* key, TString& value)
 {
     return Read(UserStore(Fails("DBPreferences::GetUserDBPreference", key)), key, value);

@@ -32,6 +32,13 @@ Field FieldOf(const CAbstractEdListElement& element, Field EdListEntry::Heading:
     return entry ? entry->Head().*field : Field();
 }
 
+// The element's own write lock, or its whole list's.
+bool HoldsWriteLock(EdListTypeType list, int recNum)
+{
+    return standin::LockCount(standin::ElementLock(list, recNum)) > 0 ||
+           standin::LockCount(standin::ListLock(list)) > 0;
+}
+
 } // namespace
 
 const EdListEntry* EdListEntry::Of(const CAbstractEdListElement& element)
@@ -197,6 +204,32 @@ bool CAbstractEdListElement::WriteToDisk(int flags)
     return !standin::Fails("CAbstractEdListElement::WriteToDisk", m_list, m_recNum, flags) && Store();
 }
 
+bool CAbstractEdListElement::DeleteElement(bool confirm, bool quiet, int state)
+{
+    if (standin::Fails("CAbstractEdListElement::DeleteElement", m_list, m_recNum, confirm, quiet, state) ||
+        !ListStore::Of(m_list).Find(m_recNum) || !HoldsWriteLock(m_list, m_recNum) ||
+        !ListStore::Of(m_list).InOrder(m_recNum).empty())
+        return false;
+    m_draft.reset();
+    standin::DeleteFromList(m_list, m_recNum);
+    return true;
+}
+
+int CAbstractEdListElement::GetChildren(std::vector<int>& children, int mode) const
+{
+    standin::Record("CAbstractEdListElement::GetChildren", m_list, m_recNum, mode);
+    if (!ListStore::Of(m_list).Find(m_recNum))
+        return 0;
+    int count = 0;
+    for (const int child : ListStore::Of(m_list).InOrder(m_recNum))
+        if (ListStore::Of(m_list).At(child).Head().parent == m_recNum)
+        {
+            children.push_back(child);
+            ++count;
+        }
+    return count;
+}
+
 bool CAbstractEdListElement::Save(void* form, int flags, void* data)
 {
     return !standin::Fails("CAbstractEdListElement::Save", m_list, m_recNum, form, flags, data) && Store();
@@ -205,8 +238,7 @@ bool CAbstractEdListElement::Save(void* form, int flags, void* data)
 bool CAbstractEdListElement::Store()
 {
     const bool isNew = m_recNum == kNewRecNum;
-    if ((!isNew && !ListStore::Of(m_list).Find(m_recNum)) ||
-        standin::LockCount(standin::ElementLock(m_list, m_recNum)) == 0)
+    if ((!isNew && !ListStore::Of(m_list).Find(m_recNum)) || !HoldsWriteLock(m_list, m_recNum))
         return false;
     if (isNew)
     {

@@ -1,5 +1,5 @@
-// The checks of serial and lot numbers: a line carries one number for each unit, and what it sends out must be in
-// stock.
+// The checks of serial and lot numbers: a line carries one number for each unit, what it sends out must be in stock,
+// and what it brings in must not be there already.
 
 #include "platform/host/FormsLib/TransactionForm.h"
 #include "platform/host/TransactionsLib/CTarget.h"
@@ -40,6 +40,21 @@ std::optional<bool> Scripted(const Reply& reply, Util::TString& message)
     return passed || Refuse(message, reply.Output<std::string>(1));
 }
 
+// Numbers that leave must each be in the item's stock; numbers that come in must not be there yet.
+bool CheckStock(const Reply& reply, const CTarget& line, bool leaving, Util::TString& message)
+{
+    if (reply.Failed())
+        return Refuse(message, "The stock cannot be checked.");
+    if (const auto passed = Scripted(reply, message))
+        return *passed;
+    const auto& stock = RecordOf<ItemRecord>(line.GetItem()).serialNumbers;
+    for (const std::string& number : Numbers(line))
+        if ((std::find(stock.begin(), stock.end(), number) != stock.end()) != leaving)
+            return Refuse(message,
+                          "Serial number " + number + (leaving ? " is not in stock." : " is already in stock."));
+    return true;
+}
+
 } // namespace
 
 bool CTransactionForm::GeneralSerialOrLotNumberValidation(CTarget* line, bool showPopup, Util::TString& message,
@@ -52,8 +67,11 @@ bool CTransactionForm::GeneralSerialOrLotNumberValidation(CTarget* line, bool sh
         *popupAnswer = 0;
     if (const auto passed = Scripted(reply, message))
         return *passed;
-    const auto units = Bal2Double(line->GetQuantity());
     const auto entered = Numbers(*line).size();
+    // An item without numbers in stock, on a line that gives none, is not tracked by them.
+    if (entered == 0 && RecordOf<ItemRecord>(line->GetItem()).serialNumbers.empty())
+        return true;
+    const auto units = Bal2Double(line->GetQuantity());
     if (static_cast<double>(entered) == units)
         return true;
     std::ostringstream why;
@@ -66,13 +84,13 @@ bool CTransactionForm::OutgoingSerialOrLotNumberValidation(CTarget* line, CTarge
 {
     const Reply reply =
         Ask("CTransactionForm::OutgoingSerialOrLotNumberValidation", line->GetLineId(), source != nullptr, showPopup);
-    if (reply.Failed())
-        return Refuse(message, "The stock cannot be checked.");
-    if (const auto passed = Scripted(reply, message))
-        return *passed;
-    const auto& stock = RecordOf<ItemRecord>(line->GetItem()).serialNumbers;
-    for (const std::string& number : Numbers(*line))
-        if (std::find(stock.begin(), stock.end(), number) == stock.end())
-            return Refuse(message, "Serial number " + number + " is not in stock.");
-    return true;
+    return CheckStock(reply, *line, true, message);
+}
+
+bool CTransactionForm::IncomingSerialOrLotNumberValidation(CTarget* line, const TargType* source, bool showPopup,
+                                                           Util::TString& message)
+{
+    const Reply reply =
+        Ask("CTransactionForm::IncomingSerialOrLotNumberValidation", line->GetLineId(), source != nullptr, showPopup);
+    return CheckStock(reply, *line, false, message);
 }

@@ -54,6 +54,22 @@ BalType ConvertQtyFromBaseUnitToRelatedUnit(const BalType& quantity, const CUnit
     return {quantity.flags, MorvDecimal64(static_cast<std::int64_t>((scaled + half) / divisor))};
 }
 
+bool CUnit::IsValid() const
+{
+    return FindUnit(m_recNum) != nullptr;
+}
+
+BalType ConvertQtyFromRelatedUnitToBaseUnit(const BalType& quantity, const CUnit& unit)
+{
+    const UnitRecord* related = FindUnit(unit.GetRecNum());
+    if (!related)
+        return quantity;
+    const __int128 scaled = static_cast<__int128>(quantity.value.GetUnits()) * related->baseUnits.value.GetUnits();
+    const std::int64_t divisor = MorvDecimal64::kUnitsPerOne;
+    const __int128 half = (scaled < 0 ? -divisor : divisor) / 2;
+    return {quantity.flags, MorvDecimal64(static_cast<std::int64_t>((scaled + half) / divisor))};
+}
+
 BalType CItemSite::GetQtyOnHand() const
 {
     const BalType* held = StockAt(m_item, m_site);

@@ -3,10 +3,13 @@
 #include "platform/host/ListsLib/CCPayItem.h"
 #include "platform/host/ListsLib/CItem.h"
 #include "platform/host/ListsLib/CToDo.h"
+#include "platform/host/ListsLib/CVendorType.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Inventory.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Locks.h"
+
+#include <cstring>
 
 using namespace standin;
 
@@ -55,6 +58,16 @@ bool CItem::AcquireUseLock(LockReturnInfoType* answer)
 void CItem::ReleaseUseLock()
 {
     ReleaseLock(ItemUseLock(GetRecNum()));
+}
+
+HRESULT CVendorType::SetName(const char* name, const CBFunctor0&)
+{
+    VendorTypeRecord* draft = DraftOf<VendorTypeRecord>(*this);
+    if (Fails("CVendorType::SetName", GetRecNum(), name) || !draft || !name || !*name ||
+        std::strlen(name) >= kNameBufferSize)
+        return E_FAIL;
+    draft->name = name;
+    return S_OK;
 }
 
 CName CCPayItem::GetTaxAuthority() const

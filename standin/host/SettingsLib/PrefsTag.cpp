@@ -33,10 +33,15 @@ Handle* WhileOpen(std::string_view call, Handle& handle)
     return The<CompanyState>().open ? &handle : nullptr;
 }
 
-// "PrefsTag::GetInventory" and "PrefsTag::SetInventory" are both about "Inventory".
+// "PrefsTag::GetInventory" and "PrefsTag::SetInventory" are both about "Inventory", "PrefsTag::IsBinsUpdated" about
+// "BinsUpdated".
 std::string_view PreferenceOf(std::string_view call)
 {
-    return call.substr(call.find(':') + std::string_view("::Get").size());
+    const std::string_view member = call.substr(call.find("::") + 2);
+    for (const std::string_view prefix : {"Get", "Set", "Is"})
+        if (member.starts_with(prefix))
+            return member.substr(prefix.size());
+    return member;
 }
 
 template <class T, class... Arguments>
@@ -270,6 +275,46 @@ bool PrefsTag::GetMultiSite() const
 bool PrefsTag::GetRSB() const
 {
     return Get<bool>(m_values, "PrefsTag::GetRSB");
+}
+
+bool PrefsTag::GetSerialNumberTracking() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetSerialNumberTracking");
+}
+
+bool PrefsTag::GetSerialNumberPurchases() const
+{
+    return Get<bool>(m_values, "PrefsTag::GetSerialNumberPurchases");
+}
+
+short PrefsTag::GetUoMFeature() const
+{
+    return Get<short>(m_values, "PrefsTag::GetUoMFeature");
+}
+
+bool PrefsTag::IsWarehouseManagerTypeAdded() const
+{
+    return Get<bool>(m_values, "PrefsTag::IsWarehouseManagerTypeAdded");
+}
+
+bool PrefsTag::IsBinsUpdated() const
+{
+    return Get<bool>(m_values, "PrefsTag::IsBinsUpdated");
+}
+
+void PrefsTag::SetBinsUpdated(bool updated)
+{
+    Set(m_values, "PrefsTag::SetBinsUpdated", updated);
+}
+
+bool PrefsTag::IsPickerUpdated() const
+{
+    return Get<bool>(m_values, "PrefsTag::IsPickerUpdated");
+}
+
+void PrefsTag::SetPickerUpdated(bool updated)
+{
+    Set(m_values, "PrefsTag::SetPickerUpdated", updated);
 }
 
 bool PrefsTag::GetPrePaymentEnabled(const char* context) const

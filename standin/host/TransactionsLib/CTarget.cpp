@@ -45,6 +45,20 @@ ULONG CTarget::GetLineId() const
     return m_line == kMainTarget ? m_record.targetId : Line().id;
 }
 
+ULONG CTarget::GetOrderLineId(int source) const
+{
+    const ULONG own = GetLineId();
+    return source == 0 && m_line != kMainTarget && Line().receives ? Line().receives : own;
+}
+
+HRESULT CTarget::SetQuantity(const BalType& quantity, const CBFunctor0&)
+{
+    if (Fails("CTarget::SetQuantity", GetLineId(), Bal2Double(quantity)))
+        return E_FAIL;
+    Line().quantity = quantity;
+    return S_OK;
+}
+
 CAccnt CTarget::GetAccount() const
 {
     return CAccnt(m_line == kMainTarget ? m_record.account : Line().account);

@@ -3,10 +3,16 @@
 #include "platform/host/TransactionsLib/TransactionKinds.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Clock.h"
+#include "standin/control/Inventory.h"
 #include "standin/control/Ledger.h"
+#include "standin/control/Lists.h"
 #include "standin/control/Locks.h"
 #include "standin/control/Printing.h"
 #include "standin/host/TxnModelLib/TransactionStore.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
 
 using namespace standin;
 
@@ -51,6 +57,8 @@ CTransaction* Instantiate(const TransactionRecord& record, StoredTransaction sto
     {
     case TViewType::Bill:
         return new CBill(std::move(state));
+    case TViewType::ItemReceipt:
+        return new CItemReceipt(std::move(state));
     case TViewType::PurchaseOrder:
         return new CPurchaseOrder(std::move(state));
     case TViewType::Estimate:
@@ -123,13 +131,28 @@ HRESULT CSalesOrder::Create(ULONG recNum, TXNConfirm* confirm, CSalesOrder** ord
     return Open("CSalesOrder::Create", recNum, TViewType::SalesOrder, confirm, order);
 }
 
+namespace {
+
+template <class Kind>
+HRESULT CreateNew(std::string_view call, TViewType type, TXNConfirm* confirm, Kind** transaction)
+{
+    *transaction = nullptr;
+    if (Fails(call))
+        return E_FAIL;
+    *transaction = static_cast<Kind*>(Instantiate({.type = type, .date = GetSystemDate()}, nullptr, confirm));
+    return S_OK;
+}
+
+} // namespace
+
 HRESULT CBill::Create(TXNConfirm* confirm, CBill** bill, FeatureType)
 {
-    *bill = nullptr;
-    if (Fails("CBill::Create"))
-        return E_FAIL;
-    *bill = static_cast<CBill*>(Instantiate({.type = TViewType::Bill, .date = GetSystemDate()}, nullptr, confirm));
-    return S_OK;
+    return CreateNew("CBill::Create", TViewType::Bill, confirm, bill);
+}
+
+HRESULT CItemReceipt::Create(TXNConfirm* confirm, CItemReceipt** receipt, FeatureType)
+{
+    return CreateNew("CItemReceipt::Create", TViewType::ItemReceipt, confirm, receipt);
 }
 
 HRESULT CBill::Create(TEditHandle handle, TXNConfirm* confirm, CBill** bill)
@@ -144,15 +167,27 @@ HRESULT CBill::Create(TEditHandle handle, TXNConfirm* confirm, CBill** bill)
     return S_OK;
 }
 
-HRESULT CBill::BeginReceiving(bool fromPurchaseOrders)
+namespace {
+
+// "CBill::Recalculate" or "CItemReceipt::Recalculate", as the journal names the call.
+std::string CallOf(const CPurchaseTransaction& transaction, std::string_view member)
 {
-    return Fails("CBill::BeginReceiving", fromPurchaseOrders) ? E_FAIL : S_OK;
+    const char* kind = transaction.GetViewType() == TViewType::ItemReceipt ? "CItemReceipt::" : "CBill::";
+    return kind + std::string(member);
 }
 
-HRESULT CBill::UpdatePurchaseTargets(SetTag* masters, void*)
+} // namespace
+
+HRESULT CPurchaseTransaction::BeginReceiving(bool fromPurchaseOrders)
 {
-    if (Fails("CBill::UpdatePurchaseTargets", SetCount(masters)))
+    return Fails(CallOf(*this, "BeginReceiving"), fromPurchaseOrders) ? E_FAIL : S_OK;
+}
+
+HRESULT CPurchaseTransaction::UpdatePurchaseTargets(SetTag* masters, void*)
+{
+    if (Fails(CallOf(*this, "UpdatePurchaseTargets"), SetCount(masters)))
         return E_FAIL;
+    State& state = StateOf(*this);
     TransactionRecord& bill = Record();
     for (int index = 0; index < SetCount(masters); ++index)
     {
@@ -163,32 +198,46 @@ HRESULT CBill::UpdatePurchaseTargets(SetTag* masters, void*)
         bill.amount = BalAdd(bill.amount, order->OpenBalance());
         for (TransactionLine line : order->lines)
         {
+            line.receives = line.id;
             line.id = 0;
             bill.lines.push_back(line);
-            static_cast<State&>(*GetTEditHandle()).linesAdded = true;
+            state.lines.emplace_back(bill, bill.lines.size() - 1);
+            state.linesAdded = true;
         }
         if (bill.memo.empty())
             bill.memo = order->memo;
-        static_cast<State&>(*GetTEditHandle()).fromOrders.push_back(recNum);
+        state.fromOrders.push_back(recNum);
     }
     return S_OK;
 }
 
-HRESULT CBill::LinkPurchaseOrders(const CName& vendor, SetTag* masters)
+HRESULT CPurchaseTransaction::LinkPurchaseOrders(const CName& vendor, SetTag* masters)
 {
-    return Fails("CBill::LinkPurchaseOrders", vendor.GetRecNum(), SetCount(masters)) ? E_FAIL : S_OK;
+    return Ask(CallOf(*this, "LinkPurchaseOrders"), vendor.GetRecNum(), SetCount(masters)).Or(S_OK, E_FAIL);
 }
 
 // Lines added since it was last recalculated, or since it was opened.
-bool CBill::NeedsRecalculation() const
+bool CPurchaseTransaction::NeedsRecalculation() const
 {
-    return Ask("CBill::NeedsRecalculation").Or(StateOf(*this).linesAdded);
+    return Ask(CallOf(*this, "NeedsRecalculation")).Or(StateOf(*this).linesAdded);
 }
 
-void CBill::Recalculate()
+void CPurchaseTransaction::Recalculate()
 {
-    Note("CBill::Recalculate", GetRecNum());
+    Note(CallOf(*this, "Recalculate"), GetRecNum());
     StateOf(*this).linesAdded = false;
+}
+
+// The targets stand for lines by their place, so the last one goes.
+HRESULT CPurchaseTransaction::RemoveLine(int index, bool recalculate, const CBFunctor0&)
+{
+    State& state = StateOf(*this);
+    if (Fails(CallOf(*this, "RemoveLine"), index, recalculate) || index < 0 || index >= GetLineCount())
+        return E_FAIL;
+    auto& lines = Record().lines;
+    lines.erase(lines.begin() + index);
+    state.lines.pop_back();
+    return S_OK;
 }
 
 namespace {
@@ -213,6 +262,56 @@ CFormStyle* CPurchaseOrder::GetFormStyle() const
     static PurchaseOrderStyle style;
     return Ask("CPurchaseOrder::GetFormStyle", GetRecNum()).Or(Record().formStyle != 0) ? &style : nullptr;
 }
+
+namespace {
+
+// The site and bin that a line's goods go to: a line may name the bin as its site.
+std::pair<int, int> PlaceOf(const TransactionLine& line)
+{
+    const ListStore& sites = ListStore::Of(EdListTypeType::Sites);
+    if (!line.bin && line.site && sites.Find(line.site) && sites.At(line.site).Head().parent)
+        return {sites.At(line.site).Head().parent, line.site};
+    if (line.bin && !line.site && sites.Find(line.bin))
+        return {sites.At(line.bin).Head().parent, line.bin};
+    return {line.site, line.bin};
+}
+
+// What saving a new bill or item receipt made from purchase orders does: its items come into stock, with their serial
+// numbers, and each order is linked to it, and is received once it has given all of its lines in full.
+void ReceiveGoods(const TransactionRecord& receipt, const std::vector<ULONG>& orders)
+{
+    std::map<ULONG, std::int64_t> received; // by order line
+    for (const TransactionLine& line : receipt.lines)
+    {
+        if (line.receives)
+            received[line.receives] += line.quantity.value.GetUnits();
+        if (!line.item)
+            continue;
+        const auto [site, bin] = PlaceOf(line);
+        AddStock(line.item, site, line.quantity, bin);
+        std::istringstream numbers(line.serialNumbers);
+        auto& stock = InList<ItemRecord>(line.item).serialNumbers;
+        for (std::string number; std::getline(numbers, number, ',');)
+            if (!number.empty())
+                stock.push_back(number);
+    }
+    for (const ULONG recNum : orders)
+    {
+        const auto order = FindTransaction(recNum, TViewType::PurchaseOrder);
+        if (!order)
+            continue;
+        LinkTransactions(recNum, receipt.recNum, TxnLinkType::PurchaseOrder);
+        const bool whole = std::all_of(order->lines.begin(), order->lines.end(), [&](const TransactionLine& line) {
+            const auto found = received.find(line.id);
+            return found != received.end() && found->second >= line.quantity.value.GetUnits();
+        });
+        if (whole)
+            ChangeTransaction(
+                recNum, [](TransactionRecord& record) { record.received = true; }, TViewType::PurchaseOrder);
+    }
+}
+
+} // namespace
 
 CTransaction::CTransaction(std::unique_ptr<State> state) : m_state(std::move(state))
 {
@@ -306,7 +405,10 @@ HRESULT CTransaction::Save(bool interactive, int options)
     if (m_state->stored && !(old && IsWriteLocked()))
         return E_FAIL;
     Record().type = m_state->type;
+    const bool isNew = !m_state->stored;
     const auto saved = m_state->stored = PostTransaction(Record(), old);
+    if (isNew && !m_state->fromOrders.empty())
+        ReceiveGoods(*saved, m_state->fromOrders);
     Announce(old ? TransChangedNotifyMsg::Modified : TransChangedNotifyMsg::Added, *saved);
     if (m_state->lock && The<TransactionStore>().saveDropsLock)
         ReleaseLock(*std::exchange(m_state->lock, {}));

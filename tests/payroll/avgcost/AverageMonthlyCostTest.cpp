@@ -123,6 +123,31 @@ TEST_F(AverageMonthlyCost, ALeapYearOfTwoEmployeesWorkedOutByHand)
     EXPECT_TRUE(text.ends_with("}\n")) << "one line feed after the closing brace";
 }
 
+// Bo's salary of 30 June alone: $120,000.00 in one day is far over the cap, so the day counts $100,000 / 365 = $273.97,
+// with its $42.00 tax $315.97, and a month of such days $315.97 x 30.41667 = $9,610.83. Ada's check of that day pays
+// only an item that counts nowhere: it is listed, empty.
+TEST_F(AverageMonthlyCost, ADayOfPayIsCappedAtThatDaysShareOfTheYear)
+{
+    const SmallCompany company;
+    AddPaycheck(company.ada, {2020, 6, 30}, {2020, 6, 24}, {2020, 6, 30}, {{company.other, 1234, 8.0}});
+    const auto [made, text] = Ask(LR"({"periodStartDate":"06/30/2020","periodEndDate":"06/30/2020"})");
+    ASSERT_TRUE(made);
+    const ptree report = ReadJson(text);
+    EXPECT_THAT(Figures(EmployeeNamed(report, "Bo Nix")),
+                ElementsAre("120000.00", "273.97", "42.00", "0.00", "315.97"));
+    EXPECT_EQ(Period(report).get<std::string>("totalPayrollCost"), "315.97");
+    EXPECT_EQ(Period(report).get<std::string>("averageMonthlyPayrollCost"), "9610.83");
+
+    const ptree& ada = EmployeeNamed(report, "Ada Byron");
+    EXPECT_THAT(Figures(ada), ElementsAre("0.00", "0.00", "0.00", "0.00", "0.00"));
+    ASSERT_EQ(ada.get_child("paychecks").size(), 1u);
+    const ptree& check = ada.get_child("paychecks").front().second;
+    EXPECT_EQ(check.get<std::string>("netAmount"), "0.00");
+    for (const char* list :
+         {"wageDetails", "deductionDetails", "employeeTaxDetails", "employerContributions", "employerTaxDetails"})
+        EXPECT_EQ(check.get<std::string>(list), "") << list;
+}
+
 // One record of the employee's list by its check date.
 const ptree& RecordOn(const ptree& employee, const std::string& checkDate)
 {

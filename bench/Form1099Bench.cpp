@@ -20,11 +20,15 @@ namespace {
 
 constexpr int kBoxes = 8;
 
+// The size of the company built last, and the company as it stood when its last round ended; a round's saves leave it
+// as it was, whatever its marks say.
+std::int64_t g_opened = 0;
+CompanyMark g_mark;
+
 // Accounts under a parent for every hundred, a box for every other one; vendors, a third of them marked for 1099.
 void Open1099Company(std::int64_t count)
 {
-    static std::int64_t opened = 0;
-    if (opened == count)
+    if (g_opened == count && g_mark == MarkCompany())
         return;
     StopJournalling();
     ClearLists();
@@ -56,7 +60,7 @@ void Open1099Company(std::int64_t count)
                          .accounts = std::move(boxes[box])});
     OpenCompany();
     SubscribeToMorv1099RepositoryEvents();
-    opened = count;
+    g_opened = count;
 }
 
 template <class Collection>
@@ -87,6 +91,7 @@ void LoadAndSave1099(benchmark::State& state)
         Call<Morv1099ThresholdCollection>("RegisterForMorv1099ThresholdUpdateCommand", thresholds);
         items = vendors->items.size() + vendors1099->items.size() + accounts->items.size() + all->items.size();
     }
+    g_mark = MarkCompany();
     if (items == 0)
         state.SkipWithError("nothing loaded");
 }

@@ -2,8 +2,12 @@
 
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
+#include "standin/control/ListStore.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Transactions.h"
+#include "standin/host/TxnModelLib/TransactionStore.h"
+
+#include <algorithm>
 
 using namespace standin;
 
@@ -32,6 +36,16 @@ void OpenLargeCompany(std::int64_t count, std::initializer_list<TViewType> types
                         .amount = BalType::FromCents(1000 + index % 9973 * 37)});
     }
     OpenCompany();
+}
+
+// Each list's generation is drawn from one counter, and emptying the lists makes new ones: the greatest moves whenever
+// any list changes.
+CompanyMark MarkCompany()
+{
+    std::uint64_t lists = 0;
+    for (short type = 0; type < ListStore::kListTypes; ++type)
+        lists = std::max(lists, ListStore::Of(static_cast<EdListTypeType>(type)).Generation());
+    return {TransactionsGeneration(), lists};
 }
 
 void AtBothSizes(benchmark::internal::Benchmark* benchmark)

@@ -1,5 +1,7 @@
 #include "bench/WeeklyPayroll.h"
 
+#include "bench/LargeCompany.h"
+
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Lists.h"
@@ -15,9 +17,10 @@ std::int64_t OpenWeeklyPayroll(std::int64_t employees, DateType32 first, DateTyp
 {
     constexpr int kLinesPerCheck = 3;
     static std::tuple<std::int64_t, ULONG, ULONG> opened;
+    static CompanyMark mark;
     static std::int64_t lines = 0;
     const auto wanted = std::tuple(employees, first.AsULong(), last.AsULong());
-    if (opened == wanted)
+    if (opened == wanted && mark == MarkCompany())
         return lines;
     StopJournalling();
     ClearTransactions();
@@ -50,5 +53,6 @@ std::int64_t OpenWeeklyPayroll(std::int64_t employees, DateType32 first, DateTyp
     }
     OpenCompany();
     opened = wanted;
+    mark = MarkCompany();
     return lines;
 }

@@ -40,8 +40,8 @@ TESSARA_EXPORT bool GetQuickSetupEnteredExpressSetup();
 
 // Imports from the set-up tasks window. Each text is narrow XML without a declaration, whose root's children are
 // the records. The status is below 0 when the text does not load, a record cannot be read, or (for accounts) the
-// locks are refused; the account and item imports then refresh the set-up tasks counts. A record that cannot be made
-// is left out.
+// locks are refused; otherwise the account and item imports refresh the set-up tasks counts. A record that cannot be
+// made is left out.
 
 TESSARA_EXPORT LONG MorvImportAccounts(const char* xml);
 TESSARA_EXPORT LONG MorvImportContacts(const char* xml);
@@ -235,3 +235,105 @@ TESSARA_EXPORT void GetTodayDateforMorvCompanyFile(char* buffer);
 
 // Gives 1 and the 44 RFC 1113 characters of the text's SHA-256 digest, or 0 and an empty hash.
 TESSARA_EXPORT std::uint8_t HashString(Util::TString text, Util::TString& hash);
+
+// The company's move to the online edition. Texts are freed with LocalFree; "text or null" is null after a failure,
+// any other text is then empty. Null text arguments count as empty unless a comment says otherwise. The unguarded
+// exports, those without a comment on failure, let the migration library's exceptions reach the caller.
+
+// The checks before the move, each task known by the library's number.
+TESSARA_EXPORT char* GetPreMigrationReadinessJson(const char* first, const char* second);
+TESSARA_EXPORT char* GetPreMigrationTaskDataJson(unsigned int taskId, const char* text);
+TESSARA_EXPORT char* GetPreMigrationCompletedTaskDataJson(unsigned int taskId);
+TESSARA_EXPORT bool IsPreMigrationTaskMarkedDone(unsigned int taskId);
+TESSARA_EXPORT bool MarkPreMigrationTask(unsigned int taskId, bool done);
+TESSARA_EXPORT char* PerformFixAction(unsigned int taskId, const char* action);
+TESSARA_EXPORT bool PerformFullPreMigrationFix(unsigned int taskId);
+TESSARA_EXPORT bool GoToActionTab(unsigned int taskId);
+TESSARA_EXPORT char* GetAdditionalInfo(unsigned int taskId);
+TESSARA_EXPORT char* ExportAllFixDataToXlsx();
+TESSARA_EXPORT bool GetSandboxMigrationInProgress();
+TESSARA_EXPORT void SetSandboxMigrationInProgress(bool inProgress);
+
+// The company's data. Each is a text or null; null metadata is refused.
+TESSARA_EXPORT char* BMExportMetadata(const char* metadata);
+TESSARA_EXPORT char* BMExportAccountingData();
+// The payroll of the year (1000 to 9999; any other text is this year) goes to the library even when it is empty,
+// as it is after a failure to read it. Kind 1 reads it encrypted.
+TESSARA_EXPORT char* BMExportPayRollData(const char* year, int kind);
+TESSARA_EXPORT char* GetPayRollData(const char* year, int kind);
+TESSARA_EXPORT char* ExportEmployeeDataToExcel();
+TESSARA_EXPORT char* ImportEmployeeDataToDB();
+// Empty while the feature is switched off.
+TESSARA_EXPORT char* GetConnectedAppsData();
+// Each leaves the path as the library left it.
+TESSARA_EXPORT void BMGetExportFolderPath(Util::TString& path, bool flag);
+TESSARA_EXPORT void GetAttachDocumentFolderPath(Util::TString& path);
+// Where the user chose to save the compressed migration file; empty when the user cancelled.
+TESSARA_EXPORT char* BMOpenFileSaveDialog();
+TESSARA_EXPORT void BMGetCompanyFileName(Util::TString& name);
+
+// Encryption of the keys and of sensitive texts. BMEncryptData refuses null, giving null.
+TESSARA_EXPORT int BMInitializeEncryptionKeys();
+TESSARA_EXPORT char* BMEncryptData(const char* text);
+TESSARA_EXPORT bool BMIsDTMEncryptionEnabled();
+TESSARA_EXPORT bool BMDidEncryptionFailForAnyField();
+TESSARA_EXPORT char* GetEncryptedKeyList();
+TESSARA_EXPORT bool initializeAESCryptographyForDTMPayroll();
+TESSARA_EXPORT char* encryptSensitiveDataForDTMPayroll(const char* text);
+TESSARA_EXPORT char* getEncryptedKeyListForDTMPayroll();
+
+// The user, the facts and the host's values. The numbers are 1 or 0.
+TESSARA_EXPORT int BMIsExtAccountant();
+TESSARA_EXPORT int BMIsSecAdmin();
+TESSARA_EXPORT char* BMGetUserPermissionSet(); // text or null
+// Empty for a null name, which is not asked.
+TESSARA_EXPORT char* GetFactsValue(const char* name);
+// The expression's value by the host's condition evaluator, after the commands, when given, have been offered to the
+// embedded browser.
+TESSARA_EXPORT char* GetMorvValue(const char* expression, const char* commands);
+TESSARA_EXPORT char* corsaVersionInstalledInPC(); // text or null
+
+// The batch migration. One is in progress exactly while its experience id is set.
+TESSARA_EXPORT char* BMGetCyclicExpId(); // text or null
+TESSARA_EXPORT int BMSetCyclicExpId(const char* id);
+TESSARA_EXPORT char* GetBatchMigrationV2ExpId();
+TESSARA_EXPORT void SetBatchMigrationV2ExpId(const char* id);
+TESSARA_EXPORT bool GetBatchMigrationV2InProgress();
+
+// Uploads the company's data; the second text carries the upload's options. Gives the status ("success" when it
+// succeeded), followed by "&companyID=" and the online company's id when there is one; "failed" when a text is null.
+// The outcome is kept in the company file, unless the options turn modernization on.
+TESSARA_EXPORT char* UploadMorvDataToNimbra(const char* first, const char* second, const char* third,
+                                            const char* fourth);
+TESSARA_EXPORT void UpdateUploadStatusToMorvDT(int uploaded);
+// Whether the host may close. During a batch migration the user is warned first, the flag is then set to false, and
+// a confirmed close leaves a hidden, empty heartbeat file in the batch migration's folder, which must exist.
+TESSARA_EXPORT bool BatchMigrationV2CloseCheck(bool* flag);
+// How often the current user has seen the migration's landing page; the increment says whether it was stored.
+TESSARA_EXPORT int getR4BrevikSBLandedPageCount();
+TESSARA_EXPORT bool incrementR4BrevikSBLandedPageDisplayed();
+
+// Web-connector apps moving between machines. An app's registration is found by its app id and host id. Texts are
+// freed with LocalFree and are empty when there is nothing to give.
+
+// The transfer lock of a registration. Each gives 0, whether or not there was one.
+TESSARA_EXPORT int AquireTransferAppLock(const char* appId, const char* hostId);
+TESSARA_EXPORT int ReleaseTransferAppLock(const char* appId, const char* hostId);
+TESSARA_EXPORT int ReleaseTransferAppLockByHost(const char* hostId);
+// 1 when the registration exists, is not locked, and belongs to another machine; else 0.
+TESSARA_EXPORT int IsValidTransfer(const char* appId, const char* hostId);
+TESSARA_EXPORT char* GetAppName(const char* appId, const char* hostId);
+// False for a null app id.
+TESSARA_EXPORT bool UpdateToCurrentHost(const char* appId, const char* hostId);
+// For {"appIds":["a",...]}: {"appsStatus":[{"appId","hostname","machine_id","mydevice"}...],"showSetup":"1"}, each
+// app by this machine's registration when it has one ("mydevice" "1"), else by its first. Empty for a request that is
+// not of that form or names no app.
+TESSARA_EXPORT char* GetWC3AppsRegisteredStatusAsJson(const char* request);
+TESSARA_EXPORT char* GetWC3MachineIdentifierFromConfigDataFile();
+TESSARA_EXPORT bool GetWC3AppStatus(std::string appId, std::string& text, int& number, bool flag);
+TESSARA_EXPORT bool RemoveApp(Util::TString appId, Util::TString hostId);
+TESSARA_EXPORT int ShowMessageBox(Util::TString first, Util::TString second, Util::TString third);
+// 1 when an OAuth2 header can be had for the signed-in identity user, else 0.
+TESSARA_EXPORT int IsOAuth2HeaderValid();
+TESSARA_EXPORT char* GetCompanyFileNameAndPath();
+TESSARA_EXPORT char* GetSybaseAdminName();

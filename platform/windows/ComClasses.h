@@ -5,6 +5,7 @@
 #include <string>
 
 inline constexpr DWORD CLSCTX_INPROC_SERVER = 1;
+inline constexpr DWORD CLSCTX_ALL = 0x17; // in process, local or remote: wherever the class is served
 inline constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154);
 
 // The caller releases the object. After a failure it is null.

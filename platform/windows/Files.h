@@ -5,6 +5,7 @@
 #include "platform/windows/Errors.h"
 
 inline constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x01;
+inline constexpr DWORD FILE_ATTRIBUTE_HIDDEN = 0x02;
 inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
 inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 inline constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
@@ -41,6 +42,7 @@ inline constexpr DWORD CREATE_ALWAYS = 2;
 inline constexpr DWORD OPEN_EXISTING = 3;
 inline constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
 
+// CREATE_ALWAYS refuses a hidden file, as it would for one made with other attributes than those it asks for.
 FileHandle CreateFileA(const char* path, DWORD access, DWORD sharing, DWORD disposition);
 DWORD GetFileSize(FileHandle file);
 // The end of the file is a success that reads fewer bytes than were asked for.

@@ -1,7 +1,7 @@
 // The fulfilment window lists the open sales orders: with the warehouse that each is picked from, whether the stock
 // meets it and how far picking has got. It opens one order's lines with their stock per site and bin, picks and packs
 // the order into two containers, ships it through the shipping product, which writes its shipment back, and shows
-// the order's pick history.
+// the order's pick history, and then the receive history of a purchase order.
 
 #include "standin/control/Fulfilment.h"
 #include "platform/windows/Heaps.h"
@@ -140,7 +140,8 @@ void PlayFulfilment()
     for (const TransactionLine& line : lines)
         StoreTask(TaskStore::Pick,
                   Task({.order = order, .taskType = 1, .targetId = std::int32_t(line.id), .taskStatus = 30}, "1",
-                       line.id == lines[0].id ? "40.000000" : "0.000000", "40.000000"));
+                       line.id == lines[0].id ? "40.000000" : "0.000000",
+                       line.id == lines[0].id ? "40.000000" : "1.000000"));
     ListOrders("The picker has taken the stone of SO-21, not yet its pergola kit:");
     ShowLines(terrace, "SO-21, line by line, with the stock of each item in every site and bin:");
 
@@ -202,6 +203,32 @@ void PlayFulfilment()
                                line.get<std::string>("notes")});
     Require(history.size() == 3, "three picked lines in the history");
     PrintTable({"Order", "Created by", "Picker", "Item", "To pick", "Picked", "Notes"}, history);
+
+    // At the shed's dock the receiver takes in pergola kits against a purchase order.
+    const int woodworks = AddVendor({.name = "Alder Woodworks"});
+    const ULONG restock = AddTransaction(
+        {.type = TViewType::PurchaseOrder,
+         .date = {2024, 3, 14},
+         .number = "PO-7",
+         .name = woodworks,
+         .lines = {
+             {.item = pergola, .quantity = BalType::FromCents(600), .memo = "Cedar, flat-packed", .site = shed}}});
+    const auto purchase = static_cast<std::int32_t>(restock);
+    const int kitLine = static_cast<int>(FindTransaction(restock, TViewType::PurchaseOrder)->lines[0].id);
+    Require(BRIDGE(SaveTaskDataToDB)(2, 7, purchase, -1, 30, 0, 0, "Ola", "Dock 2", shed) &&
+                BRIDGE(SaveTaskDataToDB)(2, 7, purchase, kitLine, 30, 4, 6, "", "Two crates short", shed),
+            "the receipt stored");
+    Say("The receive history of PO-7:");
+    history.clear();
+    const ptree received = Parsed(BRIDGE(GetPickReceiveActivityLog)(purchase, 2));
+    for (const auto& [key, task] : received.get_child("PickReceiveList"))
+        for (const auto& [at, line] : task.get_child("lineItems"))
+            history.push_back({task.get<std::string>("OrderNum"), task.get<std::string>("CreatedBy"),
+                               task.get<std::string>("PickerReceiverName"), line.get<std::string>("itemName"),
+                               line.get<std::string>("itemDesc"), line.get<std::string>("qtyToPick"),
+                               line.get<std::string>("qtyPicked"), line.get<std::string>("notes")});
+    Require(history.size() == 1, "one received line in the history");
+    PrintTable({"Order", "Created by", "Receiver", "Item", "Description", "Expected", "Received", "Notes"}, history);
 
     BRIDGE(CleanupSOFWDataModel)();
 }

@@ -20,11 +20,15 @@ std::string Shown(const std::optional<std::wstring>& xml)
     return xml ? AnsiFromWide(*xml) : "?";
 }
 
-std::string Counts(const std::optional<std::array<int, 3>>& counts)
+template <std::size_t Size>
+std::string Counts(const std::optional<std::array<int, Size>>& counts)
 {
-    return counts ? std::to_string((*counts)[0]) + ", " + std::to_string((*counts)[1]) + ", " +
-                        std::to_string((*counts)[2])
-                  : "unchanged";
+    if (!counts)
+        return "unchanged";
+    std::string text;
+    for (const int count : *counts)
+        text += (text.empty() ? "" : ", ") + std::to_string(count);
+    return text;
 }
 
 void CreateTheCompany()
@@ -78,8 +82,8 @@ void ShowTheLists()
     Say("The contacts: " + Shown(The<SetUpTasks>().contacts));
     Say("The items: " + Shown(The<SetUpTasks>().items));
     Require(The<SetUpTasks>().contactCounts == std::array{1, 1, 0}, "a customer and a vendor counted");
-    Say("Counts: contacts " + Counts(The<SetUpTasks>().contactCounts) + "; items " +
-        Counts(The<SetUpTasks>().itemCounts));
+    Say("Counts: contacts " + Counts(The<SetUpTasks>().contactCounts) + "; accounts " +
+        Counts(The<SetUpTasks>().accountCounts) + "; items " + Counts(The<SetUpTasks>().itemCounts));
 }
 
 void PlaySetUp()

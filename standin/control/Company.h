@@ -34,7 +34,6 @@ struct CompanyState
     std::string paymentsAuthId;
     std::string uid = "{C0A1F7E2-5B3D-4A69-8E10-7D2F4B6C9A31}"; // the file's unique identifier; empty for none
     bool payrollIntegrated = false;
-    bool webConnectorApps = false; // of the newer kind
     bool firstTimeOpen = false;
     bool firstOpenAfterUpgrade = false;
     std::map<DBMgr::StoredValueId, std::string> storedValues;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,15 @@ fs::path EntryNamed(const fs::path& folder, const std::string& name)
 }
 
 } // namespace
+
+std::string PathKey(std::string_view path)
+{
+    std::string key;
+    for (const std::string& part : PartsOf(path))
+        key += (key.empty() ? "" : "\\") + part;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
+    return key;
+}
 
 std::string NativePath(std::string_view path)
 {

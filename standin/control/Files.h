@@ -16,6 +16,9 @@ void MakeFolder(std::string_view path);
 bool PathExists(std::string_view path);
 std::optional<std::string> FileContent(std::string_view path);
 
+// The path's parts, case-folded and joined by backslashes: one key for every way of writing the same path.
+std::string PathKey(std::string_view path);
+
 // Where the path really lies, for the stand-in's own file functions. Empty for an empty path or disk.
 std::string NativePath(std::string_view path);
 

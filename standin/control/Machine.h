@@ -42,6 +42,7 @@ struct Machine
     bool administrator = false;
     WORD browserVersion = 1100;
     int browserMinorVersion = 0;
+    std::string localAppData = "C:\\Users\\Ada\\AppData\\Local"; // the Windows user's; empty when it has none
 };
 
 } // namespace standin

@@ -24,6 +24,17 @@ struct Search
     standin::Loan loan{"file search"};
 };
 
+// The files that are hidden, by PathKey. The disk keeps the rest of a file's attributes.
+struct HiddenFiles
+{
+    std::set<std::string> keys;
+};
+
+bool IsHidden(const char* path)
+{
+    return standin::The<HiddenFiles>().keys.contains(standin::PathKey(path ? path : ""));
+}
+
 struct OpenFile
 {
     ~OpenFile() { close(descriptor); }
@@ -103,7 +114,10 @@ DWORD GetFileAttributesA(const char* path)
 {
     if (Fails("GetFileAttributesA", path))
         return Refuse(ERROR_ACCESS_DENIED, INVALID_FILE_ATTRIBUTES);
-    return AttributesOf(Native(path));
+    const DWORD attributes = AttributesOf(Native(path));
+    if (attributes == INVALID_FILE_ATTRIBUTES || !IsHidden(path))
+        return attributes;
+    return (attributes == FILE_ATTRIBUTE_NORMAL ? 0 : attributes) | FILE_ATTRIBUTE_HIDDEN;
 }
 
 BOOL SetFileAttributesA(const char* path, DWORD attributes)
@@ -111,7 +125,13 @@ BOOL SetFileAttributesA(const char* path, DWORD attributes)
     if (Fails("SetFileAttributesA", path, attributes))
         return Refuse(ERROR_ACCESS_DENIED);
     const std::string native = Native(path);
-    if (AttributesOf(native) == FILE_ATTRIBUTE_DIRECTORY)
+    const DWORD present = AttributesOf(native);
+    if (present == INVALID_FILE_ATTRIBUTES)
+        return FALSE;
+    auto& hidden = standin::The<HiddenFiles>().keys;
+    attributes& FILE_ATTRIBUTE_HIDDEN ? static_cast<void>(hidden.insert(standin::PathKey(path)))
+                                      : static_cast<void>(hidden.erase(standin::PathKey(path)));
+    if (present == FILE_ATTRIBUTE_DIRECTORY)
         return TRUE;
     return Outcome(chmod(native.c_str(), attributes & FILE_ATTRIBUTE_READONLY ? S_IRUSR : S_IRUSR | S_IWUSR));
 }
@@ -121,7 +141,10 @@ BOOL DeleteFileA(const char* path)
     const std::string native = Native(path);
     if (Fails("DeleteFileA", path) || AttributesOf(native) == FILE_ATTRIBUTE_READONLY)
         return Refuse(ERROR_ACCESS_DENIED);
-    return Outcome(unlink(native.c_str()));
+    if (unlink(native.c_str()) != 0)
+        return Refuse(SystemError());
+    standin::The<HiddenFiles>().keys.erase(standin::PathKey(path));
+    return TRUE;
 }
 
 BOOL RemoveDirectoryA(const char* path)
@@ -166,8 +189,9 @@ FileHandle CreateFileA(const char* path, DWORD access, DWORD sharing, DWORD disp
     const std::string native = Native(path);
     const bool writes = access & GENERIC_WRITE;
     const DWORD attributes = AttributesOf(native);
+    const bool replacesHidden = disposition == CREATE_ALWAYS && attributes != INVALID_FILE_ATTRIBUTES && IsHidden(path);
     if (Fails("CreateFileA", path, access, sharing, disposition) || attributes == FILE_ATTRIBUTE_DIRECTORY ||
-        (writes && attributes == FILE_ATTRIBUTE_READONLY))
+        (writes && attributes == FILE_ATTRIBUTE_READONLY) || replacesHidden)
         return Refuse(ERROR_ACCESS_DENIED, INVALID_HANDLE_VALUE);
     const int flags = (writes ? O_RDWR : O_RDONLY) | (disposition == CREATE_ALWAYS ? O_CREAT | O_TRUNC : 0);
     const int descriptor = open(native.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR);

@@ -4,6 +4,7 @@
 #include "standin/control/Forms.h"
 #include "standin/control/Preferences.h"
 #include "standin/control/Variables.h"
+#include "standin/control/WebConnector.h"
 #include "tessara/identity.h"
 #include "tests/identity/SignInPreferences.h"
 #include "tests/support/FaultSweep.h"
@@ -194,7 +195,7 @@ TEST_F(RealmFacts, TheOtherQuestionsAskTheHost)
     EXPECT_FALSE(IsWC3AppsConfigured());
     EXPECT_FALSE(GetKillSwitchValue("StepUp", "Enabled"));
     The<CompanyState>().payrollIntegrated = true;
-    The<CompanyState>().webConnectorApps = true;
+    RegisterWebConnectorApp("SyncApp", "Sync", "HOST-1", "Office PC");
     SetSwitch("StepUp", "Enabled");
     EXPECT_TRUE(IsPayrollEnabled());
     EXPECT_TRUE(IsWC3AppsConfigured());

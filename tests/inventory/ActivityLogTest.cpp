@@ -137,6 +137,20 @@ TEST_F(ActivityLog, AnOrderThatCannotBeOpenedLeavesItsNamesEmpty)
     EXPECT_EQ(header.get_child("lineItems").front().second.get<std::string>("itemName"), "");
 }
 
+TEST_F(ActivityLog, ALineIdCarriedByTwoTargetsIsNamedByTheFirst)
+{
+    const int gravel = AddItem({.name = "Gravel", .type = ItemType::Inventory});
+    const ULONG order =
+        AddTransaction({.type = TViewType::SalesOrder,
+                        .lines = {{.id = 31, .item = gravel, .memo = "Coarse"}, {.id = 31, .memo = "Second"}}});
+    StoreTask(TaskStore::Pick, Header(order, "T1"));
+    StoreTask(TaskStore::Pick, Line(order, "T1", 31));
+    const ptree root = ReadJson(Log(order));
+    const ptree& line = root.get_child("PickReceiveList").front().second.get_child("lineItems").front().second;
+    EXPECT_EQ(line.get<std::string>("itemName"), "Gravel");
+    EXPECT_EQ(line.get<std::string>("itemDesc"), "Coarse");
+}
+
 TEST_F(ActivityLog, AUserIdNamesItsUser)
 {
     EXPECT_EQ(TakeLocal(GetUserNameForID(2)), "Ines");

@@ -1,4 +1,5 @@
 #include "platform/host/FeatureServicesLib/SOFulfillWksDM.h"
+#include "standin/control/Assertions.h"
 #include "standin/control/Company.h"
 #include "standin/control/Inventory.h"
 #include "standin/control/Lists.h"
@@ -48,6 +49,24 @@ TEST_F(FulfilmentModel, ADuplicateOrEmptyOrderIsRefusedAndReported)
     EXPECT_TRUE(m_list.ElementExists(12));
     EXPECT_THAT(The<standin::Log>().failedAssertions,
                 ElementsAre("!ElementExists(pNewElement->GetID())", "pNewElement.get() != 0"));
+}
+
+TEST_F(FulfilmentModel, GoingOnPastTheAssertionAddsADuplicateButNeverAnEmptyOrder)
+{
+    standin::GoOnAfterFailedAssertions(true);
+    const auto again = Order(12);
+    m_list.AddElement(again);
+    m_list.AddElement(nullptr);
+    EXPECT_THAT(Ids(m_list), ElementsAre(11, 12, 13, 12));
+    EXPECT_EQ(m_list.GetElement(12), again);
+    EXPECT_EQ(m_list.IndexOf(12), 1);
+
+    // The index has one entry for both, so that deleting it leaves the first of them behind.
+    The<standin::Log>().failedAssertions.clear();
+    m_list.DeleteElement(12);
+    EXPECT_THAT(Ids(m_list), ElementsAre(11, 13, 12));
+    EXPECT_FALSE(m_list.ElementExists(12));
+    EXPECT_THAT(The<standin::Log>().failedAssertions, ElementsAre("Vector and map out of sync"));
 }
 
 TEST_F(FulfilmentModel, DeletingGivesThePlaceThatTheOrderHeld)

@@ -199,6 +199,24 @@ TEST_F(SalesOrderList, TheOrderStatusComesFromItsPickTasks)
     EXPECT_EQ(OnlyOrder().get<std::string>("SOStatus"), "2");
 }
 
+TEST_F(SalesOrderList, WithoutAWorksheetListNothingIsListedAndTheAssertionSaysSo)
+{
+    const ULONG order = m_company.Order({m_company.Line(1, 0, 1)});
+    for (const char* fault : {"SOFW::DataSource::Instance", "SOFW::DataSource::Regenerate"})
+    {
+        SCOPED_TRACE(fault);
+        Fail(fault);
+        The<standin::Log>().failedAssertions.clear();
+        EXPECT_EQ(TakeLocal(RefreshSalesOrdersList(-1, 0)), "");
+        EXPECT_EQ(TakeLocal(GetItemsFromSalesorder(int(order), 0)), "");
+        EXPECT_EQ(TakeLocal(GetItemsRecnumListFromSalesorder(int(order), 0)), "");
+        EXPECT_THAT(The<standin::Log>().failedAssertions,
+                    ElementsAre("pSalesOrderList.get() != 0", "pSalesOrderList.get() != 0"));
+        ClearFaults();
+    }
+    EXPECT_EQ(Orders().size(), 1u);
+}
+
 TEST_F(SalesOrderList, AMissingLineListCountsAsNoLines)
 {
     Util::TString warehouse = "old";

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Two sites, the first with two bins (added out of order) and a hidden third site; stone is kept in the yard only.
+// Two sites, the first with two bins (stocked out of order) and a hidden third site; stone is kept in the yard only.
 struct Yard
 {
     Yard()
@@ -21,8 +21,8 @@ struct Yard
         lower = AddSite({.name = "Lower", .parent = yard, .hidden = true});
         shed = AddSite({.name = "Shed", .hidden = true});
         stone = AddItem({.name = "Stone", .type = ItemType::Inventory});
-        AddStock(stone, yard, BalType::FromCents(300), upper);
         AddStock(stone, yard, BalType::FromCents(200), lower);
+        AddStock(stone, yard, BalType::FromCents(300), upper);
         AddStock(stone, yard, BalType::FromCents(50));
     }
 

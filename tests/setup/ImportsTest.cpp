@@ -164,6 +164,19 @@ TEST_F(Imports, AContactWhoseLockIsRefusedKeepsOnlyItsName)
     EXPECT_EQ(OpeningCents(NameCalled("Ada").recNum, 0), std::nullopt);
 }
 
+// A name that was not added, a duplicate or a refusal, leaves every record as it was: not even a lock is asked for.
+TEST_F(Imports, AContactWhoseNameIsNotAddedTouchesNoRecord)
+{
+    AddCustomer({.name = "Ada"});
+    ClearJournal();
+    EXPECT_EQ(ImportNewContact("Vendor", "", "ada", "", "", "lost", "", "", "", "5", "1", "1", "2024", "", "", ""), 0);
+    Fail("EdListQuickAddItem");
+    EXPECT_EQ(ImportNewContact("Customer", "", "Bea", "", "", "lost", "", "", "", "5", "", "", "", "", "", ""), 0);
+    EXPECT_EQ(CallCount("CAbstractEdListElement::AcquireWriteLock"), 0u);
+    EXPECT_EQ(NameCalled("Ada").type, NameType::Customer);
+    EXPECT_EQ(AllInList<NameRecord>().size(), 1u);
+}
+
 TEST_F(Imports, ItemsOfEachKindGetTheirAccounts)
 {
     const char* xml = R"(<Items><Item itemname="Desk" description="Oak" salespricexml="1,200.50" mfgpartnumber="D-1" )"

@@ -14,6 +14,10 @@ class CArguments
 public:
     using Entry = std::pair<Util::TString, Util::TString>;
 
+    CArguments() = default;
+    // The percent-encoded key=value pieces of the text, joined by "&".
+    explicit CArguments(const Util::TString& text);
+
     // One percent-encoded piece, key=value. A piece without "=" is a key with an empty value.
     void PutArgString(const Util::TString& piece);
 

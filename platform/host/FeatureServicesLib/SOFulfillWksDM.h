@@ -176,14 +176,16 @@ public:
     }
     virtual void UnadvisePropertyChange(const PropertyListener& listener) { m_propertyListeners.remove(listener); }
 
-    // An empty element is refused. So is a second element with an id already listed, unless the soft assertion lets
-    // it through, in which case the index points at the newer one.
+    // An empty element is refused, whatever the soft assertion answers. So is a second element with an id already
+    // listed, unless the soft assertion lets it through, in which case the index points at the newer one.
     void AddElement(ElementPtr element)
     {
         auto& ops = Util::GetOps();
-        if (!ops.Verify(element.get() != 0, "pNewElement.get() != 0",
-                        detail::ModelSource(440, "AddElement", __PRETTY_FUNCTION__)))
+        if (!element)
+        {
+            ops.Verify(false, "pNewElement.get() != 0", detail::ModelSource(440, "AddElement", __PRETTY_FUNCTION__));
             return;
+        }
         const ULONG id = element->GetID();
         if (m_index->count(id) && !ops.Verify(false, "!ElementExists(pNewElement->GetID())",
                                               detail::ModelSource(442, "AddElement", __PRETTY_FUNCTION__)))

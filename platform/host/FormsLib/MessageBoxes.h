@@ -38,6 +38,10 @@ void MorvInfoMsgO(short group, const Util::SourceContext& source, const char* te
 BYTE MorvConfirmMsgO(short group, const Util::SourceContext& source, const char* text, const char* title, bool flag);
 BYTE MorvConfirmMsgO(short group, const Util::SourceContext& source, const char* text, int titleId, bool flag);
 
+// One of the module's action messages, with the given text in it. The answer is the button pressed: 1 for the action.
+int MorvActionMessageO(short type, const Util::SourceContext& source, HINSTANCE module, int messageId, const char* text,
+                       bool flag);
+
 // Made for one call, to tell the host where a message comes from.
 class MessageContextContainer
 {

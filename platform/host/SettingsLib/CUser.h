@@ -33,3 +33,6 @@ bool CurrentUserIsOwner();
 bool CurrentUserIsAdminUser();
 
 int GetNumUsersInCompany();
+
+// The name of the company database's administrator, the file's owner; empty while no company is open.
+Util::TString GetAdminName();

@@ -68,7 +68,8 @@ OpenedTransaction<> OpenOrder(int kind, ULONG recNum)
     return order;
 }
 
-// Index 0 is the order's main target; its lines follow, up to and including the count, until one is missing.
+// Index 0 is the order's main target; its lines follow, up to and including the count, until one is missing. Where
+// two targets carry one id, the first names it.
 std::unordered_map<ULONG, LineNames> NameLines(CTransaction* order)
 {
     std::unordered_map<ULONG, LineNames> names;
@@ -81,9 +82,8 @@ std::unordered_map<ULONG, LineNames> NameLines(CTransaction* order)
         const TargType* target = targets->GetTargetByIndex(index);
         if (!target)
             break;
-        LineNames& line = names[target->GetTargetId()];
-        line.item = target->GetItem().GetQualifiedName();
-        line.description = Text(target->GetStrMemo());
+        names.try_emplace(target->GetTargetId(),
+                          LineNames{target->GetItem().GetQualifiedName(), Text(target->GetStrMemo())});
     }
     return names;
 }

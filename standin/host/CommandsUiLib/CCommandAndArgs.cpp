@@ -59,6 +59,8 @@ auto FindKey(Entries& entries, const TString& key)
 
 } // namespace
 
+CArguments::CArguments(const TString& text) : CArguments(ParseArguments(text, Util::DecodeURIComponent)) {}
+
 void CArguments::PutArgString(const TString& piece)
 {
     PutPiece(*this, piece, Util::DecodeURIComponent);

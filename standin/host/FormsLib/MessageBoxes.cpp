@@ -72,6 +72,12 @@ BYTE MorvConfirmMsgO(short group, const SourceContext&, const char* text, int ti
     return static_cast<BYTE>(Show(reply, ShownMessage::Question, 0, "", text));
 }
 
+int MorvActionMessageO(short type, const SourceContext&, HINSTANCE module, int messageId, const char* text, bool flag)
+{
+    const Reply reply = Record("MorvActionMessageO", type, module, messageId, text, flag);
+    return Show(reply, ShownMessage::Question, messageId, "", text);
+}
+
 int MessageContextContainer::MorvMSG_MessageO(HINSTANCE module, HWND owner, MessageIcon icon, MessageButtons buttons,
                                               int messageId, ...)
 {

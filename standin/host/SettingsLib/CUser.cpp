@@ -81,6 +81,14 @@ int GetNumUsersInCompany()
     return Record("GetNumUsersInCompany").Or(static_cast<int>(The<Users>().all.size()));
 }
 
+Util::TString GetAdminName()
+{
+    const auto& users = The<Users>().all;
+    const auto owner = std::find_if(users.begin(), users.end(), [](const User& user) { return user.owner; });
+    const bool known = The<CompanyState>().open && owner != users.end();
+    return Record("GetAdminName").Or<Util::TString>(known ? owner->name.c_str() : "");
+}
+
 bool FeaturePermissionAvailable(ProgramFeature feature, UserAction action, bool showMessage)
 {
     return Ask("FeaturePermissionAvailable", feature, action, showMessage).Or(HasRight(feature, action));

@@ -1,4 +1,5 @@
 #include "platform/host/UtilitiesLib/Status.h"
+#include "standin/control/Assertions.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Log.h"
 
@@ -7,6 +8,11 @@ using standin::The;
 namespace Util {
 
 namespace {
+
+struct SoftAssertions
+{
+    bool goOn = false; // what the user chose at a failed one
+};
 
 std::string Render(const char* format, va_list arguments)
 {
@@ -53,7 +59,7 @@ void Ops::AssertFunctor::ProcessAssertMessage(bool failed, const char*& format, 
 bool Ops::Verify(bool condition, const char* expression, const SourceContext& source)
 {
     constexpr int kAssertionEvent = 4;
-    return AssertFunctor(*this, source, kAssertionEvent)(condition, "%s", expression);
+    return AssertFunctor(*this, source, kAssertionEvent)(condition, "%s", expression) || The<SoftAssertions>().goOn;
 }
 
 bool Ops::IsEventActive(int eventType) const
@@ -106,6 +112,11 @@ std::vector<std::string> LoggedErrors()
 void ClearLog()
 {
     The<Log>().lines.clear();
+}
+
+void GoOnAfterFailedAssertions(bool goOn)
+{
+    The<Util::SoftAssertions>().goOn = goOn;
 }
 
 } // namespace standin

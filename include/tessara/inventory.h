@@ -11,6 +11,9 @@
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 
+#include <cstdint>
+#include <vector>
+
 // Opens the transaction, if it is not open already, and keeps it open and write-locked.
 TESSARA_EXPORT int AcquireTransactionLock(ULONG recNum, TViewType type);
 // Asks the company; the transaction is not kept.
@@ -33,6 +36,24 @@ TESSARA_EXPORT int UpdateSalesOrderTransactionNotes(ULONG recNum, const char* no
 // 1 when a line of the locked transaction fails the check of its serial or lot numbers, else 0. `findings`, when
 // given, receives a BSTR that the caller frees: "!<line id>~<message>-<message>" for each such line.
 TESSARA_EXPORT int ValidateTransaction(ULONG recNum, TViewType type, BSTR* findings);
+
+// Open the sales or purchase order in the host: 1 once the command has run, whatever it answered; 0 for record 0.
+TESSARA_EXPORT int ShowTransaction(ULONG salesOrder);
+TESSARA_EXPORT int ShowTransaction_PO(ULONG purchaseOrder);
+// The user's rights; with `showMessage` the host tells the user of a refusal.
+TESSARA_EXPORT bool CanUserCreateBill(bool showMessage);
+TESSARA_EXPORT bool CanUserCreateItemReceipt(bool showMessage);
+TESSARA_EXPORT bool HasItemListPrintPermission(bool showMessage);
+// The host's one-time message of that id, with the text (may be null) in its blank; the host's answer.
+TESSARA_EXPORT int ShowOTMMsg(WORD id, const char* text);
+// `url` receives the warehouse service's address from the managed layer, as a BSTR that the caller frees.
+TESSARA_EXPORT void GetWareHouseURL(BSTR* url);
+// Hands the task ids of the order being worked on to the warehouse screens.
+TESSARA_EXPORT void SetOrderTxnTaskIDs(std::int32_t first, std::int32_t second);
+// The company's identifier for the pick-and-receive service, as a BSTR that the caller frees: the company file's
+// identifier, or its realm id when the company preference says so. A realm id that cannot be read is logged and
+// leaves `id` as it was.
+TESSARA_EXPORT void GetPRCCompanyGUID(BSTR* id);
 
 // Fulfilment. Texts are LocalAlloc blocks that the caller frees with LocalFree.
 
@@ -284,3 +305,39 @@ inline constexpr int kReceiveSaved = 8;
 // the last line first.
 TESSARA_EXPORT int ReceiveItemsIntoInventory(int bill, int purchaseOrder, int& newRecNum, char* request, int skipChecks,
                                              wchar_t*& faultList, int& status);
+
+// Fulfilment printing and the advanced-inventory windows.
+
+// Prints the receive lists of the purchase orders "12,15,40" through the form in front, when the user may; empty
+// pieces are skipped and a piece that is no number is order 0. Always 0.
+TESSARA_EXPORT int BatchPrintPOForReceiveList(char* purchaseOrders);
+// The same, for the caller's record numbers.
+TESSARA_EXPORT void PrintBatchPOs(std::vector<int>& purchaseOrders);
+// Prints the sales orders of [{"Item1":<order>,"Item2":{"<line id>":"<quantity>",...}},...] from a worksheet rebuilt
+// before and after, in the host's template of the kind: 1, 2 or 3 (any other prints nothing); the flag is the host
+// print's. 0 when the host printed, -1 when it did not, -2 when there was no worksheet. A text that cannot be read
+// is logged, and what was read of it before the fault is printed.
+TESSARA_EXPORT int PrintPicklistAndPackingSlips(int kind, char* json, bool flag);
+// Sets the order's lines of {"<line id>":"<quantity>",...} to those quantities in the worksheet, which is then rebuilt
+// afresh, so that nothing of it is kept or printed. Always -2; the second number is not used.
+TESSARA_EXPORT int PrintSOFWData(ULONG salesOrder, int unused, char* json);
+
+// The managed windows under a native parent; the handle, or null when the window throws (logged), but for the
+// purchase-order view, which lets it through.
+TESSARA_EXPORT HWND LaunchAdvInventoryUI(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT HWND LaunchAdvInventoryUI_POMgmt(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT HWND LaunchActivityLogUI(HWND parent, int x, int y, int width, int height);
+TESSARA_EXPORT HWND LaunchCycleCountUI(HWND parent, int x, int y, int width, int height);
+// Passed to the warehouse manager as they are.
+TESSARA_EXPORT void GetRectForWarehouseMangerWorkFlowView(LONG first, LONG second);
+// The fulfilment windows' events, for the managed layer; the results are its own.
+TESSARA_EXPORT int HandleSOFWClose();
+TESSARA_EXPORT int HandlePOFWClose();
+TESSARA_EXPORT void HandleSOFWGoesToForegroundOrBackground(bool foreground);
+TESSARA_EXPORT int HandleCycleCountWidgetClose();
+// The host's item-availability dialog for the item, in the unit, at the site, on the date "3/15/2024" (a text that is
+// no date is passed as the converter leaves it). A refusal is logged.
+TESSARA_EXPORT void OpenItemAvailablityCommand(int item, int unit, int site, const char* date);
+// Usage events of the cycle count and of picking, with the caller's text (may be null) at their end.
+TESSARA_EXPORT void TrackCycleCountRelatedActivities(const char* text);
+TESSARA_EXPORT void TrackPRCRelatedActivities(const char* text);

@@ -17,6 +17,8 @@ enum class AdvInventoryEvent : int
 #include "platform/windows/Types.h"
 #include "tessara/export.h"
 
+#include <cstdint>
+
 // A handle on the managed side of the advanced-inventory screens. The bridge has its copies; the rest is the interop
 // library's.
 class CAdvInventoryInterop
@@ -37,6 +39,20 @@ public:
     int HandleMorvEvents(int event);
     // The time now, in UTC, in the managed layer's own form; null when it gives none. The caller frees it.
     BSTR GetUtcTimeStamp();
+
+    // The windows, under a native parent at a place within it; each gives the window's handle.
+    static HWND LaunchAdvInventoryUI(HWND parent, int x, int y, int width, int height);
+    static HWND LaunchAdvInventoryUI_POMgmt(HWND parent, int x, int y, int width, int height);
+    static HWND LaunchActivityLogUI(HWND parent, int x, int y, int width, int height);
+    static HWND LaunchCycleCountUI(HWND parent, int x, int y, int width, int height);
+    // What the two numbers mean is the warehouse manager's.
+    static void GetFTURect(LONG first, LONG second);
+
+    // The address of the warehouse service, as a BSTR that the caller frees.
+    static void GetWareHouseURL(BSTR* url);
+    // The task ids of the order transaction that the warehouse screens work on.
+    static void SetTxnTaskIDs(std::int32_t first, std::int32_t second);
+    int HandleMorvCycleCountWidgetClosingEvent();
 
 private:
     void* m_managed;

@@ -42,7 +42,10 @@ struct MEMORYSTATUSEX
     std::uint64_t ullAvailPageFile;
     std::uint64_t ullTotalVirtual;
     std::uint64_t ullAvailVirtual;
+    std::uint64_t ullAvailExtendedVirtual; // always 0
 };
+
+static_assert(sizeof(MEMORYSTATUSEX) == 64);
 
 // "GlobalMemoryStatusEx" of "kernel32". False when the length field is not the record's.
 using GlobalMemoryStatusExFunction = BOOL (*)(MEMORYSTATUSEX* status);

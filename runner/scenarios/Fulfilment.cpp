@@ -1,7 +1,8 @@
 // The fulfilment window lists the open sales orders: with the warehouse that each is picked from, whether the stock
 // meets it and how far picking has got. It opens one order's lines with their stock per site and bin, picks and packs
 // the order into two containers, ships it through the shipping product, which writes its shipment back, and shows
-// the order's pick history, and then the receive history of a purchase order.
+// the order's pick history and then the receive history of a purchase order, and prints the sales order's pick
+// list.
 
 #include "standin/control/Fulfilment.h"
 #include "platform/windows/Heaps.h"
@@ -10,12 +11,14 @@
 #include "standin/control/Inventory.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Preferences.h"
+#include "standin/control/Printing.h"
 #include "standin/control/Transactions.h"
 #include "tessara/inventory.h"
 
 #include <boost/property_tree/json_parser.hpp>
 
 #include <cctype>
+#include <cstdio>
 #include <sstream>
 
 using namespace runner;
@@ -99,6 +102,13 @@ std::string ContainersOfOrder(ULONG order)
     std::ostringstream out;
     boost::property_tree::write_json(out, containers, false);
     return out.str();
+}
+
+std::string QuantityText(double quantity)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", quantity);
+    return text;
 }
 
 void PlayFulfilment()
@@ -229,6 +239,21 @@ void PlayFulfilment()
                                line.get<std::string>("qtyPicked"), line.get<std::string>("notes")});
     Require(history.size() == 1, "one received line in the history");
     PrintTable({"Order", "Created by", "Receiver", "Item", "Description", "Expected", "Received", "Notes"}, history);
+
+    // The window prints the order's pick list with the quantities that its lines are to be picked in.
+    std::string pickList = "[{\"Item1\":" + std::to_string(order) + ",\"Item2\":{\"" + std::to_string(lines[0].id) +
+                           "\":\"40\",\"" + std::to_string(lines[1].id) + "\":\"1\"}}]";
+    Require(BRIDGE(PrintPicklistAndPackingSlips)(1, pickList.data(), false) == 0, "the pick list printed");
+    Say("The pick list of SO-21, as the host printed it:");
+    std::vector<Texts> picked;
+    for (const PrintedForm& form : The<Printing>().printed)
+        for (const auto& [lineId, quantity] : form.lineQuantities)
+            for (const TransactionLine& line : lines)
+                if (line.id == static_cast<ULONG>(lineId))
+                    picked.push_back({FindTransaction(form.recNum)->number, std::to_string(form.code),
+                                      InList<ItemRecord>(line.item).name, QuantityText(quantity)});
+    Require(picked.size() == 2, "both lines on the pick list");
+    PrintTable({"Order", "Template", "Item", "To pick"}, picked);
 
     BRIDGE(CleanupSOFWDataModel)();
 }

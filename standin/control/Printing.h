@@ -19,6 +19,8 @@ struct PrintedForm
     int code = 0;             // of the style's kind, for a form of a batch
     LONG receiptTemplate = 0; // current while a payment's receipt printed
     short formId = 0;         // of the form that a check was printed from; 0 without one
+    // Of a sales order printed from the fulfilment worksheet: the quantity asked for each line, by line id.
+    std::map<LONG, double> lineQuantities;
 };
 
 // The style of a sales form, or of a front form's object: what it prints is in Printing.

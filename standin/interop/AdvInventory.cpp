@@ -2,12 +2,57 @@
 
 #include "standin/control/Calls.h"
 #include "standin/control/Clock.h"
+#include "standin/control/Windows.h"
 
 #include <ctime>
 
+using namespace standin;
+
 CAdvInventoryInterop::~CAdvInventoryInterop()
 {
-    standin::Note("CAdvInventoryInterop::~CAdvInventoryInterop");
+    Note("CAdvInventoryInterop::~CAdvInventoryInterop");
+}
+
+HWND CAdvInventoryInterop::LaunchAdvInventoryUI(HWND parent, int x, int y, int width, int height)
+{
+    return LaunchWindow("CAdvInventoryInterop::LaunchAdvInventoryUI", parent, x, y, width, height);
+}
+
+HWND CAdvInventoryInterop::LaunchAdvInventoryUI_POMgmt(HWND parent, int x, int y, int width, int height)
+{
+    return LaunchWindow("CAdvInventoryInterop::LaunchAdvInventoryUI_POMgmt", parent, x, y, width, height);
+}
+
+HWND CAdvInventoryInterop::LaunchActivityLogUI(HWND parent, int x, int y, int width, int height)
+{
+    return LaunchWindow("CAdvInventoryInterop::LaunchActivityLogUI", parent, x, y, width, height);
+}
+
+HWND CAdvInventoryInterop::LaunchCycleCountUI(HWND parent, int x, int y, int width, int height)
+{
+    return LaunchWindow("CAdvInventoryInterop::LaunchCycleCountUI", parent, x, y, width, height);
+}
+
+void CAdvInventoryInterop::GetFTURect(LONG first, LONG second)
+{
+    Record("CAdvInventoryInterop::GetFTURect", first, second);
+}
+
+void CAdvInventoryInterop::GetWareHouseURL(BSTR* url)
+{
+    const Reply reply = Record("CAdvInventoryInterop::GetWareHouseURL");
+    if (url)
+        *url = reply.Bstr("https://warehouse.example.test/");
+}
+
+void CAdvInventoryInterop::SetTxnTaskIDs(std::int32_t first, std::int32_t second)
+{
+    Record("CAdvInventoryInterop::SetTxnTaskIDs", first, second);
+}
+
+int CAdvInventoryInterop::HandleMorvCycleCountWidgetClosingEvent()
+{
+    return Ask("CAdvInventoryInterop::HandleMorvCycleCountWidgetClosingEvent").Or(0, -1);
 }
 
 // Neither fails: the host's notices reach them from every feature.
@@ -30,5 +75,5 @@ BSTR CAdvInventoryInterop::GetUtcTimeStamp()
 void AltVendorInterop::LaunchAlternateVendorSelectionWindow(HWND parent, int first, const char* second,
                                                             const char* third, int fourth)
 {
-    standin::Record("AltVendorInterop::LaunchAlternateVendorSelectionWindow", parent, first, second, third, fourth);
+    Record("AltVendorInterop::LaunchAlternateVendorSelectionWindow", parent, first, second, third, fourth);
 }

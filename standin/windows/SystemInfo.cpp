@@ -36,8 +36,8 @@ BOOL GlobalMemoryStatusEx(MEMORYSTATUSEX* status)
         return FALSE;
     const Machine& machine = The<Machine>();
     *status = {
-        sizeof(MEMORYSTATUSEX),   40, machine.physicalMemory, machine.physicalMemory / 2, 0, 0, machine.virtualMemory,
-        machine.virtualMemory / 2};
+        sizeof(MEMORYSTATUSEX),    40, machine.physicalMemory, machine.physicalMemory / 2, 0, 0, machine.virtualMemory,
+        machine.virtualMemory / 2, 0};
     return TRUE;
 }
 

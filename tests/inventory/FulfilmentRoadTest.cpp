@@ -1,6 +1,6 @@
 // The road of a sales order through the fulfilment window, as the runner's scenario plays it: its lines, the pick,
 // the pack into two containers, the shipment that the shipping product writes back before its launch returns, and
-// the pick history.
+// the pick history and the pick list printed.
 
 #include "src/foundation/Json.h"
 #include "src/foundation/Text.h"
@@ -10,6 +10,7 @@
 #include "standin/control/Inventory.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Preferences.h"
+#include "standin/control/Printing.h"
 #include "standin/control/Transactions.h"
 #include "tessara/inventory.h"
 #include "tests/support/FaultSweep.h"
@@ -74,15 +75,17 @@ bool PlayRoad()
                   "\",\"weight\":\"3\",\"height\":\"1\",\"width\":\"1\",\"length\":\"1\"}";
     InvokeShippingManager("UPS", order, g_yard, (packed + "]").c_str());
     const std::string history = TakeLocal(GetPickReceiveActivityLog(order, 1));
+    std::string pickList = "[{\"Item1\":" + std::to_string(order) + ",\"Item2\":{\"1\":\"2\"}}]";
+    const int printed = PrintPicklistAndPackingSlips(1, pickList.data(), false);
     CleanupSOFWDataModel();
-    return stored && !history.empty();
+    return stored && !history.empty() && printed == 0;
 }
 
 class FulfilmentRoad : public HostTest
 {
 };
 
-TEST_F(FulfilmentRoad, APackedOrderIsShippedAContainerAPackageAndItsPickIsInTheHistory)
+TEST_F(FulfilmentRoad, APackedOrderIsShippedAContainerAPackageAndItsPickIsInTheHistoryAndOnItsPickList)
 {
     ArrangeOrder();
     ASSERT_TRUE(PlayRoad());
@@ -95,6 +98,9 @@ TEST_F(FulfilmentRoad, APackedOrderIsShippedAContainerAPackageAndItsPickIsInTheH
         EXPECT_EQ(shipped->at(0).lines[at].containerId, containers[at].id);
     EXPECT_THAT(TakeLocal(GetPickReceiveActivityLog(static_cast<int>(g_order), 1)),
                 HasSubstr("\"PickerReceiverName\":\"Ines\",\"lineItems\":[{\"itemName\":\"Stone\""));
+    ASSERT_THAT(The<Printing>().printed, SizeIs(1));
+    EXPECT_EQ(The<Printing>().printed[0].recNum, g_order);
+    EXPECT_EQ(The<Printing>().printed[0].lineQuantities, (std::map<LONG, double>{{1, 2}}));
 }
 
 FAULT_SWEEP(FulfilmentRoad,

@@ -97,7 +97,7 @@ TEST_F(ItemList, AnItemThatIsNotKeptAtTheSiteYieldsNothingAndOneMessageACall)
         EXPECT_THAT(json, StartsWith("{\"SiteID\":\"1\",\"SiteName\":\"Yard\",\"Items\":[\"\",[{"));
         EXPECT_THAT(json, testing::EndsWith("}],\"\"]}\n"));
         EXPECT_EQ(CallCount("OneTimeMessage") - shown, 1u);
-        EXPECT_EQ(LastCallTo("OneTimeMessage"), Texts{"2629"});
+        EXPECT_EQ(LastCallTo("OneTimeMessage"), (Texts{"2629", "<null>", "<null>"}));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host/ListsLib/CUnit.h"
+#include "platform/host/ToolsLib/Date.h"
 #include "platform/host/UtilitiesLib/TString.h"
 
 #include <utility>
@@ -27,6 +29,8 @@ public:
     void PutInt(const Util::TString& key, int value);
     void PutLong(const Util::TString& key, LONG value);
     void PutEdListElem(const Util::TString& key, const CAbstractEdListElement& element); // its record number
+    void PutEdListElem(const Util::TString& key, const CUnit& unit);                     // its record number
+    void PutDate(const Util::TString& key, const DateType32& date); // 2024-03-15; the null date is the empty text
 
     // False, with the value untouched, when the key is absent.
     bool GetString(const Util::TString& key, Util::TString& value) const;

@@ -22,6 +22,7 @@ enum class StoredValueId : int
 struct FileMetaData
 {
     Util::TString version; // of the file's format, such as "33.0"
+    Util::TString guid;    // the company file's own identifier, braced
 };
 
 // The open company file. A call that fails leaves its output as it was, or gives the empty text.

@@ -620,11 +620,20 @@ private:
     bool m_includeInvoicedAndClosed = false;
 };
 
+// What the fulfilment windows ask to print: for each sales order, by record number, the quantity to fulfil of each
+// of its lines, by line id. An order may be listed more than once.
+using LineQuantities = std::map<LONG, double>;
+using OrderLineQuantities = std::multimap<LONG, LineQuantities>;
+
 // The worksheet's print template: a sales-order template and two numbers of the host's.
 class TESSARA_API SOFulfillWksStyle : public SalesOrderStyle
 {
 public:
     using SalesOrderStyle::SalesOrderStyle;
+
+    // The host's. Prints the listed orders that the worksheet holds, with their lines' quantities, as pick lists,
+    // packing slips or both, as the template usage says. The host's batch-print status: 0 when nothing was printed.
+    static int PrintSalesOrders(Worksheet& worksheet, int templateUsage, OrderLineQuantities quantities, bool flag);
 
     TESSARA_API_INLINE SOFulfillWksStyle& operator=(SOFulfillWksStyle& other)
     {

@@ -5,11 +5,13 @@ enum class ProgramFeature : int
 {
     CustomersAndReceivables = 6, // invoices, payments received and what is owed
     Bills = 20,
+    ItemReceipts = 29,
     Paychecks = 31,
     TimeTracking = 44,
     Accounting = 106, // the chart of accounts and the journal
     VehicleMileage = 115,
     MileageVehicles = 154, // the vehicles of mileage tracking
+    ItemList = 158,
     Insights = 184,
     AppLaunchPad = 1080,
 };

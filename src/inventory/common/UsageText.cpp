@@ -6,6 +6,7 @@
 #include "src/foundation/tracking/Tracking.h"
 
 #include <ctime>
+#include <stdexcept>
 
 namespace {
 
@@ -17,7 +18,10 @@ std::string UsageEventTime()
 {
     char text[128] = {};
     const std::time_t now = static_cast<std::time_t>(GetMorvRealSystemTime());
-    std::strftime(text, sizeof text, "%b %d,%Y  %I %M %p", std::localtime(&now));
+    const std::tm* local = std::localtime(&now);
+    if (!local)
+        throw std::invalid_argument("The time cannot be given in the local time");
+    std::strftime(text, sizeof text, "%b %d,%Y  %I %M %p", local);
     return text;
 }
 

@@ -10,6 +10,9 @@ bool GetCurrentSystemVersion(CMorvSysVersion& version)
     if (Fails("GetCurrentSystemVersion"))
         return false;
     const Installation& installed = The<Installation>();
-    version = {installed.majorVersion, installed.release, installed.minorVersion, installed.releaseLevel};
+    version.minorVersion = installed.minorVersion;
+    version.majorVersion = installed.majorVersion;
+    version.releaseLevel = installed.releaseLevel;
+    version.release = installed.release;
     return true;
 }

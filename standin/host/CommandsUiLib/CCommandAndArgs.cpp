@@ -99,6 +99,17 @@ void CArguments::PutEdListElem(const TString& key, const CAbstractEdListElement&
     PutLong(key, element.GetRecNum());
 }
 
+void CArguments::PutEdListElem(const TString& key, const CUnit& unit)
+{
+    PutLong(key, unit.GetRecNum());
+}
+
+void CArguments::PutDate(const TString& key, const DateType32& date)
+{
+    char text[kDateTextSize] = {};
+    PutString(key, date.IsZero() ? "" : FormatDate(text, date, kYearMonthDay, '-'));
+}
+
 bool CArguments::GetString(const TString& key, TString& value) const
 {
     const auto entry = FindKey(m_entries, key);

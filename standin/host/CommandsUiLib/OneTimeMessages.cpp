@@ -10,10 +10,10 @@ int OneTimeMessageAsked(int id, PrefsTag*)
     return Record("OneTimeMessageAsked", id).Or<int>(The<Forms>().oneTimeMessagesAsked.contains(id));
 }
 
-int OneTimeMessage(HINSTANCE, WORD id, HWND, const char*, const char*)
+int OneTimeMessage(HINSTANCE, WORD id, HWND, const char* first, const char* second)
 {
     auto& asked = The<Forms>().oneTimeMessagesAsked;
-    const int answer = Ask("OneTimeMessage", id).Or<int>(asked.contains(id) ? 0 : 1);
+    const int answer = Ask("OneTimeMessage", id, first, second).Or<int>(asked.contains(id) ? 0 : 1);
     asked.insert(id);
     return answer;
 }

@@ -36,7 +36,9 @@ class FileManager final : public IDBFileMgr
 
     FileMetaData GetFileMetaData(const Util::TString& fileName) const override
     {
-        return {Ask("IDBFileMgr::GetFileMetaData", fileName).Or(m_company.formatVersion)};
+        if (Fails("IDBFileMgr::GetFileMetaData", fileName))
+            return {};
+        return {m_company.formatVersion, m_company.uid};
     }
 
     Util::Status GetRealmId(Util::TString& realmId) const override

@@ -7,6 +7,7 @@
 #include "standin/control/Calls.h"
 #include "standin/control/Inventory.h"
 #include "standin/control/Lists.h"
+#include "standin/control/Printing.h"
 #include "standin/control/Transactions.h"
 
 #include <boost/make_shared.hpp>
@@ -298,6 +299,27 @@ int DataSource::Regenerate(RegenerateRequestType request, bool includeInvoicedAn
     worksheet.m_orders = orders;
     worksheet.SetInInitializationState(false);
     return 0;
+}
+
+int SOFulfillWksStyle::PrintSalesOrders(Worksheet& worksheet, int templateUsage, OrderLineQuantities quantities,
+                                        bool flag)
+{
+    const Reply reply = Ask("SOFW::SOFulfillWksStyle::PrintSalesOrders", templateUsage, quantities.size(), flag);
+    if (reply.Failed())
+        return 0;
+    const auto orders = worksheet.GetSalesOrderList();
+    int printed = 0;
+    for (const auto& [recNum, lines] : quantities)
+        if (orders && orders->ElementExists(static_cast<ULONG>(recNum)))
+        {
+            The<Printing>().printed.push_back({.how = "SOFW::SOFulfillWksStyle::PrintSalesOrders",
+                                               .recNum = static_cast<ULONG>(recNum),
+                                               .type = TViewType::SalesOrder,
+                                               .code = templateUsage,
+                                               .lineQuantities = lines});
+            ++printed;
+        }
+    return reply.Output<int>(0, printed);
 }
 
 } // namespace SOFW

@@ -33,6 +33,17 @@ void CFormStyle::PrintMoneyBarTransaction(std::vector<int>* recNums, int code)
     }
 }
 
+void CFormStyle::PrintBulkReceiveListPOs(std::vector<int>& recNums, short layout)
+{
+    Record("CFormStyle::PrintBulkReceiveListPOs", recNums.size(), layout);
+    for (const int recNum : recNums)
+    {
+        const auto stored = FindTransaction(static_cast<ULONG>(recNum));
+        The<Printing>().printed.push_back({"CFormStyle::PrintBulkReceiveListPOs", static_cast<ULONG>(recNum),
+                                           stored ? stored->type : TViewType::None, layout});
+    }
+}
+
 bool SalesFormStyle::Print(TEditHandle transaction)
 {
     const TransactionRecord& record = transaction->trans->Record();

@@ -9,3 +9,8 @@ void StringToMorvTypeConverter::StringToCVendorType(const char* name, CVendorTyp
 {
     type.StringToItem(name, SearchMode::QualifiedName, kWholeList);
 }
+
+bool StringToMorvTypeConverter::StringToDateType(const char* text, DateType32& date)
+{
+    return text && StringToDate(text, &date) != 0;
+}

@@ -17,12 +17,16 @@ namespace {
 using boost::property_tree::ptree;
 
 // Whether the company is the one that a benchmark made last, so that its repetitions make it only once.
+KeptCompany& Kept()
+{
+    static KeptCompany kept;
+    return kept;
+}
+
 bool Prepared(const std::string& company)
 {
-    static std::string prepared;
-    if (prepared == company)
+    if (Kept().Holds(company))
         return true;
-    prepared = company;
     standin::StopJournalling();
     standin::CloseCompany();
     standin::ClearLists();
@@ -50,6 +54,7 @@ void OpenNamedCompany(std::int64_t names)
     for (std::int64_t index = 0; index < names / 4; ++index)
         standin::AddAccount({.name = "Account " + std::to_string(index), .type = kTypes[index % 4]});
     standin::OpenCompany();
+    Kept().Keep("names " + std::to_string(names));
 }
 
 void CaptureInitData(benchmark::State& state)
@@ -139,6 +144,7 @@ void CaptureBatch(benchmark::State& state)
                                      .account = payable,
                                      .amount = BalType::FromCents(1000 + index)});
         standin::OpenCompany();
+        Kept().Keep("bills");
     }
     const int bank = standin::FindInList(EdListTypeType::Accounts, "Checking");
     const int supplies = standin::FindInList(EdListTypeType::Accounts, "Supplies");

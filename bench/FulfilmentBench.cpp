@@ -1,10 +1,12 @@
 #include "bench/Figures.h"
+#include "bench/LargeCompany.h"
 #include "platform/windows/Heaps.h"
 #include "src/foundation/Json.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Fulfilment.h"
 #include "standin/control/Inventory.h"
+#include "standin/control/ListStore.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Preferences.h"
 #include "standin/control/Transactions.h"
@@ -40,8 +42,14 @@ struct Warehouse
 // Twenty sites of ten bins each, every item kept in three of them; made once for every size.
 const Warehouse& TheWarehouse()
 {
-    static const Warehouse warehouse = [] {
+    static KeptCompany kept;
+    static Warehouse warehouse;
+    if (kept.Holds("warehouse", true))
+        return warehouse;
+    warehouse = [] {
         StopJournalling();
+        ClearLists();
+        ClearTransactions();
         OpenCompany();
         SetPref("MultiSite", true);
         Warehouse made;
@@ -68,6 +76,7 @@ const Warehouse& TheWarehouse()
                 AddCustomer({.name = "Caf\xE9 & Sons " + std::to_string(name), .shippingAddress = "1 Quay\nPort"}));
         return made;
     }();
+    kept.Keep("warehouse");
     return warehouse;
 }
 

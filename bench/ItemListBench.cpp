@@ -1,10 +1,13 @@
 #include "bench/Figures.h"
+#include "bench/LargeCompany.h"
 #include "platform/windows/Heaps.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Inventory.h"
+#include "standin/control/ListStore.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Preferences.h"
+#include "standin/control/Transactions.h"
 #include "tessara/inventory.h"
 
 #include <benchmark/benchmark.h>
@@ -28,8 +31,14 @@ struct Yard
 // One site of ten bins and a hundred thousand items, each kept in two of the bins; made once for every size.
 const Yard& TheYard()
 {
-    static const Yard yard = [] {
+    static KeptCompany kept;
+    static Yard yard;
+    if (kept.Holds("yard", true))
+        return yard;
+    yard = [] {
         StopJournalling();
+        ClearLists();
+        ClearTransactions();
         OpenCompany();
         SetPref("MultiSite", true);
         SetPref("RSB", true);
@@ -53,6 +62,7 @@ const Yard& TheYard()
         }
         return made;
     }();
+    kept.Keep("yard");
     return yard;
 }
 

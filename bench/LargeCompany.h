@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 // Replaces the company with one of `count` open transactions of these types in turn, dated and due in March 2024, one
@@ -18,6 +19,30 @@ void OpenLargeCompany(std::int64_t count, std::initializer_list<TViewType> types
 // they do in between when the runs are interleaved.
 using CompanyMark = std::pair<std::uint64_t, std::uint64_t>;
 CompanyMark MarkCompany();
+
+// The company that a benchmark built, kept under a name for its later runs for as long as no other benchmark has
+// changed it: benchmarks interleave, and each asks before it reuses what it made.
+class KeptCompany
+{
+public:
+    // With `listsOnly`, changes to the transactions, which the benchmark makes itself, do not count.
+    bool Holds(const std::string& name, bool listsOnly = false) const
+    {
+        const CompanyMark now = MarkCompany();
+        return m_name == name && now.second == m_mark.second && (listsOnly || now.first == m_mark.first);
+    }
+    const std::string& Name() const { return m_name; }
+    // Keeps the company as it is now; called again after a run that changed it on purpose.
+    void Keep(std::string name)
+    {
+        m_name = std::move(name);
+        m_mark = MarkCompany();
+    }
+
+private:
+    std::string m_name;
+    CompanyMark m_mark{};
+};
 
 // Runs a benchmark at 10,000 and at 100,000 transactions, fifteen repetitions each:
 // BENCHMARK(Load)->Apply(AtBothSizes).

@@ -4,6 +4,7 @@
 #include "platform/interop/PaymentCenter.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
+#include "standin/control/ListStore.h"
 #include "standin/control/Lists.h"
 #include "standin/control/PaymentCentre.h"
 #include "standin/control/Transactions.h"
@@ -21,14 +22,25 @@ constexpr DateType32 kToday{2024, 3, 15};
 constexpr int kNotices = 1000;
 
 // Each customer has one overdue and one almost overdue invoice, so two rows. The customers are made once a size.
+KeptCompany& Receivables()
+{
+    static KeptCompany kept;
+    return kept;
+}
+
 std::vector<ULONG>& OpenReceivables(std::int64_t customers)
 {
     static std::map<std::int64_t, std::vector<int>> made;
-    static std::int64_t open = -1;
     static std::vector<ULONG> invoices;
-    if (open == customers)
+    const std::string name = "receivables " + std::to_string(customers);
+    if (Receivables().Holds(name))
         return invoices;
     StopJournalling();
+    if (!Receivables().Holds(Receivables().Name(), true))
+    {
+        ClearLists();
+        made.clear();
+    }
     ClearTransactions();
     invoices.clear();
     auto& names = made[customers];
@@ -46,7 +58,7 @@ std::vector<ULONG>& OpenReceivables(std::int64_t customers)
                                                .name = name,
                                                .amount = BalType::FromCents(123456 + name % 977)}));
     OpenCompany();
-    open = customers;
+    Receivables().Keep(name);
     return invoices;
 }
 
@@ -156,6 +168,7 @@ void PaymentCentreNotices(benchmark::State& state)
                 invoices[next], [](TransactionRecord& invoice) { invoice.memo.push_back('.'); }, TViewType::Invoice);
         }
     SaveRPTState();
+    Receivables().Keep("receivables " + std::to_string(state.range()));
     if (The<PaymentCentre>().rows.size() != 202)
         state.SkipWithError("the first batch is not shown");
     EmptyWindow();

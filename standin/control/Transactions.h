@@ -76,6 +76,8 @@ struct TransactionRecord
     int site = 0;
     int shipTo = 0;
     int terms = 0;
+    // Home units for one unit of its currency.
+    double exchangeRate = 1;
     int currency = 0;   // of the currency list; 0 is the home currency
     int formStyle = 1;  // the template that its form prints with; 0 for none
     ULONG targetId = 0; // of the main target; 0 takes the next free one

@@ -89,11 +89,26 @@ TEST_F(AlternateVendors, WithoutThePurchasesTheVendorsAreStillListed)
     Bought(TViewType::Bill, quarry, {2024, 1, 10}, slab, 2, 3000);
     const std::string plain = "{\"vendorDatafromEdlist\":[" + Row(quarry, "Quarry") + "," + Row(mason, "Mason") + "," +
                               Row(idle, "Idle") + "]}\n";
-    for (const char* call : {"GetTCrit", "CreateTxList"})
+    struct Case
     {
-        SCOPED_TRACE(call);
-        Fail(call);
+        const char* call;
+        Fault fault;
+        std::string logged; // empty: nothing
+    };
+    const Case cases[] = {
+        {"GetTCrit", Fault::Status, ""},
+        {"CreateTxList", Fault::Status,
+         "AltVendorDataMgr: Unable to list the purchases of item " + std::to_string(slab)},
+        // A purchase list that throws is logged, and the vendors are still listed.
+        {"CreateTxList", Fault::Exception, "AltVendorDataMgr: Error in GetDataForItemFromReciepts"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.call);
+        ClearLog();
+        Fail(c.call, c.fault);
         EXPECT_EQ(TakeLocal(GetActiveVendorList(slab)), plain);
+        EXPECT_EQ(LoggedErrors(), c.logged.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.logged});
         ClearFaults();
     }
 

@@ -82,6 +82,11 @@ TEST_F(ItemList, WithoutBinsAnItemHasOneRowAndWithoutASiteItsWholeStock)
                   row + "}]]}\n");
     SetPref("MultiSite", false);
     EXPECT_THAT(Refresh("[" + Entry(m_yard.stone, "4") + "]", 0), HasSubstr("\"QOH\":\"5.5\"," + row + "}]]}\n"));
+
+    // A long description is cut to what the host's item form holds.
+    const int slab = AddItem({.name = "Slab", .type = ItemType::Inventory, .description = std::string(5000, 'd')});
+    const ptree rows = ReadJson(Refresh("[" + Entry(slab, "-1") + "]", 0)).get_child("Items").front().second;
+    EXPECT_EQ(rows.front().second.get<std::string>("ItemDesc"), std::string(4095, 'd'));
 }
 
 TEST_F(ItemList, AnItemThatIsNotKeptAtTheSiteYieldsNothingAndOneMessageACall)

@@ -118,6 +118,34 @@ TEST_F(LandedCostLists, ChargesAreToldApartByKindOrByAccount)
     static_cast<void>(bill);
 }
 
+TEST_F(LandedCostLists, AForeignBillIsShownInItsOwnCurrency)
+{
+    const int euro = AddToList(CurrencyRecord{.name = "Euro", .code = "EUR"});
+    const ULONG bill = Bill(vendor, {2024, 3, 1}, {Line(freight, landedCost, 10000), Line(freight, landedCost, 2500)});
+    ChangeTransaction(bill, [&](TransactionRecord& record) {
+        record.currency = euro;
+        record.exchangeRate = 1.25;
+    });
+    struct Case
+    {
+        bool multiCurrency;
+        const char* first;
+        const char* sum;
+    };
+    // The lines are kept in the home currency; at 1.25 to the euro, 100 is 80 and 25 is 20.
+    const Case cases[] = {{false, "100", "125"}, {true, "80", "100"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.multiCurrency);
+        SetPref("UseMultiCurrency", c.multiCurrency);
+        EXPECT_THAT(Bills(1),
+                    AllOf(HasSubstr("\"AMTDUE\":\"" + std::string(c.first) + "\""), HasSubstr("\"Currency\":\"EUR\""),
+                          HasSubstr("\"SHIPPINGAMOUNT\":\"" + std::string(c.sum) + "\"")));
+        EXPECT_THAT(TakeLocal(GetBillItemsInBillAsJSON(bill, 1)),
+                    HasSubstr("\"OriginalAmount\":\"" + std::string(c.first) + "\""));
+    }
+}
+
 TEST_F(LandedCostLists, TheDateRangeAndTheVendorChooseTheBills)
 {
     const ULONG january = Bill(vendor, {2024, 1, 10}, {Line(freight, landedCost, 100)}, "JAN");

@@ -283,7 +283,7 @@ void ABillInFront()
     OpenCompany();
     const int account = AddAccount({.name = "Freight In", .type = AccntTypeType::CostOfGoodsSold});
     SetCompanyPreference("LANDED_COST_PREFERRED_ACCOUNT", std::to_string(account));
-    const int slab = AddItem({.name = "Slab", .type = standin::ItemType::Inventory});
+    const int slab = AddItem({.name = "Slab", .recNum = 4, .type = standin::ItemType::Inventory});
     AddTransaction({.recNum = 5,
                     .type = TViewType::Bill,
                     .date = {2024, 3, 1},
@@ -292,6 +292,7 @@ void ABillInFront()
     OnCommand(kPlugin, [](const CArguments&) -> LONG {
         SetUpdatedlandedCostJSON("{\"inventoryItems\":[{\"recNum\":\"5\",\"id\":\"0\",\"Amount\":\"1\"}]}");
         SetAppliedLandedCost(true);
+        BatchUpdateItemsPrice("[{\"recNum\":\"4\",\"SellingPrice\":\"5\"}]");
         return 0;
     });
 }
@@ -306,6 +307,7 @@ FAULT_SWEEP(LandedCostWorkflow,
                      OpenTransactionForm(
                          {.recNum = 5, .type = TViewType::Bill, .id = kBillFormId, .kind = FormState::Kind::Bill});
                      LaunchLandedCostWorkFlow(false);
+                     HandleLandedCostUnApplyBtn();
                  },
              .tidy = [] { CloseTransactionForms(); }},
             {.name = "FromTheMenu",

@@ -87,6 +87,8 @@ public:
     BalType GetUnitPrice() const;
     CUnit GetUom() const;          // the base unit, which has no name, when the line names none
     CCurrency GetCurrency() const; // of the transaction; not valid for the home currency
+    // Of the transaction: home units for one unit of its currency.
+    double GetExchangeRate() const;
     // The main target of the target's transaction; null when the transaction is gone.
     std::unique_ptr<TargType> GetMasterPtr() const;
     Util::TString GetStrMemo() const;

@@ -22,6 +22,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 using boost::property_tree::ptree;
 using namespace FulfilmentJson;
@@ -31,6 +32,7 @@ namespace {
 constexpr WORD kNotStockedHere = 2629;
 constexpr int kInventoryAdjustment = 18;
 constexpr int kAllBins = -1;
+constexpr std::size_t kLongestDescription = 4095; // as the host's item form holds it
 
 // What a call reads once for all its items.
 struct Listing
@@ -87,7 +89,7 @@ void AddItemRows(Listing& listing, int item, int site, int bin, ptree& list, boo
     ptree row;
     Add(row, "ItemRecNum", std::to_string(item));
     Add(row, "ItemName", record.GetName(nullptr, NameModType::Plain));
-    Add(row, "ItemDesc", record.GetLongDesc());
+    Add(row, "ItemDesc", std::string(std::string_view(record.GetLongDesc()).substr(0, kLongestDescription)));
     if (withDetails)
     {
         Add(row, "ItemUOM", record.GetUnitSet().GetAbbv());

@@ -1,6 +1,7 @@
 #include "src/inventory/landedcost/LandedCostDataMgr.h"
 
 #include "platform/host/DbPrefsLib/DBPreferences.h"
+#include "platform/host/ListsLib/CCurrencyHelper.h"
 #include "platform/host/SettingsLib/PrefsTag.h"
 #include "platform/host/TxnFormsLib/LandedCostInfoMgr.h"
 #include "src/foundation/Guard.h"
@@ -38,6 +39,15 @@ std::string BillStatus(const TargType& line)
         return "Paid";
     const DateType32 due = line.GetDueDate();
     return !due.IsZero() && DateCompare(GetSystemDate(), due) > 0 ? "Overdue" : "Open";
+}
+
+// The line's amount is kept in the home currency; the window works in the bill's own.
+BalType LineAmount(const TargType& line)
+{
+    const PrefsTag* const prefs = GetPreferences();
+    if (!prefs || !prefs->GetUseMultiCurrency())
+        return line.GetAmount();
+    return CCurrencyHelper::GetHomeToForeignAmount(line.GetAmount(), line.GetExchangeRate());
 }
 
 } // namespace
@@ -150,7 +160,7 @@ void LandedCostDataMgr::AddTransactionLine(const TargType& line, PurchaseTxnTarg
         item.GetName(name);
         read.itemName = name;
         read.memo = line.GetStrMemo().c_str();
-        read.amount = read.originalAmount = Bal2Double(line.GetAmount());
+        read.amount = read.originalAmount = Bal2Double(LineAmount(line));
         read.salesPrice = Bal2Double(item.GetSalesPrice());
         read.markup = FormatMoney(item.GetMarkup()).c_str();
         read.unitCost = Bal2Double(item.GetUnitCost());

@@ -43,7 +43,7 @@ struct LandedCostLine
     std::int32_t itemRecNum = 0;
     std::string itemName;
     std::string memo;
-    double amount = 0;
+    double amount = 0;       // in the bill's own currency when the company uses several
     std::string accountType; // the type code of the line's account, as decimal text
     std::string itemTypeName;
     std::string markup;

@@ -74,23 +74,26 @@ LPARAM GatherPurchase(TxListTag* list, TxListProcMsgTag message, LPARAM first, L
 }
 
 // The bills and item receipts of the item in the period, each purchase line overwriting its vendor's entry. The list
-// and the criteria are given back on every way out.
+// and the criteria are given back on every way out; what throws is logged, and the vendors are listed with what was
+// gathered until then.
 void GetDataForItemFromReciepts(int item, std::map<ULONG, LastPurchase>& purchases, DateType32 today, DateType32 start)
 {
-    TCritType* const criteria = GetTCrit();
-    if (!Verify(criteria != nullptr, "hTCrit != 0"))
-        return;
-    const ScopeExit dispose([criteria] { DisposeTCrit(criteria); });
-    TViewBitset purchasesOnly(TViewType::Bill);
-    purchasesOnly.set(TViewType::ItemReceipt);
-    criteria->SetView(purchasesOnly);
-    criteria->targets = TCritTargets::Lines;
-    criteria->item = item;
-    criteria->txnDate = {start, today};
-    Gathering gathering{item, purchases};
-    TransactionList list;
-    if (const HRESULT result = OpenTransactionList(criteria, GatherPurchase, &gathering, list); result < 0 || !list)
-        LogError("AltVendorDataMgr: Unable to list the purchases of item %d", item);
+    Guarded("AltVendorDataMgr: Error in GetDataForItemFromReciepts", [&] {
+        TCritType* const criteria = GetTCrit();
+        if (!Verify(criteria != nullptr, "hTCrit != 0"))
+            return;
+        const ScopeExit dispose([criteria] { DisposeTCrit(criteria); });
+        TViewBitset purchasesOnly(TViewType::Bill);
+        purchasesOnly.set(TViewType::ItemReceipt);
+        criteria->SetView(purchasesOnly);
+        criteria->targets = TCritTargets::Lines;
+        criteria->item = item;
+        criteria->txnDate = {start, today};
+        Gathering gathering{item, purchases};
+        TransactionList list;
+        if (const HRESULT result = OpenTransactionList(criteria, GatherPurchase, &gathering, list); result < 0 || !list)
+            LogError("AltVendorDataMgr: Unable to list the purchases of item %d", item);
+    });
 }
 
 } // namespace

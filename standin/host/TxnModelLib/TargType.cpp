@@ -168,6 +168,11 @@ CCurrency TargType::GetCurrency() const
     return CCurrency(m_record->currency);
 }
 
+double TargType::GetExchangeRate() const
+{
+    return m_record->exchangeRate;
+}
+
 std::unique_ptr<TargType> TargType::GetMasterPtr() const
 {
     const StoredTransaction now = FindTransaction(m_record->recNum, m_record->type);

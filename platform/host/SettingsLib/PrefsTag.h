@@ -144,10 +144,10 @@ public:
     bool GetEnhancedInventoryReceiving() const; // item receipts carry the goods, bills only the charges
     // Any of the advanced inventory features: several sites, bins, serial numbers.
     bool IsAnyAdvancedInventoryFeatureTurnedOn() const;
-    bool GetEnhancedPricing() const; // advanced pricing rules
-    bool GetSerialNumberTracking() const;       // serial numbers rather than lot numbers
-    bool GetSerialNumberPurchases() const;      // purchases carry serial or lot numbers
-    short GetUoMFeature() const;                // units of measure: 0 off, otherwise the host's mode
+    bool GetEnhancedPricing() const;       // advanced pricing rules
+    bool GetSerialNumberTracking() const;  // serial numbers rather than lot numbers
+    bool GetSerialNumberPurchases() const; // purchases carry serial or lot numbers
+    short GetUoMFeature() const;           // units of measure: 0 off, otherwise the host's mode
     // The warehouse screens: whether their picker vendor type is set up, and the flags that a change of a picker or a
     // bin raises until the screens have read the lists again.
     bool IsWarehouseManagerTypeAdded() const;

@@ -2,6 +2,7 @@
 
 #include "platform/host/InventoryMovesLib/TaskObjects.h"
 #include "platform/host/SettingsLib/LoggedInUsers.h"
+#include "src/foundation/Text.h"
 #include "tessara/inventory.h"
 
 #include <cstdio>
@@ -14,11 +15,10 @@ namespace {
 template <std::size_t Size>
 bool PutQuantity(char (&field)[Size], double quantity)
 {
-    char text[64];
-    const int length = std::snprintf(text, sizeof text, "%f", quantity);
-    if (length < 0 || static_cast<std::size_t>(length) >= Size)
+    const Util::TString text = FixedDecimals(quantity, 6);
+    if (text.Length() >= Size)
         return false;
-    std::memcpy(field, text, static_cast<std::size_t>(length) + 1);
+    std::memcpy(field, text.c_str(), text.Length() + 1);
     return true;
 }
 

@@ -169,5 +169,5 @@ char* GetPickReceiveActivityLog(int recNum, int kind)
 
 char* GetUserNameForID(unsigned short userId)
 {
-    return LocalCopy(Text(MorvGetUserName(userId, UserSearchMode::ById)));
+    return LocalCopy(MorvGetUserName(userId, UserSearchMode::ById));
 }

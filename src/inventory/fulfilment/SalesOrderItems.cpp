@@ -70,7 +70,7 @@ void AddSiteStock(ptree& entry, OrderContext& context, const SOFW::Item* item)
     {
         ptree& shown = AppendChild(list);
         AppendText(shown, "SiteID", std::to_string(site.id));
-        AppendText(shown, "SiteName", Text(site.name));
+        AppendText(shown, "SiteName", site.name);
         AppendText(shown, "IsActive", site.active ? "true" : "false");
         AppendText(shown, "itemQty", DoubleText(Bal2Double(site.quantity)));
         if (site.bins.empty())
@@ -80,8 +80,8 @@ void AddSiteStock(ptree& entry, OrderContext& context, const SOFW::Item* item)
         {
             ptree& binShown = AppendChild(bins);
             AppendText(binShown, "SiteID", std::to_string(bin.id));
-            AppendText(binShown, "SiteName", Text(bin.name));
-            AppendText(binShown, "SiteDesc", Text(bin.description));
+            AppendText(binShown, "SiteName", bin.name);
+            AppendText(binShown, "SiteDesc", bin.description);
             AppendText(binShown, "IsActive", bin.active ? "true" : "false");
             AppendText(binShown, "itemQty", DoubleText(Bal2Double(bin.quantity)));
         }
@@ -98,11 +98,11 @@ void AddLine(ptree& entry, OrderContext& context, SOFW::SOLineItem& line)
     Util::TString unitName;
     line.GetItemName(itemName);
     line.GetUnitName(unitName);
-    AppendText(entry, "ItemName", Text(itemName));
-    AppendText(entry, "ItemUOM", Text(unitName));
+    AppendText(entry, "ItemName", itemName);
+    AppendText(entry, "ItemUOM", unitName);
     AppendText(entry, "SoLineItemTargetID", std::to_string(lineId));
     AppendText(entry, "ItemID", std::to_string(item ? item->GetID() : 0));
-    AppendText(entry, "ItemsDesc", Text(line.GetDescription()));
+    AppendText(entry, "ItemsDesc", line.GetDescription());
     AppendText(entry, "ItemBarCode", item && context.barcodes ? item->GetCItem().GetBarcode() : "");
     const BalType ordered = line.GetOrderedQty();
     AppendText(entry, "toFulFillQty", DoubleText(Converted(line, line.GetToFulfillQty(), false)));
@@ -126,11 +126,11 @@ void AddLine(ptree& entry, OrderContext& context, SOFW::SOLineItem& line)
     AppendText(entry, "OpenPackTaskId", picked && task != context.openPackTasks.end() ? task->second : "");
     AddSiteStock(entry, context, item.get());
 
-    AppendText(entry, "CustomerJob", Text(order.GetCustomerJobName()));
+    AppendText(entry, "CustomerJob", order.GetCustomerJobName());
     AppendText(entry, "TxnDate", DateText(order.GetOrderDate()));
     AppendText(entry, "ShipDate", DateText(order.GetShipDate()));
     AppendText(entry, "RecNum", std::to_string(context.recNum));
-    AppendText(entry, "SoNum", Text(order.GetSONumber()));
+    AppendText(entry, "SoNum", order.GetSONumber());
 }
 
 void ReadPackWork(OrderContext& context)

@@ -55,15 +55,15 @@ void AddOrder(ptree& entry, SOFW::SalesOrder& order, ShippingInfoMgr* shipping)
     const ULONG recNum = order.GetID();
     CSalesOrderStatus status;
     const auto lines = order.GetSOLineItemList();
-    AppendText(entry, "Customer", Text(order.GetCustomerJobName()));
+    AppendText(entry, "Customer", order.GetCustomerJobName());
     AppendText(entry, "OrderedOnstr", DateText(order.GetOrderDate()));
     AppendText(entry, "shipBystr", DateText(order.GetShipDate()));
     AppendText(entry, "RecNum", std::to_string(recNum));
     AppendText(entry, "IsShipmentAvailable",
                shipping && shipping->IsShippingInfoExistForTxn(static_cast<std::int32_t>(recNum)) ? "true" : "false");
-    AppendText(entry, "SOOrderNum", Text(order.GetSONumber()));
+    AppendText(entry, "SOOrderNum", order.GetSONumber());
     AppendText(entry, "FulfillableStatus", std::to_string(order.GetFulfillableStatus()));
-    AppendText(entry, "FulfillableStatusStr", Text(order.GetFulfillableStatusStr()));
+    AppendText(entry, "FulfillableStatusStr", order.GetFulfillableStatusStr());
     AppendText(entry, "InvoicedStatus", std::to_string(order.GetInvoicedStatus()));
     AppendText(entry, "Amount", DoubleText(Bal2Double(BalNegate(order.GetOpenAmt()))));
     AppendText(entry, "Zip", "");
@@ -74,10 +74,10 @@ void AddOrder(ptree& entry, SOFW::SalesOrder& order, ShippingInfoMgr* shipping)
     GetSalesOrderWarehouseName(recNum, lines, warehouse, stockStatus, orderStatus);
     AppendText(entry, "SOStatus", std::to_string(orderStatus));
     AppendText(entry, "ItemsCount", std::to_string(lines ? lines->GetCount() : 0));
-    AppendText(entry, "Warehouse", Text(warehouse));
+    AppendText(entry, "Warehouse", warehouse);
     AppendText(entry, "StockStatus", std::to_string(stockStatus));
-    AppendText(entry, "ShippingAddress", Text(order.GetShipToAddress()));
-    AppendText(entry, "ShortShipToAddress", Text(order.GetShortShipToAddress()));
+    AppendText(entry, "ShippingAddress", order.GetShipToAddress());
+    AppendText(entry, "ShortShipToAddress", order.GetShortShipToAddress());
 }
 
 } // namespace

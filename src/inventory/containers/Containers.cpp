@@ -24,10 +24,8 @@ constexpr int kUnassigned = -1;
 template <std::size_t Size>
 void Fill(char (&field)[Size], const std::string& text)
 {
-    if (text.size() >= Size)
+    if (!CopyToBuffer(text, field, Size))
         throw std::length_error("the text does not fit its field");
-    text.copy(field, text.size());
-    field[text.size()] = '\0';
 }
 
 ContainerInfo ReadContainer(const ptree& entry)

@@ -31,6 +31,11 @@ void Require(char (&field)[Size], const std::string& text)
 
 } // namespace
 
+void ClearFulfilment()
+{
+    The<Fulfilment>() = {};
+}
+
 TaskRecord Task(TaskRecord record, const std::string& taskId, const std::string& qtyPicked,
                 const std::string& qtyToPick)
 {
@@ -108,11 +113,6 @@ const std::vector<ShippingInfoRecord>* ShippingOf(int transaction)
     const auto& shipping = The<Fulfilment>().shipping;
     const auto found = shipping.find(transaction);
     return found == shipping.end() ? nullptr : &found->second;
-}
-
-void ClearFulfilment()
-{
-    The<Fulfilment>() = {};
 }
 
 } // namespace standin

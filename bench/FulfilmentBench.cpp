@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,8 +104,8 @@ void FillOrders(std::int64_t count)
     for (std::int64_t index = 0; index < count; index += 10)
     {
         const auto recNum = static_cast<std::int32_t>(index + 1);
-        StoreTask(TaskStore::Pick, Task({.order = recNum, .taskType = 1, .targetId = -1}, std::to_string(index)));
-        StoreTask(TaskStore::Pick,
+        StoreTask(WarehouseTasks::Pick, Task({.order = recNum, .taskType = 1, .targetId = -1}, std::to_string(index)));
+        StoreTask(WarehouseTasks::Pick,
                   Task({.order = recNum, .taskType = 1, .targetId = 1}, std::to_string(index), "1.000000", "1.000000"));
         StoreShipping({.transaction = recNum});
     }
@@ -139,12 +140,14 @@ void SalesOrderList(benchmark::State& state)
         state.SkipWithError("orders are missing");
 }
 
-// The same document as the floor writes it.
+// The same document built and written by the property tree alone.
 void SalesOrderListFloor(benchmark::State& state)
 {
     FillOrders(state.range());
-    WriteListFloor(state, "SalesOrderList", ReadyObjectsOf(ListText(), "SalesOrderList"),
-                   static_cast<std::size_t>(state.range()));
+    const std::vector<ReadyObject> objects = ReadyObjectsOf(ListText(), "SalesOrderList");
+    WriteReadyObjects(state, objects, "SalesOrderList");
+    if (objects.size() != static_cast<std::size_t>(state.range()))
+        state.SkipWithError("orders are missing");
 }
 
 BENCHMARK(SalesOrderList)->Arg(3'000)->Arg(30'000)->Unit(benchmark::kMillisecond)->Repetitions(15);

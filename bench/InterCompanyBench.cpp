@@ -9,6 +9,7 @@
 #include "tessara/company_controls.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,11 +80,14 @@ void PeriodList(benchmark::State& state)
         state.SkipWithError("rows are missing");
 }
 
-// The same document as the floor writes it.
+// The same document built and written by the property tree alone.
 void PeriodFloor(benchmark::State& state)
 {
     FillTheLibrary(state.range());
-    WriteListFloor(state, "txnList", ReadyObjectsOf(PeriodText(), "txnList"), static_cast<std::size_t>(state.range()));
+    const std::vector<ReadyObject> objects = ReadyObjectsOf(PeriodText(), "txnList");
+    WriteReadyObjects(state, objects, "txnList");
+    if (objects.size() != static_cast<std::size_t>(state.range()))
+        state.SkipWithError("rows are missing");
 }
 
 BENCHMARK(PeriodList)->Apply(AtBothSizes);

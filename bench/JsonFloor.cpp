@@ -3,26 +3,26 @@
 #include "src/foundation/Json.h"
 
 #include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
 
 #include <sstream>
 
 using boost::property_tree::ptree;
 
-std::vector<ReadyObject> ReadyObjectsOf(const std::string& json, const char* member)
+std::vector<ReadyObject> ReadyObjectsOf(const std::string& json, const char* key)
 {
     const ptree document = ReadJson(json);
     std::vector<ReadyObject> objects;
-    for (const auto& [key, object] : document.get_child(member))
+    for (const auto& [name, object] : document.get_child(key))
     {
         ReadyObject& ready = objects.emplace_back();
-        for (const auto& [name, value] : object)
-            ready.emplace_back(name, value.data());
+        for (const auto& [member, value] : object)
+            ready.emplace_back(member, value.data());
     }
     return objects;
 }
 
-void WriteListFloor(benchmark::State& state, const char* member, const std::vector<ReadyObject>& objects,
-                    std::size_t expected)
+void WriteReadyObjects(benchmark::State& state, const std::vector<ReadyObject>& objects, const char* key)
 {
     for (auto _ : state)
     {
@@ -34,11 +34,9 @@ void WriteListFloor(benchmark::State& state, const char* member, const std::vect
                 object.push_back({name, ptree(value)});
         }
         ptree document;
-        document.push_back({member, ptree()})->second.swap(list);
+        document.push_back({key, ptree()})->second.swap(list);
         std::ostringstream out;
         boost::property_tree::write_json(out, document, false);
         benchmark::DoNotOptimize(out.str());
     }
-    if (objects.size() != expected)
-        state.SkipWithError("objects are missing");
 }

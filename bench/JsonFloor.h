@@ -1,7 +1,7 @@
 #pragma once
 
-// The least that an export which writes a list as JSON must do: build the property tree from keys and texts made
-// ready, and write it. A figure that compares an export with this floor measures what the export adds to it.
+// The floor of a JSON list export: the same document built and written by the property tree alone, from its keys and
+// texts made ready beforehand.
 
 #include <benchmark/benchmark.h>
 
@@ -9,13 +9,10 @@
 #include <utility>
 #include <vector>
 
-// One object of the list: its members' names and texts, in order.
 using ReadyObject = std::vector<std::pair<std::string, std::string>>;
 
-// The objects of the document's list under `member`, made ready. Throws when the text is not such a document.
-std::vector<ReadyObject> ReadyObjectsOf(const std::string& json, const char* member);
+// The objects of the list under `key` in the JSON text, each as its members' keys and texts.
+std::vector<ReadyObject> ReadyObjectsOf(const std::string& json, const char* key);
 
-// Builds and writes the document of `objects` under `member` once an iteration; fails the benchmark unless there are
-// `expected` objects, as the export's document has.
-void WriteListFloor(benchmark::State& state, const char* member, const std::vector<ReadyObject>& objects,
-                    std::size_t expected);
+// The state's loop: builds {key: [objects...]} and writes it compactly.
+void WriteReadyObjects(benchmark::State& state, const std::vector<ReadyObject>& objects, const char* key);

@@ -19,6 +19,9 @@ bool IsJsonValue(TextView text);
 // byte stands as it is.
 std::string JsonQuoted(TextView text);
 
+// Appends the byte as JSON's escape of the code point of the same number: "\u00" and two upper-case hex digits.
+void AppendUnicodeEscape(std::string& json, unsigned char byte);
+
 // Trees are built in place: a child is appended empty and filled where it stands, or moved in, never copied whole.
 // Each appends after the keys already there, even one of the same name; the empty key makes an entry of an array.
 boost::property_tree::ptree& AppendChild(boost::property_tree::ptree& tree, std::string_view key = {});

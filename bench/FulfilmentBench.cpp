@@ -43,9 +43,7 @@ const Warehouse& TheWarehouse()
     if (kept.Holds("warehouse", true))
         return warehouse;
     warehouse = [] {
-        StopJournalling();
-        ClearLists();
-        ClearTransactions();
+        EmptyCompany();
         OpenCompany();
         SetPref("MultiSite", true);
         Warehouse made;
@@ -81,6 +79,7 @@ void FillOrders(std::int64_t count)
 {
     const Warehouse& warehouse = TheWarehouse();
     ClearTransactions();
+    ClearFulfilment();
     for (std::int64_t index = 0; index < count; ++index)
     {
         TransactionRecord order{.recNum = static_cast<ULONG>(index + 1),
@@ -102,8 +101,7 @@ void FillOrders(std::int64_t count)
         }
         AddTransaction(std::move(order));
     }
-    static std::int64_t tasksFor = 0;
-    for (std::int64_t index = tasksFor; index < count; index += 10)
+    for (std::int64_t index = 0; index < count; index += 10)
     {
         const auto recNum = static_cast<std::int32_t>(index + 1);
         StoreTask(TaskStore::Pick, Task({.order = recNum, .taskType = 1, .targetId = -1}, std::to_string(index)));
@@ -111,7 +109,6 @@ void FillOrders(std::int64_t count)
                   Task({.order = recNum, .taskType = 1, .targetId = 1}, std::to_string(index), "1.000000", "1.000000"));
         StoreShipping({.transaction = recNum});
     }
-    tasksFor = std::max(tasksFor, count + (10 - count % 10) % 10);
 }
 
 std::string ListText()

@@ -4,6 +4,7 @@
 #include "platform/windows/Heaps.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Clock.h"
+#include "standin/control/Company.h"
 #include "standin/control/InterCompany.h"
 #include "tessara/company_controls.h"
 
@@ -18,8 +19,8 @@ constexpr DateType32 kToday{2024, 3, 15};
 // rejected transaction.
 void FillTheLibrary(std::int64_t rows)
 {
-    standin::StopJournalling();
-    standin::ClearInterCompany();
+    EmptyCompany();
+    standin::OpenCompany();
     standin::SetToday(kToday);
     std::vector<standin::TargetEntry> entries;
     constexpr short kTypes[] = {3, 8, 9};

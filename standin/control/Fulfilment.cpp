@@ -31,6 +31,11 @@ void Require(char (&field)[Size], const std::string& text)
 
 } // namespace
 
+void ClearFulfilment()
+{
+    The<Fulfilment>() = {};
+}
+
 TaskRecord Task(TaskRecord record, const std::string& taskId, const std::string& qtyPicked,
                 const std::string& qtyToPick)
 {

@@ -45,6 +45,9 @@ int StoreShipping(ShippingInfoRecord record);
 // Null when the transaction has none.
 const std::vector<ShippingInfoRecord>* ShippingOf(int transaction);
 
+// Forgets every task, container and shipping record, and their numbering, for a fresh company.
+void ClearFulfilment();
+
 // Copies a text into a fixed field; false, leaving the field as it was, when it does not fit.
 template <std::size_t Size>
 bool PutText(char (&field)[Size], const std::string& text)

@@ -1,6 +1,6 @@
 #include "bench/Figures.h"
+#include "bench/JsonFloor.h"
 #include "bench/LargeCompany.h"
-#include "bench/TreeFloor.h"
 #include "platform/windows/Heaps.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
@@ -104,8 +104,8 @@ void FillOrders(std::int64_t count)
     for (std::int64_t index = 0; index < count; index += 10)
     {
         const auto recNum = static_cast<std::int32_t>(index + 1);
-        StoreTask(TaskStore::Pick, Task({.order = recNum, .taskType = 1, .targetId = -1}, std::to_string(index)));
-        StoreTask(TaskStore::Pick,
+        StoreTask(WarehouseTasks::Pick, Task({.order = recNum, .taskType = 1, .targetId = -1}, std::to_string(index)));
+        StoreTask(WarehouseTasks::Pick,
                   Task({.order = recNum, .taskType = 1, .targetId = 1}, std::to_string(index), "1.000000", "1.000000"));
         StoreShipping({.transaction = recNum});
     }
@@ -140,12 +140,12 @@ void SalesOrderList(benchmark::State& state)
         state.SkipWithError("orders are missing");
 }
 
+// The same document built and written by the property tree alone.
 void SalesOrderListFloor(benchmark::State& state)
 {
     FillOrders(state.range());
     const std::vector<ReadyObject> objects = ReadyObjectsOf(ListText(), "SalesOrderList");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(WriteReadyObjects(objects, "SalesOrderList"));
+    WriteReadyObjects(state, objects, "SalesOrderList");
     if (objects.size() != static_cast<std::size_t>(state.range()))
         state.SkipWithError("orders are missing");
 }

@@ -1,5 +1,5 @@
+#include "bench/JsonFloor.h"
 #include "bench/LargeCompany.h"
-#include "bench/TreeFloor.h"
 #include "platform/host/InterCompanyLib/MultiEntityDriver.h"
 #include "platform/windows/Heaps.h"
 #include "standin/control/Calls.h"
@@ -9,6 +9,7 @@
 #include "tessara/company_controls.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,12 +80,12 @@ void PeriodList(benchmark::State& state)
         state.SkipWithError("rows are missing");
 }
 
+// The same document built and written by the property tree alone.
 void PeriodFloor(benchmark::State& state)
 {
     FillTheLibrary(state.range());
     const std::vector<ReadyObject> objects = ReadyObjectsOf(PeriodText(), "txnList");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(WriteReadyObjects(objects, "txnList"));
+    WriteReadyObjects(state, objects, "txnList");
     if (objects.size() != static_cast<std::size_t>(state.range()))
         state.SkipWithError("rows are missing");
 }

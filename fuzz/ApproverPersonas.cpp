@@ -2,6 +2,7 @@
 // over a company file of three users with the rights of an approver. Whatever the service answers, the list is one
 // JSON document of the company-file users, nobody but them, each once.
 
+#include "fuzz/Require.h"
 #include "platform/windows/Heaps.h"
 #include "src/foundation/Json.h"
 #include "standin/control/Calls.h"
@@ -13,17 +14,10 @@
 #include "tessara/company_controls.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 #include <string>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool OpenTheCompany()
 {
@@ -46,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool opened = OpenTheCompany();
     Require(opened);
     standin::The<standin::Log>().lines.clear();
-    standin::The<standin::Identity>().realms["realm-1"].personas.assign(reinterpret_cast<const char*>(data), size);
+    standin::The<standin::Identity>().realms["realm-1"].personas = TextOf(data, size);
 
     char* text = GetApproversList();
     Require(text != nullptr);

@@ -4,6 +4,7 @@
 // employee paid every four weeks in 2020: the driver opens the company once, clears the log before each input and
 // hands a request's bytes on as wide text.
 
+#include "fuzz/Require.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Lists.h"
@@ -12,14 +13,7 @@
 
 #include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-
-inline void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // Pay each four weeks of 2020; `prepare` gets the employee's record number, to add what one report needs, before
 // the company opens.

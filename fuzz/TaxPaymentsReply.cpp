@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         standin::The<standin::Payroll>().socialSecurityNumbers[employee] = "123-45-6789";
         standin::SetSwitch("Payroll", "IsForgivenessAPIAvailable");
     });
-    standin::Script("NetworkCalls::sendCommand", 0, {std::string(reinterpret_cast<const char*>(data), size)});
+    standin::Script("NetworkCalls::sendCommand", 0, {TextOf(data, size)});
     std::wstring request = LR"({"fteData":[{"periodStartDate":"01/01/2020","periodEndDate":"12/31/2020"}],)"
                            LR"("forgivenessData":[{"periodStartDate":"04/01/2020","periodEndDate":"06/30/2020"}]})";
     wchar_t* report = nullptr;

@@ -5,7 +5,7 @@
 #include "standin/control/Approvals.h"
 #include "platform/windows/CodePage.h"
 #include "platform/windows/Heaps.h"
-#include "runner/Json.h"
+#include "runner/JsonReply.h"
 #include "runner/Scenario.h"
 #include "standin/control/Identity.h"
 #include "standin/control/Lists.h"
@@ -127,7 +127,7 @@ Bills SaveBills()
 
 void ListApprovers()
 {
-    const ptree list = TakeJson(BRIDGE(GetApproversList)());
+    const ptree list = JsonReply(BRIDGE(GetApproversList)());
     std::vector<Texts> rows;
     for (const auto& [key, user] : list.get_child("UserList"))
         rows.push_back({Text(user, "UserID"), Text(user, "UserName"), Text(user, "AuthID")});
@@ -173,7 +173,7 @@ void ShowTrails(const Bills& bills)
     std::vector<Texts> rows;
     for (const ULONG bill : {bills.approved, bills.rejected, bills.withdrawn})
     {
-        const ptree trail = TakeJson(BRIDGE(GetApprovalData)(static_cast<LONG>(bill)));
+        const ptree trail = JsonReply(BRIDGE(GetApprovalData)(static_cast<LONG>(bill)));
         for (const auto& [key, event] : trail.get_child("Events"))
         {
             std::string name;

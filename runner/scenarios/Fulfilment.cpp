@@ -5,8 +5,7 @@
 // list.
 
 #include "standin/control/Fulfilment.h"
-#include "platform/windows/Heaps.h"
-#include "runner/Json.h"
+#include "runner/JsonReply.h"
 #include "runner/Scenario.h"
 #include "standin/control/Commands.h"
 #include "standin/control/Inventory.h"
@@ -38,7 +37,7 @@ void ListOrders(const std::string& title)
 {
     Say(title);
     std::vector<Texts> rows;
-    const ptree document = TakeJson(BRIDGE(RefreshSalesOrdersList)(-1, 0));
+    const ptree document = JsonReply(BRIDGE(RefreshSalesOrdersList)(-1, 0));
     for (const auto& [key, order] : document.get_child("SalesOrderList"))
         rows.push_back({order.get<std::string>("SOOrderNum"), order.get<std::string>("Customer"),
                         order.get<std::string>("ItemsCount"), order.get<std::string>("Warehouse"),
@@ -64,7 +63,7 @@ void ShowLines(ULONG order, const std::string& title)
 {
     Say(title);
     std::vector<Texts> rows;
-    const ptree document = TakeJson(BRIDGE(GetItemsFromSalesorder)(static_cast<int>(order), 1));
+    const ptree document = JsonReply(BRIDGE(GetItemsFromSalesorder)(static_cast<int>(order), 1));
     for (const auto& [key, line] : document.get_child("ItemsList"))
     {
         std::string stock;
@@ -86,7 +85,7 @@ void ShowLines(ULONG order, const std::string& title)
 // The window's containers, as the array that it hands to the shipping product.
 std::string ContainersOfOrder(ULONG order)
 {
-    const ptree document = TakeJson(BRIDGE(GetContainersDataForSalesOrder)(static_cast<int>(order)));
+    const ptree document = JsonReply(BRIDGE(GetContainersDataForSalesOrder)(static_cast<int>(order)));
     ptree containers;
     for (const auto& [key, container] : document.get_child("ContainerList"))
         containers.push_back({"", container});
@@ -137,9 +136,9 @@ void PlayFulfilment()
 
     const auto lines = FindTransaction(terrace, TViewType::SalesOrder)->lines;
     const auto order = static_cast<std::int32_t>(terrace);
-    StoreTask(TaskStore::Pick, Task({.order = order, .taskType = 1, .targetId = -1}, "1"));
+    StoreTask(WarehouseTasks::Pick, Task({.order = order, .taskType = 1, .targetId = -1}, "1"));
     for (const TransactionLine& line : lines)
-        StoreTask(TaskStore::Pick,
+        StoreTask(WarehouseTasks::Pick,
                   Task({.order = order, .taskType = 1, .targetId = std::int32_t(line.id), .taskStatus = 30}, "1",
                        line.id == lines[0].id ? "40.000000" : "0.000000",
                        line.id == lines[0].id ? "40.000000" : "1.000000"));
@@ -182,7 +181,7 @@ void PlayFulfilment()
     BRIDGE(InvokeShippingManager)("UPS", order, yard, packedJson.c_str());
     Say("SO-21 is shipped, a package a container:");
     std::vector<Texts> packages;
-    const ptree shipped = TakeJson(BRIDGE(GetShippingInfoList)(order));
+    const ptree shipped = JsonReply(BRIDGE(GetShippingInfoList)(order));
     for (const auto& [key, record] : shipped.get_child("ShippingInfo"))
         for (const auto& [at, package] : record.get_child("ShippingInfoLineItems"))
             packages.push_back(
@@ -195,7 +194,7 @@ void PlayFulfilment()
 
     Say("The pick history of SO-21:");
     std::vector<Texts> history;
-    const ptree log = TakeJson(BRIDGE(GetPickReceiveActivityLog)(order, 1));
+    const ptree log = JsonReply(BRIDGE(GetPickReceiveActivityLog)(order, 1));
     for (const auto& [key, task] : log.get_child("PickReceiveList"))
         for (const auto& [at, line] : task.get_child("lineItems"))
             history.push_back({task.get<std::string>("OrderNum"), task.get<std::string>("CreatedBy"),
@@ -221,7 +220,7 @@ void PlayFulfilment()
             "the receipt stored");
     Say("The receive history of PO-7:");
     history.clear();
-    const ptree received = TakeJson(BRIDGE(GetPickReceiveActivityLog)(purchase, 2));
+    const ptree received = JsonReply(BRIDGE(GetPickReceiveActivityLog)(purchase, 2));
     for (const auto& [key, task] : received.get_child("PickReceiveList"))
         for (const auto& [at, line] : task.get_child("lineItems"))
             history.push_back({task.get<std::string>("OrderNum"), task.get<std::string>("CreatedBy"),

@@ -3,8 +3,7 @@
 // permissions engine.
 
 #include "platform/windows/CodePage.h"
-#include "platform/windows/Heaps.h"
-#include "runner/Json.h"
+#include "runner/JsonReply.h"
 #include "runner/Scenario.h"
 #include "standin/control/CustomFields.h"
 #include "standin/control/DataPermissions.h"
@@ -55,15 +54,15 @@ void AddTheRegions()
 void ChooseTheField()
 {
     Say("The group window lists the customer fields that a rule may use:");
-    PrintTable({"Field", "Id"}, Rows(TakeJson(BRIDGE(GetCustomerFieldList)()), "FieldList", {"Name", "Id"}));
+    PrintTable({"Field", "Id"}, Rows(JsonReply(BRIDGE(GetCustomerFieldList)()), "FieldList", {"Name", "Id"}));
     Say("The administrator picks Region; its values are:");
     PrintTable({"Value", "Id"},
-               Rows(TakeJson(BRIDGE(GetCustomerValueList)(kRegionField)), "FieldList", {"Name", "Id"}));
+               Rows(JsonReply(BRIDGE(GetCustomerValueList)(kRegionField)), "FieldList", {"Name", "Id"}));
 }
 
 void ShowTheGroups(const std::string& when)
 {
-    const ptree groups = TakeJson(BRIDGE(GetGroups)(kCustomers));
+    const ptree groups = JsonReply(BRIDGE(GetGroups)(kCustomers));
     Say(when);
     PrintTable({"Id", "Group", "Description"}, Rows(groups, "Groups", {"Id", "Name", "Desc"}));
 }
@@ -80,10 +79,10 @@ void PlayPermissions()
     Require(BRIDGE(SaveGroupToDB)(north.c_str(), kCustomers, &id) && id > 0, "the group saved");
     Say("The group \"Northern customers\" (Region is North) is saved as group " + std::to_string(id) + ".");
     Say("It selects these customers, inactive ones too:");
-    PrintTable({"Record", "Customer"}, Rows(TakeJson(BRIDGE(GetFilteredEntityList)(north.c_str(), kCustomers, true)),
+    PrintTable({"Record", "Customer"}, Rows(JsonReply(BRIDGE(GetFilteredEntityList)(north.c_str(), kCustomers, true)),
                                             "EntityList", {"RecNum", "Name"}));
 
-    const ptree read = TakeJson(BRIDGE(GetGroup)(id));
+    const ptree read = JsonReply(BRIDGE(GetGroup)(id));
     Require(read.get<std::string>("Name") == "Northern customers", "the group read back");
     ShowTheGroups("The engine reads the customer groups back:");
 
@@ -92,7 +91,7 @@ void PlayPermissions()
     Require(StoredPermissionGroup(id)->rules.front().values == std::vector<std::string>{"0", "2"},
             "the engine to keep both values");
     ShowTheGroups("The administrator adds East and renames the group:");
-    PrintTable({"Record", "Customer"}, Rows(TakeJson(BRIDGE(GetFilteredEntityList)(both.c_str(), kCustomers, false)),
+    PrintTable({"Record", "Customer"}, Rows(JsonReply(BRIDGE(GetFilteredEntityList)(both.c_str(), kCustomers, false)),
                                             "EntityList", {"RecNum", "Name"}));
     BRIDGE(TrackDLPGroupRoleEvents)("ACTION=UpdateGroup");
 

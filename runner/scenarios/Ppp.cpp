@@ -3,7 +3,7 @@
 // two forgiveness periods; then the average monthly payroll cost of the loan eligibility for 2019 and for 2020.
 
 #include "platform/windows/Bstr.h"
-#include "runner/Json.h"
+#include "runner/JsonReply.h"
 #include "runner/Scenario.h"
 #include "standin/control/Configuration.h"
 #include "standin/control/Identity.h"
@@ -108,7 +108,7 @@ ptree AskForTheReport()
     const bool made = BRIDGE(GetPPPForgivenessFTEDetails)(request.data(), report);
     Require(made && report && *report, "a forgiveness report");
     Say("The report is " + std::to_string(SysStringLen(report)) + " characters of JSON on one line.");
-    return TakeJson(report);
+    return JsonReply(report);
 }
 
 void ShowFullTimeEquivalents(const ptree& report)
@@ -168,7 +168,7 @@ ptree AskForTheAverageCost(const wchar_t* request)
     const bool made = BRIDGE(GetLoanEligibilityDetails)(given, report);
     SysFreeString(given);
     Require(made && report && *report, "an average monthly cost report");
-    return TakeJson(report).get_child("paycheckProtectionData.averageMonthlyCostData");
+    return JsonReply(report).get_child("paycheckProtectionData.averageMonthlyCostData");
 }
 
 void ShowAverageCosts()

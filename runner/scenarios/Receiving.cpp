@@ -4,8 +4,7 @@
 // corrected from pallets to stones. The stock of each bin of the main yard is shown before and after.
 
 #include "platform/windows/Bstr.h"
-#include "platform/windows/Heaps.h"
-#include "runner/Json.h"
+#include "runner/JsonReply.h"
 #include "runner/Scenario.h"
 #include "standin/control/Inventory.h"
 #include "standin/control/Lists.h"
@@ -60,7 +59,7 @@ void ShowOrders()
 {
     Say("The purchase-order screen lists the open orders:");
     std::vector<Texts> rows;
-    const ptree document = TakeJson(BRIDGE(RefreshPurchaseOrdersList)());
+    const ptree document = JsonReply(BRIDGE(RefreshPurchaseOrdersList)());
     for (const auto& [key, order] : document.get_child("PurchaseOrders"))
         rows.push_back(
             {order.get<std::string>("Number"), order.get<std::string>("Vendor"), order.get<std::string>("Date")});

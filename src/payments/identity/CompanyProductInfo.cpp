@@ -97,7 +97,6 @@ bool CompanyProductInfo::Initialize()
 // library's JSON leaves them raw. They stand only inside strings, so each can be replaced where it lies.
 std::string EscapeHighBytes(const std::string& json)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string escaped;
     escaped.reserve(json.size());
     for (const char character : json)
@@ -106,7 +105,7 @@ std::string EscapeHighBytes(const std::string& json)
         if (byte < 0x80)
             escaped += character;
         else
-            escaped.append({'\\', 'u', '0', '0', kDigits[byte >> 4], kDigits[byte & 0xF]});
+            AppendUnicodeEscape(escaped, byte);
     }
     return escaped;
 }

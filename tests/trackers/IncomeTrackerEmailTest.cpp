@@ -381,7 +381,14 @@ TEST_F(IncomeTrackerEmail, ACustomersAddressIsStoredUnderItsLock)
 TEST_F(IncomeTrackerEmail, ATextOfRecordNumbersBecomesNumbers)
 {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"12%34%", {12, 34}}, {"12%34", {12, 34}}, {"%", {0}}, {"", {}}, {nullptr, {}}, {"7%x%-2%", {7, 0, -2}},
+        {"12%34%", {12, 34}},
+        {"12%34", {12, 34}},
+        {"%", {0}},
+        {"", {}},
+        {nullptr, {}},
+        {"7%x%-2%", {7, 0, -2}},
+        // Beyond 32 bits a number stops at the limit rather than wrapping round to another record.
+        {"4294967296%-99999999999", {2147483647, -2147483647 - 1}},
     };
     for (const auto& [text, expected] : cases)
     {

@@ -8,9 +8,8 @@
 #include "src/centres/documents/DocCenterCallbacks.h"
 #include "src/centres/documents/DocItems.h"
 #include "src/centres/documents/DocManMigration.h"
+#include "src/foundation/LeadingNumber.h"
 #include "tessara/centres.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -147,7 +146,7 @@ void OnDocTrackCommand(wchar_t* eventIdText, wchar_t* actionText)
     if (!eventIdText || !*eventIdText)
         return;
     // The host's tracking takes 16-bit ids.
-    const auto eventId = static_cast<short>(std::atoi(Util::TString(eventIdText).c_str()));
+    const auto eventId = static_cast<short>(LeadingNumberOrZero(Util::TString(eventIdText)));
     if (!EqualsExactly(Util::TString(actionText), "TrackDocUI"))
         return;
     CArguments arguments;

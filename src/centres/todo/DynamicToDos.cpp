@@ -3,11 +3,10 @@
 #include "platform/host/ToolsLib/Date.h"
 #include "platform/interop/ToDoCenter.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/messages/MessageReader.h"
 #include "src/foundation/xml/XMLBuilder.h"
 #include "tessara/centres/ToDoCenterDataMgr.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -35,7 +34,7 @@ DateType32 DateOf(TextView text)
 
 int NumberOr(TextView text, int usual)
 {
-    return text.empty() ? usual : std::atoi(std::string(text).c_str());
+    return text.empty() ? usual : LeadingNumberOrZero(text);
 }
 
 void AppendElement(std::string& xml, std::string_view name, std::string_view text)

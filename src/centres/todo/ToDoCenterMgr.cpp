@@ -8,6 +8,7 @@
 #include "platform/host/SettingsLib/PrefsTag.h"
 #include "src/centres/todo/ToDoEntities.h"
 #include "src/foundation/Commands.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/ListElements.h"
 #include "src/foundation/NameTable.h"
 #include "src/foundation/ReturnedText.h"
@@ -16,7 +17,6 @@
 #include "tessara/centres.h"
 
 #include <cerrno>
-#include <cstdlib>
 
 namespace {
 
@@ -200,7 +200,7 @@ TESSARA_EXPORT char* GetDBConnectionString()
     const DBMgr::IDBFileMgr* manager = DBMgr::DBManager::GetActiveFileMgr();
     if (!manager || manager->GetDatabaseKind() == DBMgr::DatabaseKind::Legacy)
         return nullptr;
-    if (std::atoi(manager->GetFileMetaData(manager->GetFileName()).version.c_str()) < kFirstConnectableVersion)
+    if (LeadingNumberOrZero(manager->GetFileMetaData(manager->GetFileName()).version) < kFirstConnectableVersion)
         return nullptr;
     return LocalCopy(manager->GetConnectionString());
 }

@@ -6,12 +6,11 @@
 #include "platform/host/UtilitiesLib/Uri.h"
 #include "platform/windows/CString.h"
 #include "src/foundation/Commands.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/Text.h"
 #include "tessara/navigation.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
 
 namespace {
 
@@ -30,10 +29,8 @@ CCommandAndArgs StandardReportCommand(Util::TString id)
 CCommandAndArgs MemorizedReportCommand(const Util::TString& id)
 {
     // A number beyond 32 bits stops at the limit, or it would wrap round to another report.
-    using Limits = std::numeric_limits<LONG>;
-    const auto recNum = std::clamp<std::int64_t>(std::strtoll(id.c_str(), nullptr, 10), Limits::min(), Limits::max());
     CArguments arguments;
-    arguments.PutEdListElem("RecordNumber", CMemRpt(static_cast<LONG>(recNum), FeatureType::Read));
+    arguments.PutEdListElem("RecordNumber", CMemRpt(LeadingNumberOrZero(id), FeatureType::Read));
     return {"morvw:memorized_rpt", arguments};
 }
 

@@ -3,12 +3,12 @@
 #include "platform/host/AppServicesLib/ListRights.h"
 #include "platform/host/DbPrefsLib/DBPreferences.h"
 #include "src/foundation/AccountTypeNames.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/ListElements.h"
 #include "src/foundation/Text.h"
 #include "tessara/navigation/LeftNavDataHelper.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -45,7 +45,7 @@ BalType ShownBalance(BalType balance, AccntTypeType type)
 
 bool IsChosen(const Util::TString& entry, const CAccnt& account)
 {
-    return std::atoi(entry.c_str()) == account.GetRecNum();
+    return LeadingNumberOrZero(entry) == account.GetRecNum();
 }
 
 } // namespace
@@ -70,7 +70,7 @@ bool ForEachBalancesAccount(const CLeftNavBalancesDataChangedHandler& listener, 
     {
         for (const Util::TString& entry : listener.chosenAccounts)
         {
-            CAccnt account(std::atoi(entry.c_str()), FeatureType::Read);
+            CAccnt account(LeadingNumberOrZero(entry), FeatureType::Read);
             visit(account);
         }
         return true;

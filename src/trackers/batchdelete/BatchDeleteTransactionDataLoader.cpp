@@ -2,6 +2,7 @@
 
 #include "platform/host/SettingsLib/PrefsTag.h"
 #include "platform/host/TxnModelLib/TransTag.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/Log.h"
 #include "src/foundation/Text.h"
 #include "src/trackers/batchdelete/BatchDeleteTexts.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <span>
@@ -99,7 +99,7 @@ std::set<int> LinkCodes(const std::string& text)
     TokenizeTString(Util::TString(text.c_str()), ",", pieces);
     std::set<int> codes;
     for (const Util::TString& piece : pieces)
-        codes.insert(static_cast<int>(std::strtol(piece.c_str(), nullptr, 10)));
+        codes.insert(LeadingNumberOrZero(piece));
     return codes;
 }
 

@@ -2,16 +2,10 @@
 
 #include "src/foundation/ComCall.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/xml/XmlReader.h"
 
-#include <cstdlib>
-
 namespace {
-
-int DecimalOf(const std::string& text)
-{
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-}
 
 // The first attachment's customer and transaction; a document call that fails throws, with what was read kept.
 void ReadAttachment(const std::string& xml, int& customer, int& transaction)
@@ -28,9 +22,9 @@ void ReadAttachment(const std::string& xml, int& customer, int& transaction)
     {
         const std::string name = NameOf(child);
         if (name == "RecNum")
-            customer = DecimalOf(TextOf(child));
+            customer = LeadingNumberOrZero(TextOf(child));
         else if (name == "TxnId")
-            transaction = DecimalOf(TextOf(child));
+            transaction = LeadingNumberOrZero(TextOf(child));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "src/email/batch/MailMessagesPerCustomer.h"
 #include "src/email/info/EmailInfo.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/ReturnedText.h"
 #include "src/foundation/Transactions.h"
 #include "src/foundation/WriteLock.h"
@@ -26,7 +27,6 @@
 #include "src/trackers/email/AttachmentReply.h"
 #include "tessara/trackers.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -266,7 +266,7 @@ TESSARA_EXPORT void ConvertStringArrToIntArr(const char* text, std::vector<int>*
     for (std::string_view rest = text; !rest.empty();)
     {
         const std::size_t end = rest.find('%');
-        numbers->push_back(std::atoi(std::string(rest.substr(0, end)).c_str()));
+        numbers->push_back(LeadingNumberOrZero(rest.substr(0, end)));
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
 }

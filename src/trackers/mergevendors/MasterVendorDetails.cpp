@@ -6,11 +6,11 @@
 #include "platform/host/UtilitiesLib/StringFunctions.h"
 #include "src/foundation/ComCall.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/WriteLock.h"
 #include "src/foundation/xml/XmlReader.h"
 #include "tessara/trackers.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -120,7 +120,7 @@ MasterDetails ReadMasterDetails(const char* text)
     const std::vector<XmlNode> children = ChildrenOf(elements.front());
     if (children.empty() || !children.front())
         return details;
-    details.recNum = std::atoi(TextOf(children.front()).c_str());
+    details.recNum = LeadingNumberOrZero(TextOf(children.front()));
     if (details.recNum < 0)
         return details;
     for (std::size_t index = 1; index < children.size(); ++index)

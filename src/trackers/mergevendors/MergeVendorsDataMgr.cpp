@@ -6,13 +6,13 @@
 #include "platform/host/TxnModelLib/TransTag.h"
 #include "platform/interop/MergeVendors.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/Listener.h"
 #include "src/foundation/xml/XmlReader.h"
 #include "src/trackers/loaders/RowXml.h"
 #include "src/trackers/mergevendors/MergeVendorsDataLoader.h"
 #include "src/trackers/mergevendors/MergeVendorsUtility.h"
 
-#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -113,7 +113,7 @@ void ForEachSelectedVendor(const std::function<bool(int recNum, const std::strin
             const auto fields = ChildrenOf(vendor);
             if (fields.empty())
                 continue;
-            if (visit(std::atoi(TextOf(fields.front()).c_str()), TextOf(fields.back())))
+            if (visit(LeadingNumberOrZero(TextOf(fields.front())), TextOf(fields.back())))
                 break;
         }
     }

@@ -6,9 +6,8 @@
 #include "platform/host/SettingsLib/TEJPrefs.h"
 #include "platform/host/ToolsLib/DataIni.h"
 #include "platform/host/UtilitiesLib/PrivateProfile.h"
+#include "src/foundation/LeadingNumber.h"
 #include "tessara/trackers.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -22,7 +21,7 @@ int PanelVisibility(const char* key)
     Util::TString text;
     if (!DBPreferences::GetUserDBPreference(key, text).Succeeded())
         return 1;
-    return static_cast<unsigned int>(std::atoi(text.c_str())) == 0 ? 0 : 1;
+    return LeadingNumberOrZero(text) == 0 ? 0 : 1;
 }
 
 // Only 0 and 1 are choices; any other value is stored as no text, which reads back as hidden.

@@ -14,6 +14,7 @@
 #include "src/foundation/Json.h"
 #include "src/foundation/LeadingNumber.h"
 #include "src/foundation/Log.h"
+#include "src/foundation/ReturnedText.h"
 #include "src/foundation/Transactions.h"
 #include "src/foundation/tracking/Tracking.h"
 #include "tessara/inventory.h"
@@ -53,11 +54,9 @@ Result Forward(const char* exportName, Result failure, const Call& call)
 
 // Cut to the field, as the host's records hold it.
 template <std::size_t Size>
-void PutCut(char (&field)[Size], const Util::TString& text)
+void PutCut(char (&field)[Size], TextView text)
 {
-    const std::size_t length = std::min<std::size_t>(text.Length(), Size - 1);
-    std::memcpy(field, text.c_str(), length);
-    field[length] = '\0';
+    TruncateToBuffer(text, field, Size);
 }
 
 class WriteBack

@@ -2,6 +2,7 @@
 
 #include "platform/host/FeatureServicesLib/SOFulfillWksDM.h"
 #include "standin/control/Calls.h"
+#include "standin/control/Capture.h"
 #include "standin/control/Company.h"
 #include "standin/control/Database.h"
 #include "standin/control/Forms1099.h"
@@ -35,6 +36,7 @@ void EmptyCompany()
     The<PaymentCentre>().byCustomer.clear();
     The<Ageing>() = Ageing();
     The<SetUpTasks>() = SetUpTasks();
+    ForgetCaptureIndexes();
     SOFW::Worksheet::DeleteInstance();
     SOFW::DataSource::Destroy();
     // The rows that the host's engines deleted from the database stay with it as free pages until it is compacted.

@@ -1,4 +1,5 @@
-// Runs the benchmarks, prints each figure against its limit and writes the figures as one flat JSON object.
+// Runs the benchmarks, prints each figure against its limit and writes the figures as one flat JSON object. Fails when
+// a benchmark fails or a figure misses its limit, so that `make bench` says whether the figures were met.
 // Usage: tessara-bench [Google Benchmark's options] [OUTPUT.json]
 
 #include "bench/Figures.h"
@@ -82,17 +83,23 @@ std::map<std::string, double> Evaluate(const Results& results)
     return values;
 }
 
-void Print(const std::map<std::string, double>& values)
+// True when every figure with a limit met it.
+bool Print(const std::map<std::string, double>& values)
 {
+    bool met = true;
     std::puts("");
     for (const auto& [name, value] : values)
     {
         const double limit = Figures().at(name)->limit;
         std::printf("%-30s %7.3f", name.c_str(), value);
         if (std::isfinite(limit))
+        {
             std::printf("   limit %-5g %s", limit, value <= limit ? "met" : "MISSED");
+            met = met && value <= limit;
+        }
         std::puts("");
     }
+    return met;
 }
 
 bool Write(const std::map<std::string, double>& values, const char* path)
@@ -130,7 +137,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&runs);
 
     const auto values = Evaluate(runs);
-    Print(values);
+    const bool met = Print(values);
     const bool written = argc < 2 || Write(values, argv[1]);
-    return written && !runs.Failed() ? 0 : 1;
+    return written && met && !runs.Failed() ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // byte picks the export, the rest is the text. Whatever it holds, the export neither crashes nor leaves a lock, an open
 // transaction or a block behind, and a reply that is not empty reads as JSON.
 
+#include "fuzz/Require.h"
 #include "platform/windows/Bstr.h"
 #include "platform/windows/Heaps.h"
 #include "src/foundation/Json.h"
@@ -10,6 +11,7 @@
 #include "standin/control/Company.h"
 #include "standin/control/Forms.h"
 #include "standin/control/Fulfilment.h"
+#include "standin/control/Inventory.h"
 #include "standin/control/LandedCost.h"
 #include "standin/control/Ledger.h"
 #include "standin/control/ListStore.h"
@@ -22,19 +24,13 @@
 #include "tessara/inventory.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-// The records that the texts can name by number: sites 1 and 2 (a bin of 1), account 3, vendor 4, customer 5, item 6
-// (in stock, at landed cost), the sales order 20, the purchase order 21 and the bill 22.
+// The records that the texts can name by number: sites 1 and 2 (a bin of 1), account 3 (the landed-cost account),
+// vendor 4, customer 5, item 6 (tracked by serial number), the sales order 20, the purchase order 21 and the bill 22,
+// each of one line, 51.
 constexpr int kSite = 1;
 constexpr int kBin = 2;
 constexpr int kLandedCostAccount = 3;
@@ -59,6 +55,7 @@ void FreshCompany()
     standin::ClearLists();
     standin::ClearTransactions();
     standin::ClearFulfilment();
+    standin::ClearInventory();
     standin::ClearLog();
     standin::The<standin::Printing>().printed.clear();
     standin::The<standin::Printing>().labels.clear();
@@ -140,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     FreshCompany();
-    std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    std::string text = TextOf(data + 1, size - 1);
     kExports[data[0] % std::size(kExports)](text.data());
     Require(standin::HeldLocks().empty() && standin::Audit().empty());
     return 0;

@@ -3,6 +3,8 @@
 #include "runner/RowText.h"
 #include "runner/Scenario.h"
 
+#include "platform/windows/CodePage.h"
+
 #include <set>
 
 namespace runner {
@@ -64,6 +66,20 @@ void PageThroughAll(const char* loadCallback, const std::vector<std::string>& pu
         whole.insert(KeyOf(row, keyFields));
     Require(total == seen.size() && seen == whole, "every row exactly once");
     Say("Every one of the " + std::to_string(total) + " transactions came exactly once, as in one unpaged load.");
+}
+
+std::string Field(const standin::TrackerRowChange::Fields& fields, const char* name)
+{
+    const auto found = fields.find(name);
+    return found == fields.end() ? "" : AnsiFromWide(found->second);
+}
+
+const standin::TrackerRowChange::Fields& AddedRow(const std::vector<standin::TrackerRowChange>& changes, ULONG saved)
+{
+    Require(changes.size() == 1 && changes[0].change == standin::TrackerRowChange::Change::Added &&
+                Field(changes[0].fields, "TransId") == std::to_string(saved),
+            "the new transaction's row to reach the window");
+    return changes[0].fields;
 }
 
 } // namespace runner

@@ -5,6 +5,7 @@
 #include "platform/windows/Bstr.h"
 #include "runner/RowText.h"
 #include "runner/Scenario.h"
+#include "runner/TrackerPages.h"
 #include "standin/control/Clock.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Preferences.h"
@@ -38,12 +39,6 @@ std::vector<Texts> RowsOf(const std::string& page)
                         ElementOf(row, "LinkedTxns"), ElementOf(row, "TransactionEnabled"),
                         OneLine(ElementOf(row, "GuardrailMsg"))});
     return rows;
-}
-
-std::string Field(const BatchDeleteTransactions::Fields& fields, const char* name)
-{
-    const auto found = fields.find(name);
-    return found == fields.end() ? "" : AnsiFromWide(found->second);
 }
 
 const Texts kRowHeadings = {"Id", "Type", "Number", "Name", "Status", "Linked", "May go", "Why not"};
@@ -144,11 +139,7 @@ void FollowASavedInvoice(int name)
                                          .number = "3010",
                                          .name = name,
                                          .amount = BalType::FromCents(98000)});
-    const auto& changes = The<BatchDeleteTransactions>().rowChanges;
-    Require(changes.size() == 1 && changes[0].change == BatchDeleteTransactions::Change::Added &&
-                Field(changes[0].fields, "TransId") == std::to_string(saved),
-            "the new invoice to reach the window");
-    const auto& row = changes[0].fields;
+    const auto& row = AddedRow(The<BatchDeleteTransactions>().rowChanges, saved);
     Say("The host saves an invoice, and the window adds its row at once:");
     PrintTable({"Id", "Type", "Number", "Name", "Total", "Status", "May go"},
                {{Field(row, "TransId"), Field(row, "Type"), Field(row, "Num"), Field(row, "Name"), Field(row, "Total"),

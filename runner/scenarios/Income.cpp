@@ -24,12 +24,6 @@ const std::vector<ShownElement> kShown = {
     {"Amount", "MorvAmount"}, {"Status", "MorvStatus"},        {"Days late", "Aging"},
 };
 
-std::string Field(const MoneyBar::Fields& fields, const char* name)
-{
-    const auto found = fields.find(name);
-    return found == fields.end() ? "" : AnsiFromWide(found->second);
-}
-
 // The number of the transaction of that type that the company made from `source`, or empty.
 std::string MadeFrom(ULONG source, TViewType type)
 {
@@ -130,11 +124,7 @@ void PlayIncome()
                                            .number = "1010",
                                            .name = ada,
                                            .amount = BalType::FromCents(98000)});
-    const auto& changes = The<MoneyBar>().rowChanges;
-    Require(changes.size() == 1 && changes[0].change == MoneyBar::Change::Added &&
-                Field(changes[0].fields, "TransId") == std::to_string(invoice),
-            "the new invoice to reach the window");
-    const auto& row = changes[0].fields;
+    const auto& row = AddedRow(The<MoneyBar>().rowChanges, invoice);
     Say("The host saves an invoice, and the window adds its row at once:");
     PrintTable({"Id", "Type", "Number", "Customer", "Total", "Due", "Status"},
                {{Field(row, "TransId"), Field(row, "Type"), Field(row, "Num"), Field(row, "Name"), Field(row, "Total"),

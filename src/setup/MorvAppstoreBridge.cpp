@@ -7,6 +7,7 @@
 #include "platform/host/SettingsLib/CUser.h"
 #include "platform/interop/WebConnector.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/GuardedText.h"
 #include "src/foundation/Json.h"
 #include "src/foundation/ReturnedText.h"
 #include "src/identity/oauth/UtilityForOAuth.h"
@@ -94,12 +95,6 @@ std::string RegisteredStatus(const char* request)
     return WriteJson(reply, false);
 }
 
-template <class Body>
-char* FetchedText(const char* failure, Body&& body)
-{
-    return LocalCopy(Guarded(std::string(), Complaint(failure), [&] { return std::string(TextView(body())); }));
-}
-
 } // namespace
 
 int AquireTransferAppLock(const char* appId, const char* hostId)
@@ -161,14 +156,14 @@ char* GetWC3AppsRegisteredStatusAsJson(const char* request)
         LogWarning("GetRegisteredAppListAsJson: AppIds is null");
         return LocalCopy("");
     }
-    return FetchedText("MorvAppstoreBridge : Error in GetRegisteredAppListAsJson",
-                       [&] { return RegisteredStatus(request); });
+    return LocalCopyOrEmpty("MorvAppstoreBridge : Error in GetRegisteredAppListAsJson",
+                            [&] { return RegisteredStatus(request); });
 }
 
 char* GetWC3MachineIdentifierFromConfigDataFile()
 {
-    return FetchedText("MorvAppstoreBridge : Error while fetching GetWC3MachineIdentifierFromConfigDataFile",
-                       ThisMachine);
+    return LocalCopyOrEmpty("MorvAppstoreBridge : Error while fetching GetWC3MachineIdentifierFromConfigDataFile",
+                            ThisMachine);
 }
 
 bool GetWC3AppStatus(std::string appId, std::string& text, int& number, bool flag)
@@ -201,10 +196,11 @@ int IsOAuth2HeaderValid()
 
 char* GetCompanyFileNameAndPath()
 {
-    return FetchedText("MorvAppstoreBridge : Error while fetching GetCompanyFileNameAndPath", GetMorvCurDataFSSpec);
+    return LocalCopyOrEmpty("MorvAppstoreBridge : Error while fetching GetCompanyFileNameAndPath",
+                            GetMorvCurDataFSSpec);
 }
 
 char* GetSybaseAdminName()
 {
-    return FetchedText("MorvAppstoreBridge : Error while fetching GetSybaseAdminName", GetAdminName);
+    return LocalCopyOrEmpty("MorvAppstoreBridge : Error while fetching GetSybaseAdminName", GetAdminName);
 }

@@ -13,6 +13,7 @@
 #include "platform/host/ShellWindowLib/Instance.h"
 #include "platform/host/ToolsLib/FileDialogs.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/GuardedText.h"
 #include "src/foundation/ReturnedText.h"
 #include "src/foundation/Settings.h"
 #include "src/setup/MigrationLog.h"
@@ -35,13 +36,6 @@ char* CopyOrNull(const Report& report, Body&& body)
     const auto text = Guarded(std::optional<std::string>(), report,
                               [&] { return std::optional<std::string>(std::string(TextView(body()))); });
     return text ? LocalCopy(*text) : nullptr;
-}
-
-// The same, with the empty text when the body threw.
-template <class Report, class Body>
-char* CopyOrEmpty(const Report& report, Body&& body)
-{
-    return LocalCopy(Guarded(std::string(), report, [&] { return std::string(TextView(body())); }));
 }
 
 // A report whose texts name what was asked for: the standard one then gives the exception's text too.
@@ -177,7 +171,7 @@ char* ImportEmployeeDataToDB()
 
 char* GetConnectedAppsData()
 {
-    return CopyOrEmpty(
+    return LocalCopyOrEmpty(
         DESKTOP_MIGRATION_FAILURE(GetConnectedAppsData, "False",
                                   "caught exception while fetching connected APPs data for DTM.",
                                   "caught exception while fetching connected APPs data for DTM!! exception  : %s"),
@@ -267,10 +261,11 @@ bool BMDidEncryptionFailForAnyField()
 
 char* GetEncryptedKeyList()
 {
-    return CopyOrEmpty(DESKTOP_MIGRATION_FAILURE(
-                           GetEncryptedKeyList, "False", "caught exception while fetching GetEncryptedKeyList for DTM.",
-                           "caught exception while fetching encrypted key list for DTM!! exception  : %s"),
-                       [] { return GetEncryptedKeyLists(); });
+    return LocalCopyOrEmpty(
+        DESKTOP_MIGRATION_FAILURE(GetEncryptedKeyList, "False",
+                                  "caught exception while fetching GetEncryptedKeyList for DTM.",
+                                  "caught exception while fetching encrypted key list for DTM!! exception  : %s"),
+        [] { return GetEncryptedKeyLists(); });
 }
 
 bool initializeAESCryptographyForDTMPayroll()
@@ -329,7 +324,7 @@ char* GetFactsValue(const char* name)
         LogFormat(MIGRATION_TEXT("DesktopMigration::Error - ", "GetFactsValue", "False",
                                  "caught exceptiong while fetching facts value of %s for DTM.")),
         name);
-    return CopyOrEmpty(report, [&] {
+    return LocalCopyOrEmpty(report, [&] {
         std::string value;
         GetFactValue(name, value);
         return value;
@@ -344,7 +339,7 @@ char* GetMorvValue(const char* expression, const char* commands)
                      LogFormat(MIGRATION_TEXT("DesktopMigration::Error - ", "GetMorvValue", "False",
                                               "Error fetching values of %s for DTM.")),
                      Given(expression));
-    return CopyOrEmpty(report, [&] {
+    return LocalCopyOrEmpty(report, [&] {
         if (BrowserCDS* const browser = commands ? BrowserCDS::GetInstance() : nullptr)
             static_cast<void>(browser->MaybeExtendBrowserCDSCommands(commands));
         AppFW::IConditionEvaluator* const evaluator = AppFW::IConditionEvaluator::Find();

@@ -153,7 +153,7 @@ char* GetAllRelationsInJSON(int& status, int& accountStatus)
                 status = kAccountLookUpFailed;
                 break;
             }
-            AppendMember(list).swap(object);
+            AppendChild(list, {}, std::move(object));
         }
         ptree document;
         PutListIfAny(document, "relationList", list);

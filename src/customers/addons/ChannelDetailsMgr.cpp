@@ -2,6 +2,7 @@
 
 #include "platform/host/ChannelStoreLib/DMChannelMgr.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/GuardedText.h"
 #include "src/foundation/ReturnedText.h"
 #include "tessara/customers.h"
 
@@ -56,18 +57,14 @@ TESSARA_EXPORT short GetSalesOrderChannel(int salesOrder)
 
 TESSARA_EXPORT char* GetSalesOrderStoreName(int salesOrder)
 {
-    char* name = Guarded(
-        static_cast<char*>(nullptr),
+    return LocalCopyOrEmpty(
         [] { LogError("Sales Channel Store Name Error in %s trying to get Task to DB!", "GetSalesOrderStoreName"); },
-        [&] { return LocalCopy(NameOf(ChannelOf(salesOrder).storeName)); });
-    return name ? name : LocalCopy("");
+        [&] { return std::string(NameOf(ChannelOf(salesOrder).storeName)); });
 }
 
 TESSARA_EXPORT char* GetSalesOrderStoreType(int salesOrder)
 {
-    char* type = Guarded(
-        static_cast<char*>(nullptr),
+    return LocalCopyOrEmpty(
         [] { LogError("Sales Channel Store Type Error in %s trying to get Task to DB!", "GetSalesOrderStoreType"); },
-        [&] { return LocalCopy(NameOf(ChannelOf(salesOrder).storeType)); });
-    return type ? type : LocalCopy("");
+        [&] { return std::string(NameOf(ChannelOf(salesOrder).storeType)); });
 }

@@ -5,6 +5,7 @@
 #include "platform/host/CommandsUiLib/CCommandAndArgs.h"
 #include "platform/interop/Nudges.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/GuardedText.h"
 #include "src/foundation/LeadingNumber.h"
 #include "src/foundation/ReturnedText.h"
 #include "src/foundation/Settings.h"
@@ -18,14 +19,6 @@ constexpr const char* kAnyPart = "Any";
 // Where the maker's help pages are downloaded from.
 constexpr const char* kHelpDownloadHost = "https://download.pellion.com";
 constexpr const char* kHelpArticlePath = "/http.pellion/MORVDT_HELP/MorvDTUrlRedirect.html?MorvURL_ID=article000775";
-
-// The host's text as a copy for the caller; the empty text, copied alike, when the host throws.
-template <class Read>
-char* GuardedText(const char* complaint, const Read& read)
-{
-    char* const text = Guarded<char*>(nullptr, Complaint(complaint), [&] { return LocalCopy(read()); });
-    return text ? text : LocalCopy("");
-}
 
 bool IsEmpty(const char* text)
 {
@@ -61,20 +54,20 @@ TESSARA_EXPORT void NudgeConfigReader(std::string& config)
 
 TESSARA_EXPORT char* GetDiscoveryWalkthroughName(char* section)
 {
-    return GuardedText("FTUDashboard: GetDiscoveryWalkthroughName: Exception in getting walkthrough name",
-                       [&] { return NudgeConfig::GetWalkthroughName(section); });
+    return LocalCopyOrEmpty("FTUDashboard: GetDiscoveryWalkthroughName: Exception in getting walkthrough name",
+                            [&] { return NudgeConfig::GetWalkthroughName(section); });
 }
 
 TESSARA_EXPORT char* GetFeatureDiscoveryDashboardConfig()
 {
-    return GuardedText("FTUDashboard: GetFeatureDiscoveryDashboardConfig: Exception in getting dashboard config",
-                       [] { return NudgeConfig::GetDashboardConfig(); });
+    return LocalCopyOrEmpty("FTUDashboard: GetFeatureDiscoveryDashboardConfig: Exception in getting dashboard config",
+                            [] { return NudgeConfig::GetDashboardConfig(); });
 }
 
 TESSARA_EXPORT char* GetSurveyDataFromId(const char* id)
 {
-    return GuardedText("FTUDashboard: GetSurveyDataFromId : Exception in getting survey details",
-                       [&] { return NudgeConfig::getSurveyDataFromId(id); });
+    return LocalCopyOrEmpty("FTUDashboard: GetSurveyDataFromId : Exception in getting survey details",
+                            [&] { return NudgeConfig::getSurveyDataFromId(id); });
 }
 
 TESSARA_EXPORT int GetSurveyVisibility(const char* id)

@@ -1,15 +1,14 @@
 #include "src/inventory/landedcost/LandedCostJson.h"
 
 #include "src/foundation/Json.h"
-#include "src/foundation/ReturnedText.h"
 
 namespace LandedCost {
 
-char* LocalJson(const char* key, ptree content)
+std::string JsonText(const char* key, ptree content)
 {
     ptree document;
     AppendChild(document, key, std::move(content));
-    return LocalCopy(WriteJson(document, false));
+    return WriteJson(document, false);
 }
 
 } // namespace LandedCost

@@ -10,6 +10,7 @@
 #include "platform/host/ShellWindowLib/Instance.h"
 #include "platform/host/TxnFormsLib/LandedCostInfoMgr.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/GuardedText.h"
 #include "src/foundation/Json.h"
 #include "src/foundation/LeadingNumber.h"
 #include "src/foundation/ReturnedText.h"
@@ -205,7 +206,7 @@ ptree ShippingBillRows(ULONG recNum)
 
 char* GetAccountsAsJson(char* request)
 {
-    return TextOrEmpty("GetAccountsAsJson: Unable to list the accounts", [&]() -> char* {
+    return LocalCopyOrEmpty("GetAccountsAsJson: Unable to list the accounts", [&]() -> std::string {
         // A request that cannot be read names no account types either.
         std::vector<int> types;
         Guarded(Silently, [&] {
@@ -216,44 +217,44 @@ char* GetAccountsAsJson(char* request)
         if (types.empty())
         {
             LogWarning("GetAccountsAsJson: Account types not mentioned");
-            return LocalCopy("");
+            return std::string();
         }
         ptree rows = AccountRows(types);
         if (rows.empty())
             AppendText(rows, "Error", "-1");
-        return LocalJson("accountList", std::move(rows));
+        return JsonText("accountList", std::move(rows));
     });
 }
 
 char* GetBillTransactionsAsJson(int targetType, const char* from, const char* to, int vendor, int paid)
 {
-    return TextOrEmpty("GetBillTransactionsAsJson: Unable to list the bills", [&]() -> char* {
+    return LocalCopyOrEmpty("GetBillTransactionsAsJson: Unable to list the bills", [&]() -> std::string {
         LandedCostInfoMgr::GetInstance()->CacheAllocatedShippingBills();
         const auto type = static_cast<PurchaseTxnTargetTypes>(targetType);
         LandedCostDataMgr& manager = LandedCostDataMgr::GetInstance();
         if (!manager.FetchTransactionFromTxListWithFilters(from, to, paid, type, vendor))
-            return LocalCopy("");
+            return std::string();
         const auto kind = type == PurchaseTxnTargetTypes::Inventory ? PurchaseTxnTargetTypes::Inventory
                                                                     : PurchaseTxnTargetTypes::Shipping;
         const auto& bills = manager.Bills(kind);
         if (bills.empty())
-            return LocalCopy("");
-        return LocalJson("bills", BillRows(bills, kind));
+            return std::string();
+        return JsonText("bills", BillRows(bills, kind));
     });
 }
 
 char* GetBillItemsInBillAsJSON(unsigned int bill, int targetType)
 {
-    return TextOrEmpty("GetBillItemsInBillAsJSON: Unable to list the bill's lines", [&] {
+    return LocalCopyOrEmpty("GetBillItemsInBillAsJSON: Unable to list the bill's lines", [&] {
         const bool inventory = targetType == static_cast<int>(PurchaseTxnTargetTypes::Inventory);
-        return LocalJson("billItems", inventory ? InventoryBillRows(bill) : ShippingBillRows(bill));
+        return JsonText("billItems", inventory ? InventoryBillRows(bill) : ShippingBillRows(bill));
     });
 }
 
 char* GetLandedCostItemsAsJSON()
 {
-    return TextOrEmpty("GetLandedCostItemsAsJSON: Unable to list the items", [] {
-        return LocalJson("ShippingItemsList", ItemRows(std::nullopt, kMostLandedCostItems, nullptr));
+    return LocalCopyOrEmpty("GetLandedCostItemsAsJSON: Unable to list the items", [] {
+        return JsonText("ShippingItemsList", ItemRows(std::nullopt, kMostLandedCostItems, nullptr));
     });
 }
 
@@ -261,13 +262,13 @@ char* GetMappedExpenseItemsToAccount(int account, int* count)
 {
     if (count)
         *count = 0;
-    return TextOrEmpty("GetMappedExpenseItemsToAccount: Unable to list the items",
-                       [&] { return LocalJson("ShippingItemsList", ItemRows(account, SIZE_MAX, count)); });
+    return LocalCopyOrEmpty("GetMappedExpenseItemsToAccount: Unable to list the items",
+                            [&] { return JsonText("ShippingItemsList", ItemRows(account, SIZE_MAX, count)); });
 }
 
 char* GetVendorList()
 {
-    return TextOrEmpty("GetVendorList: Unable to list the vendors", [] {
+    return LocalCopyOrEmpty("GetVendorList: Unable to list the vendors", [] {
         ptree rows;
         if (ListPermissionAvailable(EdListTypeType::Names, kVendorsView, ListAction::Report, CName(), false, 0))
         {
@@ -282,13 +283,13 @@ char* GetVendorList()
                 AppendText(row, "label", vendor.GetName());
             }
         }
-        return LocalJson("VendorList", std::move(rows));
+        return JsonText("VendorList", std::move(rows));
     });
 }
 
 char* GetMorvVersionAsJSON()
 {
-    return TextOrEmpty("GetMorvVersionAsJSON: Unable to read the version", [] {
+    return LocalCopyOrEmpty("GetMorvVersionAsJSON: Unable to read the version", [] {
         CMorvSysVersion version;
         GetCurrentSystemVersion(version);
         ptree info;
@@ -296,6 +297,6 @@ char* GetMorvVersionAsJSON()
         AppendText(info, "minor_version", Whole(version.minorVersion));
         AppendText(info, "release_level", Whole(version.releaseLevel));
         AppendText(info, "release_version", Whole(version.release));
-        return LocalJson("version_info", std::move(info));
+        return JsonText("version_info", std::move(info));
     });
 }

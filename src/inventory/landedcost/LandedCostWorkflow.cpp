@@ -280,7 +280,7 @@ char* AcquireLandedCostLock(unsigned int bill)
         ptree info;
         AppendText(info, "lockedStatus", std::to_string(status));
         AppendText(info, "lockedUser", status == LockReturnInfoType::kGranted ? "" : holder.c_str());
-        return LocalJson("lockedInfo", std::move(info));
+        return LocalCopy(JsonText("lockedInfo", std::move(info)));
     });
 }
 

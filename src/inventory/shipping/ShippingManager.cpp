@@ -9,6 +9,7 @@
 #include "platform/host/InventoryMovesLib/SalesOrderStatus.h"
 #include "platform/host/InventoryMovesLib/ShippingInfo.h"
 #include "platform/host/ToolsLib/Date.h"
+#include "platform/windows/CodePage.h"
 #include "platform/windows/Variant.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Json.h"
@@ -106,7 +107,7 @@ void convertShipDateToDBTimestampFormat_shipengine(std::string shipDate, std::st
     Guarded(
         [] { LogError("convertShipDateToDBTimestampFormat: Exception while ship date format parsing."); },
         [&] {
-            const std::wstring wide(shipDate.begin(), shipDate.end());
+            const std::wstring wide = WideFromAnsi(shipDate);
             DATE parsed = 0;
             int year = 0;
             unsigned month = 0;

@@ -8,6 +8,7 @@
 #include "platform/host/ToolsLib/Date.h"
 #include "platform/interop/AdvInventory.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/GuardedText.h"
 #include "src/foundation/Json.h"
 #include "src/foundation/ReturnedText.h"
 #include "src/foundation/Transactions.h"
@@ -17,9 +18,8 @@
 
 #include <map>
 
-using LandedCost::LocalJson;
+using LandedCost::JsonText;
 using LandedCost::ptree;
-using LandedCost::TextOrEmpty;
 
 namespace {
 
@@ -90,7 +90,7 @@ void GetDataForItemFromReciepts(int item, std::map<ULONG, LastPurchase>& purchas
 
 char* GetActiveVendorList(ULONG item)
 {
-    return TextOrEmpty("AltVendorDataMgr: Error in GetActiveVendorList", [&] {
+    return LocalCopyOrEmpty("AltVendorDataMgr: Error in GetActiveVendorList", [&] {
         const std::int64_t now = GetMorvRealSystemTime();
         DateType32 today, start;
         today.Set(now);
@@ -114,13 +114,13 @@ char* GetActiveVendorList(ULONG item)
                 AppendText(row, "lastDate", last->second.date);
             }
         }
-        return LocalJson("vendorDatafromEdlist", std::move(rows));
+        return JsonText("vendorDatafromEdlist", std::move(rows));
     });
 }
 
 char* GetVendorListForItemFromDB(ULONG item)
 {
-    return TextOrEmpty("AltVendorDstsMgr: Error in GetVendorListForItemFromDB", [&] {
+    return LocalCopyOrEmpty("AltVendorDstsMgr: Error in GetVendorListForItemFromDB", [&] {
         // A failed load is an empty list.
         std::vector<DMNamelistItemRelation::DBNamelistItemRelation> relations;
         DMNamelistItemRelation::BatchLoadVendorListAgainstItem(static_cast<std::int32_t>(item), relations, nullptr);
@@ -140,7 +140,7 @@ char* GetVendorListForItemFromDB(ULONG item)
             AppendText(row, "modifiedDate", relation.modifiedDate);
             AppendText(row, "vendorPartNum", relation.vendorPartNum);
         }
-        return LocalJson("vendorDatafromDB", std::move(rows));
+        return JsonText("vendorDatafromDB", std::move(rows));
     });
 }
 

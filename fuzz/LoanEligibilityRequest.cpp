@@ -7,24 +7,6 @@
 #include "src/foundation/Json.h"
 #include "tessara/payroll.h"
 
-#include <cctype>
-
-namespace {
-
-// Digits, one point and two decimals, perhaps after a minus sign: never "nan" or "inf".
-bool IsAmount(const std::string& text)
-{
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos || text.size() - point != 3)
-        return false;
-    for (std::size_t index = 0; index < text.size(); ++index)
-        if (index != point && !(index == 0 && text[0] == '-') && !std::isdigit(static_cast<unsigned char>(text[index])))
-            return false;
-    return true;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::wstring request = PayrollRequest(data, size, [](int) {});

@@ -1,15 +1,17 @@
 #pragma once
 
-// A payroll report's request from a fuzzer's bytes, over a company of one employee paid every four weeks in 2020:
-// the driver opens the company once, clears the log before each input and hands the bytes on as wide text.
+// A payroll report's request, or the payroll service's answer to one, from a fuzzer's bytes, over a company of one
+// employee paid every four weeks in 2020: the driver opens the company once, clears the log before each input and
+// hands a request's bytes on as wide text.
 
+#include "fuzz/Log.h"
 #include "fuzz/Require.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Lists.h"
-#include "standin/control/Log.h"
 #include "standin/control/Transactions.h"
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -36,13 +38,20 @@ void OpenOnePaidEmployee(Prepare&& prepare)
     standin::OpenCompany();
 }
 
+// Opens the company at the first input, and empties the log before each.
+template <class Prepare>
+void OpenedWithEmptyLog(Prepare&& prepare)
+{
+    static const bool opened = (OpenOnePaidEmployee(prepare), true);
+    Require(opened);
+    ForgetTheLog();
+}
+
 // The input's bytes, one wide character each, after the company is open and the log is empty.
 template <class Prepare>
 std::wstring PayrollRequest(const std::uint8_t* data, std::size_t size, Prepare&& prepare)
 {
-    static const bool opened = (OpenOnePaidEmployee(prepare), true);
-    Require(opened);
-    standin::The<standin::Log>().lines.clear();
+    OpenedWithEmptyLog(prepare);
     std::wstring request;
     for (std::size_t index = 0; index < size; ++index)
         request += static_cast<wchar_t>(data[index]);
@@ -56,4 +65,16 @@ inline std::string NarrowReport(const wchar_t* report)
     for (const wchar_t* at = report; at && *at; ++at)
         text += static_cast<char>(*at);
     return text;
+}
+
+// Digits, one point and two decimals, perhaps after a minus sign: never "nan" or "inf".
+inline bool IsAmount(const std::string& text)
+{
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos || text.size() - point != 3)
+        return false;
+    for (std::size_t index = 0; index < text.size(); ++index)
+        if (index != point && !(index == 0 && text[0] == '-') && !std::isdigit(static_cast<unsigned char>(text[index])))
+            return false;
+    return true;
 }

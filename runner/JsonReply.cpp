@@ -1,5 +1,6 @@
 #include "runner/JsonReply.h"
 
+#include "platform/windows/Bstr.h"
 #include "platform/windows/CodePage.h"
 #include "platform/windows/Heaps.h"
 #include "runner/Scenario.h"
@@ -23,16 +24,30 @@ ptree InSystemCodePage(const ptree& tree)
     return converted;
 }
 
+ptree Read(const std::string& reply)
+{
+    std::istringstream in(Utf8FromAnsi(reply));
+    ptree read;
+    boost::property_tree::read_json(in, read);
+    return InSystemCodePage(read);
+}
+
 } // namespace
 
 ptree JsonReply(char* text)
 {
     Require(text != nullptr, "a JSON text");
-    std::istringstream in(Utf8FromAnsi(text));
+    const std::string reply = text;
     LocalFree(text);
-    ptree read;
-    boost::property_tree::read_json(in, read);
-    return InSystemCodePage(read);
+    return Read(reply);
+}
+
+ptree JsonReply(BSTR text)
+{
+    Require(text != nullptr, "a JSON text");
+    const std::string reply = AnsiFromWide(std::wstring_view(text, SysStringLen(text)));
+    SysFreeString(text);
+    return Read(reply);
 }
 
 } // namespace runner

@@ -5,6 +5,7 @@
 #include "standin/control/Approvals.h"
 #include "platform/windows/CodePage.h"
 #include "platform/windows/Heaps.h"
+#include "runner/JsonReply.h"
 #include "runner/Scenario.h"
 #include "standin/control/Identity.h"
 #include "standin/control/Lists.h"
@@ -14,10 +15,7 @@
 #include "tessara/company_controls.h"
 #include "tessara/foundation.h"
 
-#include <boost/property_tree/json_parser.hpp>
-
 #include <map>
-#include <sstream>
 
 using namespace runner;
 using namespace standin;
@@ -28,20 +26,9 @@ namespace {
 constexpr const char* kWorkflow =
     R"({"workflowId":"W-BILLS","name":"Factures d'Eloïse","entityType":"Bill","enabled":"true","threshold":"1000"})";
 
-// A text of the library's, in the system code page, freed as it says.
-ptree ReadReturned(char* text)
-{
-    const std::string copy = text ? text : "";
-    LocalFree(text);
-    std::istringstream in(Utf8FromAnsi(copy));
-    ptree tree;
-    boost::property_tree::read_json(in, tree);
-    return tree;
-}
-
 std::string Text(const ptree& tree, const char* key)
 {
-    return AnsiFromUtf8(tree.get<std::string>(key, ""));
+    return tree.get<std::string>(key, "");
 }
 
 const char* StatusWord(LONG status)
@@ -140,7 +127,7 @@ Bills SaveBills()
 
 void ListApprovers()
 {
-    const ptree list = ReadReturned(BRIDGE(GetApproversList)());
+    const ptree list = JsonReply(BRIDGE(GetApproversList)());
     std::vector<Texts> rows;
     for (const auto& [key, user] : list.get_child("UserList"))
         rows.push_back({Text(user, "UserID"), Text(user, "UserName"), Text(user, "AuthID")});
@@ -186,7 +173,7 @@ void ShowTrails(const Bills& bills)
     std::vector<Texts> rows;
     for (const ULONG bill : {bills.approved, bills.rejected, bills.withdrawn})
     {
-        const ptree trail = ReadReturned(BRIDGE(GetApprovalData)(static_cast<LONG>(bill)));
+        const ptree trail = JsonReply(BRIDGE(GetApprovalData)(static_cast<LONG>(bill)));
         for (const auto& [key, event] : trail.get_child("Events"))
         {
             std::string name;

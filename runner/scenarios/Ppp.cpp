@@ -3,6 +3,7 @@
 // two forgiveness periods; then the average monthly payroll cost of the loan eligibility for 2019 and for 2020.
 
 #include "platform/windows/Bstr.h"
+#include "runner/JsonReply.h"
 #include "runner/Scenario.h"
 #include "standin/control/Configuration.h"
 #include "standin/control/Identity.h"
@@ -11,11 +12,9 @@
 #include "standin/control/Transactions.h"
 #include "tessara/payroll.h"
 
-#include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
-#include <sstream>
 
 using namespace runner;
 using namespace standin;
@@ -107,16 +106,9 @@ ptree AskForTheReport()
                            LR"({"periodStartDate":"06/01/2021","periodEndDate":"11/15/2021"}]})";
     wchar_t* report = nullptr;
     const bool made = BRIDGE(GetPPPForgivenessFTEDetails)(request.data(), report);
-    std::string text;
-    for (const wchar_t* at = report; at && *at; ++at)
-        text += static_cast<char>(*at);
-    SysFreeString(report);
-    Require(made && !text.empty(), "a forgiveness report");
-    Say("The report is " + std::to_string(text.size()) + " characters of JSON on one line.");
-    std::istringstream in(text);
-    ptree tree;
-    boost::property_tree::read_json(in, tree);
-    return tree;
+    Require(made && report && *report, "a forgiveness report");
+    Say("The report is " + std::to_string(SysStringLen(report)) + " characters of JSON on one line.");
+    return JsonReply(report);
 }
 
 void ShowFullTimeEquivalents(const ptree& report)
@@ -169,45 +161,14 @@ void ShowForgiveness(const ptree& report)
             "Ada's 24 checks and 3/7 of the next");
 }
 
-// The UTF-8 that the reader needs back in the host's text, for the tables; all these names are Latin-1.
-std::string HostText(const std::string& utf8)
-{
-    std::string text;
-    for (std::size_t at = 0; at < utf8.size(); ++at)
-    {
-        const auto byte = static_cast<unsigned char>(utf8[at]);
-        if (byte >= 0xC0 && at + 1 < utf8.size())
-            text += static_cast<char>((byte & 0x1F) << 6 | (static_cast<unsigned char>(utf8[++at]) & 0x3F));
-        else
-            text += static_cast<char>(byte);
-    }
-    return text;
-}
-
 ptree AskForTheAverageCost(const wchar_t* request)
 {
     BSTR given = SysAllocString(request);
     wchar_t* report = nullptr;
     const bool made = BRIDGE(GetLoanEligibilityDetails)(given, report);
     SysFreeString(given);
-    std::string text; // in UTF-8, for the reader: the company's name is not plain ASCII
-    for (const wchar_t* at = report; at && *at; ++at)
-    {
-        const auto code = static_cast<unsigned int>(*at);
-        if (code < 0x80)
-            text += static_cast<char>(code);
-        else if (code < 0x800)
-            text += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
-        else
-            text += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
-                     static_cast<char>(0x80 | (code & 0x3F))};
-    }
-    SysFreeString(report);
-    Require(made && !text.empty(), "an average monthly cost report");
-    std::istringstream in(text);
-    ptree tree;
-    boost::property_tree::read_json(in, tree);
-    return tree.get_child("paycheckProtectionData.averageMonthlyCostData");
+    Require(made && report && *report, "an average monthly cost report");
+    return JsonReply(report).get_child("paycheckProtectionData.averageMonthlyCostData");
 }
 
 void ShowAverageCosts()
@@ -221,7 +182,7 @@ void ShowAverageCosts()
         const std::string year = period.get<std::string>("periodEndDate").substr(6);
         for (const auto& [key, employee] : period.get_child("employeeData"))
             people.push_back(
-                {year, HostText(employee.get<std::string>("name")), employee.get<std::string>("grossEarning"),
+                {year, employee.get<std::string>("name"), employee.get<std::string>("grossEarning"),
                  employee.get<std::string>("adjustedEarning"), employee.get<std::string>("allowableEmployerTaxes"),
                  employee.get<std::string>("allowableCompanyContribution"), employee.get<std::string>("payrollCost"),
                  std::to_string(employee.get_child("paychecks").size())});

@@ -42,7 +42,7 @@ void PlayStart()
     OpenCompany();
 
     const TaskQueueWorker& worker = The<TaskQueueWorker>();
-    Require(worker.running && worker.starts == 1 && The<TaskStore>().featureEnabled == true,
+    Require(worker.running && worker.starts == 1 && The<TaskQueueStore>().featureEnabled == true,
             "the queue to start once for an eligible file, with the feature recorded on");
     std::vector<Texts> rows;
     for (std::size_t index = 0; index < std::size(kTuning); ++index)

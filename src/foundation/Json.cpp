@@ -67,9 +67,14 @@ bool IsJsonValue(TextView text)
     return Guarded(Silently, [&] { ReadJson(text); });
 }
 
-std::string JsonQuoted(TextView text)
+void AppendUnicodeEscape(std::string& json, unsigned char byte)
 {
     static constexpr char kDigits[] = "0123456789ABCDEF";
+    json.append({'\\', 'u', '0', '0', kDigits[byte >> 4], kDigits[byte & 0xF]});
+}
+
+std::string JsonQuoted(TextView text)
+{
     std::string quoted;
     quoted.reserve(text.size() + 2);
     quoted += '"';
@@ -85,7 +90,7 @@ std::string JsonQuoted(TextView text)
         else if (character == '\t')
             quoted += "\\t";
         else if (byte < 0x20)
-            quoted.append({'\\', 'u', '0', '0', kDigits[byte >> 4], kDigits[byte & 0xF]});
+            AppendUnicodeEscape(quoted, byte);
         else
             quoted += character;
     }

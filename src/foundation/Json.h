@@ -19,6 +19,9 @@ bool IsJsonValue(TextView text);
 // byte stands as it is.
 std::string JsonQuoted(TextView text);
 
+// Appends the byte as JSON's escape of the code point of the same number: "\u00" and two upper-case hex digits.
+void AppendUnicodeEscape(std::string& json, unsigned char byte);
+
 // A double as the property tree writes one: seventeen significant digits, without trailing zeros.
 std::string DoubleText(double value);
 

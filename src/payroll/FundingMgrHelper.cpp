@@ -63,8 +63,12 @@ bool CFundingHelper::CMorvDTData::getFactsForFundingJSON(Util::TString& facts)
                 const std::size_t comma = std::min(names.find(',', from), names.size());
                 if (comma > from)
                 {
+                    // A dot nests the fact in the document; a name with an empty part names no place in it.
                     const std::string name = names.substr(from, comma - from);
-                    companyFacts.put(name, IPDFact::GetFactValue(name));
+                    if (name.front() == '.' || name.back() == '.' || name.find("..") != std::string::npos)
+                        ::LogWarning("getFactsForFundingJSON: the fact name %s is left out", name);
+                    else
+                        companyFacts.put(name, IPDFact::GetFactValue(name));
                 }
                 from = comma + 1;
             }

@@ -27,7 +27,7 @@ struct TaskQueueWorker
 };
 
 // What the store answers beyond its tasks.
-struct TaskStore
+struct TaskQueueStore
 {
     std::optional<bool> featureEnabled; // as the bridge last recorded it
     std::string clientVersion = "34.0.5";

@@ -76,7 +76,7 @@ TEST_F(TaskQueueTest, AnEligibleFileStartsTheTunedQueueAndClosingItClosesTheQueu
     EXPECT_TRUE(worker.running);
     EXPECT_EQ(worker.starts, 1);
     EXPECT_THAT(worker.tuning, ElementsAre(11, 12, 13, 14, 15, 16, 17, 18));
-    EXPECT_EQ(The<TaskStore>().featureEnabled, true);
+    EXPECT_EQ(The<TaskQueueStore>().featureEnabled, true);
     EXPECT_TRUE(The<LoginIcon>().notificationWindow);
     EXPECT_EQ(CallCount("EInvoiceViewModel::MigrateEInvoiceOAuth1TokenToOAuth2"), 1u) << "the export found by name";
     EXPECT_EQ(The<CompanyState>().closeCallbacks.size(), others + 1);
@@ -110,10 +110,10 @@ TEST_F(TaskQueueTest, AnIneligibleFileRecordsTheFeatureOffAndStartsNothing)
         SetPref("CurrentFileIsSample", false);
         SetPref("IsAccntntCopy", false);
         test.spoil();
-        The<TaskStore>().featureEnabled.reset();
+        The<TaskQueueStore>().featureEnabled.reset();
         ClearJournal();
         OpenCompany();
-        EXPECT_EQ(The<TaskStore>().featureEnabled, false);
+        EXPECT_EQ(The<TaskQueueStore>().featureEnabled, false);
         EXPECT_EQ(CallCount("PersistentTaskQueue::InstantiateTaskQueue"), 0u);
         EXPECT_EQ(The<CompanyState>().closeCallbacks.size(), others);
         CloseCompany();
@@ -173,11 +173,11 @@ TEST_F(TaskQueueTest, UnderTestsTheCallbackIsAddedButNothingStartsOrChanges)
         SetIniValue("UNIT_TEST", "Disable", "0");
         The<Application>().unitTestMode = "Normal";
         testMode();
-        The<TaskStore>().featureEnabled.reset();
+        The<TaskQueueStore>().featureEnabled.reset();
         ClearJournal();
         OpenCompany();
         EXPECT_EQ(CallCount("PersistentTaskQueue::InstantiateTaskQueue"), 0u);
-        EXPECT_EQ(The<TaskStore>().featureEnabled, std::nullopt);
+        EXPECT_EQ(The<TaskQueueStore>().featureEnabled, std::nullopt);
         EXPECT_EQ(The<CompanyState>().closeCallbacks.size(), others + 1);
         CloseCompany();
         EXPECT_EQ(CallCount("PersistentTaskQueue::InitiateClose"), 0u);
@@ -188,7 +188,7 @@ TEST_F(TaskQueueTest, UnderTestsTheCallbackIsAddedButNothingStartsOrChanges)
 TEST_F(TaskQueueTest, AHuntingNoticeStartsTheQueueOnlyAfterAFailedAttempt)
 {
     OpenCompany();
-    ASSERT_EQ(The<TaskStore>().featureEnabled, false);
+    ASSERT_EQ(The<TaskQueueStore>().featureEnabled, false);
     MakeEligible();
     Send(CNotifyMorvmsHunting{});
     EXPECT_EQ(The<TaskQueueWorker>().starts, 1);
@@ -301,8 +301,8 @@ TEST_F(TaskQueueTest, HidingTheLoginIconTellsTheQueueOnlyWhenItWasShown)
 TEST_F(TaskQueueTest, TheIdentifiersAndSettingsComeFromTheHost)
 {
     OpenCompany();
-    EXPECT_EQ(TakeLocal(GetClientVersion()), The<TaskStore>().clientVersion);
-    EXPECT_EQ(TakeLocal(GetMachineID()), The<TaskStore>().machineId);
+    EXPECT_EQ(TakeLocal(GetClientVersion()), The<TaskQueueStore>().clientVersion);
+    EXPECT_EQ(TakeLocal(GetMachineID()), The<TaskQueueStore>().machineId);
     EXPECT_EQ(TakeLocal(GetRebillCustomFieldName()), "REBILLCUSTOMERTYPE");
     EXPECT_EQ(TakeLocal(GetRebillCustomFieldOwnerGuid()), "EB1BEE0E-D6E9-4580-855C-598DF2E96F0C");
     char* guid = GetGuid();

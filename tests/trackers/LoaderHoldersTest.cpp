@@ -13,6 +13,7 @@
 #include "tests/support/FaultSweep.h"
 #include "tests/trackers/TrackerRows.h"
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -93,6 +94,28 @@ TEST_F(LoaderHolders, AllKindsShareThePageAmongOneKindFewerThanThereAre)
     EXPECT_EQ(rows.front().at("MorvTransactionView"), "Invoice");
     EXPECT_EQ(rows.back().at("MorvTransactionView"), "Sales Receipt");
     EXPECT_EQ(rows.front().at("MorvCustName"), "Zo\xEB & <Fils>");
+}
+
+// A page holds one row even when the window asks for fewer, so that paging always comes to its end.
+TEST_F(LoaderHolders, APageSizeBelowZeroStillMovesOn)
+{
+    OpenWithIncome(3, 0);
+    for (const int maxRows : {-1, std::numeric_limits<int>::min()})
+    {
+        ReleaseTrackerLoaders(kIncomeTracker);
+        std::vector<int> seen;
+        bool more = true;
+        for (int loads = 0; more && loads < 5; ++loads)
+        {
+            more = Load("Invoice", maxRows);
+            const auto ids = IdsOf(LastPage());
+            EXPECT_THAT(ids.size(), testing::Le(1u)) << maxRows;
+            seen.insert(seen.end(), ids.begin(), ids.end());
+        }
+        EXPECT_FALSE(more) << maxRows;
+        EXPECT_THAT(seen, SizeIs(3)) << maxRows;
+        EXPECT_THAT(std::set<int>(seen.begin(), seen.end()), SizeIs(3)) << maxRows;
+    }
 }
 
 // The window's document is made from the loaders' pages as they lie; the holder's text of the same requests is the

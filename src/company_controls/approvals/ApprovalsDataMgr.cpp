@@ -84,11 +84,10 @@ ptree Approvers(const PersonaMap& personas)
         if (identity.empty() || !MayApprove(user))
             continue;
         LogInfo("Approvals Adding user:%s id:%u to approversList", user.name, static_cast<ULONG>(user.id));
-        ptree approver;
-        approver.put("UserID", std::to_string(user.id));
-        approver.put("UserName", std::string(user.name.c_str()));
-        approver.put("AuthID", identity);
-        list.push_back({"", approver});
+        ptree& approver = AppendChild(list);
+        AppendText(approver, "UserID", std::to_string(user.id));
+        AppendText(approver, "UserName", user.name.c_str());
+        AppendText(approver, "AuthID", identity);
     }
     return list;
 }
@@ -152,7 +151,7 @@ char* GetApproversList()
                     list = Approvers(personas);
             });
     ptree root;
-    root.add_child("UserList", list);
+    AppendChild(root, "UserList", std::move(list));
     char* text = LocalCopy(WriteJson(root, false));
     LogInfo("Approvals Exiting %s", kFunction);
     return text;

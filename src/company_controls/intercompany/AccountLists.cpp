@@ -34,10 +34,10 @@ char* NamedList(const char* listKey, const NamedRecords& records)
     int value = 0;
     for (const auto& [name, recNum] : records)
     {
-        ptree& entry = AppendMember(list);
-        PutText(entry, "label", name);
-        PutText(entry, "value", Decimal(++value));
-        PutText(entry, "recNum", Decimal(recNum));
+        ptree& entry = AppendChild(list);
+        AppendText(entry, "label", name);
+        AppendText(entry, "value", Decimal(++value));
+        AppendText(entry, "recNum", Decimal(recNum));
     }
     return ListText(listKey, list);
 }
@@ -78,11 +78,11 @@ char* GenerateAccountListInJson(int& status, MEAccountMap& accounts)
         int value = 0;
         for (const auto& [recNum, texts] : accounts)
         {
-            ptree& entry = AppendMember(list);
-            PutText(entry, "recNum", Decimal(recNum));
-            PutText(entry, "value", Decimal(++value));
-            PutText(entry, "label", texts.first);
-            PutText(entry, "type", texts.second);
+            ptree& entry = AppendChild(list);
+            AppendText(entry, "recNum", Decimal(recNum));
+            AppendText(entry, "value", Decimal(++value));
+            AppendText(entry, "label", texts.first);
+            AppendText(entry, "type", texts.second);
         }
         return ListText("accountList", list);
     });

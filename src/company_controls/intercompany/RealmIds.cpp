@@ -22,7 +22,7 @@ char* GetRealmIdList(int& status, bool all)
             return nullptr;
         ptree list;
         for (const Util::TString& realmId : realmIds)
-            AppendMember(list).data().assign(realmId.c_str(), realmId.Length());
+            AppendChild(list).data().assign(realmId.c_str(), realmId.Length());
         ptree document;
         PutListIfAny(document, "realmIdList", list);
         return LocalCopy(MultiEntityJson(document));

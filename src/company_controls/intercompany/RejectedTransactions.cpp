@@ -29,14 +29,14 @@ char* GetAllRejectedTransactionInJSON(int& status)
         ptree list;
         for (const MERejectedTxnInfo& one : rejected)
         {
-            ptree& object = AppendMember(list);
-            PutText(object, "partnerRealm", one.partnerRealm);
-            PutText(object, "txnState", Decimal(static_cast<unsigned short>(one.state)));
-            PutText(object, "companyName", one.companyName);
-            PutText(object, "requestId", one.requestId);
-            PutText(object, "amount", one.amount);
-            PutText(object, "toName", one.toName);
-            PutText(object, "txnType", TxnTypeWord("GetAllRejectedTransactionInJSON", one.txnType, false));
+            ptree& object = AppendChild(list);
+            AppendText(object, "partnerRealm", one.partnerRealm);
+            AppendText(object, "txnState", Decimal(static_cast<unsigned short>(one.state)));
+            AppendText(object, "companyName", one.companyName);
+            AppendText(object, "requestId", one.requestId);
+            AppendText(object, "amount", one.amount);
+            AppendText(object, "toName", one.toName);
+            AppendText(object, "txnType", TxnTypeWord("GetAllRejectedTransactionInJSON", one.txnType, false));
         }
         ptree document;
         PutListIfAny(document, "txnList", list);

@@ -45,15 +45,15 @@ Naming NameAccount(LONG recNum, std::string& name)
 
 void PutRelationHead(ptree& object, const DBMultiEntityRelation& relation, bool withDates)
 {
-    object.put("relationId", std::to_string(relation.relationId));
-    object.put("partnerRealm", relation.partnerRealm);
-    object.put("relationType", std::to_string(relation.relationType));
-    object.put("relationState", std::to_string(relation.relationState));
-    object.put("companyName", relation.companyName);
+    AppendText(object, "relationId", std::to_string(relation.relationId));
+    AppendText(object, "partnerRealm", relation.partnerRealm);
+    AppendText(object, "relationType", std::to_string(relation.relationType));
+    AppendText(object, "relationState", std::to_string(relation.relationState));
+    AppendText(object, "companyName", relation.companyName);
     if (withDates)
     {
-        object.put("modifiedDate", relation.modifiedDate);
-        object.put("createdDate", relation.createdDate);
+        AppendText(object, "modifiedDate", relation.modifiedDate);
+        AppendText(object, "createdDate", relation.createdDate);
     }
 }
 
@@ -145,7 +145,7 @@ char* GetAllRelationsInJSON(int& status, int& accountStatus)
                 }
                 if (naming == Naming::Unnamed)
                     accountStatus = kAccountUnnamed;
-                object.put(account.key, name);
+                AppendText(object, account.key, name);
             }
             if (stopped)
             {
@@ -153,7 +153,7 @@ char* GetAllRelationsInJSON(int& status, int& accountStatus)
                 status = kAccountLookUpFailed;
                 break;
             }
-            AppendMember(list).swap(object);
+            AppendChild(list, {}, std::move(object));
         }
         ptree document;
         PutListIfAny(document, "relationList", list);
@@ -183,7 +183,7 @@ char* GetRelation(int& status, const char* partnerRealm, int& accountStatus)
             }
             if (naming == Naming::Unnamed)
                 accountStatus = kAccountUnnamed;
-            object.put(account.key, name);
+            AppendText(object, account.key, name);
         }
         return LocalCopy(MultiEntityJson(object));
     });

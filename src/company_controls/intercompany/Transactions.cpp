@@ -32,52 +32,52 @@ constexpr LONG kNameOfNameList = 1;
 template <class Entry>
 void PutParties(ptree& object, const Entry& entry)
 {
-    PutText(object, "txnState", Decimal(static_cast<unsigned short>(entry.state)));
-    PutText(object, "partnerRealm", entry.partnerRealm);
-    PutText(object, "companyName", entry.companyName);
-    PutText(object, "requestId", entry.requestId);
-    PutText(object, "toName", entry.toName);
-    PutText(object, "amount", entry.amount);
-    PutText(object, "currency", entry.currency);
+    AppendText(object, "txnState", Decimal(static_cast<unsigned short>(entry.state)));
+    AppendText(object, "partnerRealm", entry.partnerRealm);
+    AppendText(object, "companyName", entry.companyName);
+    AppendText(object, "requestId", entry.requestId);
+    AppendText(object, "toName", entry.toName);
+    AppendText(object, "amount", entry.amount);
+    AppendText(object, "currency", entry.currency);
 }
 
 // The keys of one period entry, by its type; an unknown type ends the object at "txnType".
 void PutTargetEntry(ptree& list, const METxnInfo& entry)
 {
-    ptree& object = AppendMember(list);
-    PutText(object, "txnId", Decimal(entry.txnId));
-    PutText(object, "targetId", Decimal(entry.targetId));
+    ptree& object = AppendChild(list);
+    AppendText(object, "txnId", Decimal(entry.txnId));
+    AppendText(object, "targetId", Decimal(entry.targetId));
     PutParties(object, entry);
-    PutText(object, "transactionDate", entry.transactionDate);
+    AppendText(object, "transactionDate", entry.transactionDate);
     switch (entry.txnType)
     {
     case kMECheck:
     case kMEBill:
-        PutText(object, "dueFrom", entry.dueFrom);
-        PutText(object, "txnType", entry.txnType == kMECheck ? "Check" : "Bill");
-        PutText(object, "expenseAccount", "-");
+        AppendText(object, "dueFrom", entry.dueFrom);
+        AppendText(object, "txnType", entry.txnType == kMECheck ? "Check" : "Bill");
+        AppendText(object, "expenseAccount", "-");
         break;
     case kMEGeneralJournal:
-        PutText(object, "dueTo", entry.dueTo);
-        PutText(object, "txnType", "Journal Entry");
-        PutText(object, "expenseAccount", entry.expenseAccount);
+        AppendText(object, "dueTo", entry.dueTo);
+        AppendText(object, "txnType", "Journal Entry");
+        AppendText(object, "expenseAccount", entry.expenseAccount);
         break;
     default:
-        PutText(object, "txnType", TxnTypeWord("GetTxnListForPeriodInJSON", entry.txnType, true));
+        AppendText(object, "txnType", TxnTypeWord("GetTxnListForPeriodInJSON", entry.txnType, true));
         break;
     }
 }
 
 void PutRejectedEntry(ptree& list, const MERejectedTxnInfo& rejected)
 {
-    ptree& object = AppendMember(list);
-    PutText(object, "txnId", "-");
-    PutText(object, "targetId", "-");
+    ptree& object = AppendChild(list);
+    AppendText(object, "txnId", "-");
+    AppendText(object, "targetId", "-");
     PutParties(object, rejected);
-    PutText(object, "transactionDate", "-");
-    PutText(object, "dueFrom", "-");
-    PutText(object, "txnType", TxnTypeWord("GetTxnListForPeriodInJSON", rejected.txnType, false));
-    PutText(object, "expenseAccount", "-");
+    AppendText(object, "transactionDate", "-");
+    AppendText(object, "dueFrom", "-");
+    AppendText(object, "txnType", TxnTypeWord("GetTxnListForPeriodInJSON", rejected.txnType, false));
+    AppendText(object, "expenseAccount", "-");
 }
 
 // The company's own realm id. Its block is freed once the text is copied.

@@ -4,10 +4,9 @@
 #include "platform/host/SettingsLib/CUser.h"
 #include "src/company_controls/intercompany/CompanyRealm.h"
 #include "src/company_controls/intercompany/ExportFrame.h"
+#include "src/foundation/Json.h"
 #include "tessara/company_controls.h"
 #include "tessara/identity.h"
-
-#include <boost/property_tree/ptree.hpp>
 
 #include <algorithm>
 #include <memory>
@@ -34,7 +33,7 @@ bool Permitted(int permissionType, int programFeature)
 
 void PutFlag(ptree& document, const char* key, bool flag)
 {
-    document.push_back({key, ptree(flag ? "1" : "0")});
+    AppendText(document, key, flag ? "1" : "0");
 }
 
 } // namespace

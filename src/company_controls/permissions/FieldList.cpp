@@ -7,10 +7,9 @@
 
 void FieldList::Add(TextView name, TextView id)
 {
-    boost::property_tree::ptree entry;
-    entry.put("Name", std::string(name));
-    entry.put("Id", std::string(id));
-    m_entries.push_back({"", std::move(entry)});
+    boost::property_tree::ptree& entry = AppendChild(m_entries);
+    AppendText(entry, "Name", name);
+    AppendText(entry, "Id", id);
 }
 
 void FieldList::Add(TextView name, int id)
@@ -18,10 +17,10 @@ void FieldList::Add(TextView name, int id)
     Add(name, std::to_string(id));
 }
 
-char* FieldList::Document() const
+char* FieldList::Document()
 {
     boost::property_tree::ptree document;
-    document.add_child("FieldList", m_entries);
+    AppendChild(document, "FieldList", std::move(m_entries));
     return LocalCopy(WriteJson(document, false));
 }
 

@@ -97,7 +97,6 @@ bool CompanyProductInfo::Initialize()
 // library's JSON leaves them raw. They stand only inside strings, so each can be replaced where it lies.
 std::string EscapeHighBytes(const std::string& json)
 {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string escaped;
     escaped.reserve(json.size());
     for (const char character : json)
@@ -106,7 +105,7 @@ std::string EscapeHighBytes(const std::string& json)
         if (byte < 0x80)
             escaped += character;
         else
-            escaped.append({'\\', 'u', '0', '0', kDigits[byte >> 4], kDigits[byte & 0xF]});
+            AppendUnicodeEscape(escaped, byte);
     }
     return escaped;
 }
@@ -118,32 +117,28 @@ std::string CompanyProductInfo::ToJSONString() const
                              "ORCHID: Failed to convert company information in json"),
                    [&] {
                        using boost::property_tree::ptree;
-                       ptree company;
-                       company.put("Name", companyName.c_str());
-                       company.put("Email", email.c_str());
-                       company.put("PhoneNum", phone.c_str());
-                       company.put("FaxNum", fax.c_str());
-                       company.put("SSNId", taxId.c_str());
-                       company.put("LegalName", legalName.c_str());
-                       company.put("Website", webSite.c_str());
-                       ptree address;
-                       for (int line = 0; line < PrefsTag::kAddressLines; ++line)
-                           address.put("AddressLine" + std::to_string(line), addressLines[line].c_str());
-                       company.add_child("Address", address);
-                       ptree legal;
-                       legal.put("Address1", legalAddress1.c_str());
-                       legal.put("Address2", legalAddress2.c_str());
-                       legal.put("City", legalCity.c_str());
-                       legal.put("State", legalState.c_str());
-                       legal.put("Zip", legalZip.c_str());
-                       legal.put("Country", legalCountry.c_str());
-                       company.add_child("LegalAddress", legal);
-
                        ptree document;
-                       document.put("ProductInfo.MorvVersion", productName.c_str());
-                       document.add_child("CompanyInfo", company);
-                       document.put("DTUserIsAdmin", userIsAdmin ? "true" : "false");
-                       document.put("DTUserIsOwner", userIsOwner ? "true" : "false");
+                       AppendText(AppendChild(document, "ProductInfo"), "MorvVersion", productName.c_str());
+                       ptree& company = AppendChild(document, "CompanyInfo");
+                       AppendText(company, "Name", companyName.c_str());
+                       AppendText(company, "Email", email.c_str());
+                       AppendText(company, "PhoneNum", phone.c_str());
+                       AppendText(company, "FaxNum", fax.c_str());
+                       AppendText(company, "SSNId", taxId.c_str());
+                       AppendText(company, "LegalName", legalName.c_str());
+                       AppendText(company, "Website", webSite.c_str());
+                       ptree& address = AppendChild(company, "Address");
+                       for (int line = 0; line < PrefsTag::kAddressLines; ++line)
+                           AppendText(address, "AddressLine" + std::to_string(line), addressLines[line].c_str());
+                       ptree& legal = AppendChild(company, "LegalAddress");
+                       AppendText(legal, "Address1", legalAddress1.c_str());
+                       AppendText(legal, "Address2", legalAddress2.c_str());
+                       AppendText(legal, "City", legalCity.c_str());
+                       AppendText(legal, "State", legalState.c_str());
+                       AppendText(legal, "Zip", legalZip.c_str());
+                       AppendText(legal, "Country", legalCountry.c_str());
+                       AppendText(document, "DTUserIsAdmin", userIsAdmin ? "true" : "false");
+                       AppendText(document, "DTUserIsOwner", userIsOwner ? "true" : "false");
                        return EscapeHighBytes(WriteJson(document, false));
                    });
 }

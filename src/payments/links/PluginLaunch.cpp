@@ -9,7 +9,7 @@ LONG LaunchAppShellPlugin(const char* pluginId, const PluginContext& context)
 {
     boost::property_tree::ptree tree;
     for (const auto& [key, value] : context)
-        tree.push_back({key, boost::property_tree::ptree(value)});
+        AppendText(tree, key, value);
     CArguments arguments;
     arguments.PutString("pluginid", pluginId);
     arguments.PutString("plugincontext", WriteJson(tree, false).c_str());

@@ -28,13 +28,14 @@ boost::property_tree::ptree UserData(const std::string& kind)
 {
     boost::property_tree::ptree tree;
     if (EqualsNoCase(kind, "LoginState"))
-        tree.put("LoginState", Formatted("%d", LeftNavPaneViewModel().GetLoginStateForMyApps()).c_str());
+        AppendText(tree, "LoginState", Formatted("%d", LeftNavPaneViewModel().GetLoginStateForMyApps()).c_str());
     else if (EqualsNoCase(kind, "PaymentsPreference"))
     {
         const PrefsTag* preferences = PrefGetPrefHandle();
-        tree.put("auto_apply", TrueOrFalse(preferences && preferences->GetAutoApply()));
-        tree.put("auto_calculate", TrueOrFalse(preferences && preferences->GetAutoCalculatePayment()));
-        tree.put("use_undeposited_fund", TrueOrFalse(preferences && preferences->GetUseUndepositedFundsAsDefault()));
+        AppendText(tree, "auto_apply", TrueOrFalse(preferences && preferences->GetAutoApply()));
+        AppendText(tree, "auto_calculate", TrueOrFalse(preferences && preferences->GetAutoCalculatePayment()));
+        AppendText(tree, "use_undeposited_fund",
+                   TrueOrFalse(preferences && preferences->GetUseUndepositedFundsAsDefault()));
     }
     return tree;
 }

@@ -24,40 +24,26 @@ constexpr double kAnnualWageCap = 100000.0;
 constexpr double kDaysInMonth = 30.41667;
 constexpr int kMostDays = 366;
 
-// The sums of paycheck lines and of adjustment lines, by employee, item type and tracking type.
+// The sums of paycheck lines and of adjustment lines, by employee, item type and tracking type. The line's fields are
+// those of the report's line query; only the sums are dated by the line itself.
 struct CostQuery
 {
-    unsigned int lineKind;
-    unsigned int amount;
-    unsigned int employee;
-    unsigned int lineItem;
-    unsigned int lineStatus;
-    unsigned int lineMark;
-    unsigned int date;
+    const LineQuery& lines;
+    unsigned int lineDate;
     const char* failed;
     const char* unknownEmployee;
 };
 
 constexpr CostQuery kPaycheckCosts = {
-    .lineKind = kPaycheckLineKind,
-    .amount = 0xFE006B,
-    .employee = 0xFE01EB,
-    .lineItem = 0xFE0483,
-    .lineStatus = 0xFE011B,
-    .lineMark = 0xFE031A,
-    .date = 0xFE06F8,
+    .lines = kPaycheckLines,
+    .lineDate = 0xFE06F8,
     .failed = "Failed to GetPaycheckNetCost",
     .unknownEmployee = "ComputePaycheckAverageMonthlyCost:: Failed to find the employee id: %d in employee map",
 };
 
 constexpr CostQuery kAdjustmentCosts = {
-    .lineKind = kAdjustmentLineKind,
-    .amount = 0xF8006B,
-    .employee = 0xF801EB,
-    .lineItem = 0xF80483,
-    .lineStatus = 0xF8011B,
-    .lineMark = 0xF8031A,
-    .date = 0xF8047F,
+    .lines = kAdjustmentLines,
+    .lineDate = 0xF8047F,
     .failed = "Failed to GetLiabilityAdjustmentNetCost",
     .unknownEmployee = "ComputeLiabAdjAverageMonthlyCost:: Failed to find the employee id: %d in employee map",
 };
@@ -189,19 +175,14 @@ bool Data::FillUpEmployeeData()
         false, [](const Failure& failure) { LogError("Failed to FetchEmployeeDataFromDB DQE: %s", failure.what); },
         [&] {
             DQEWrapper query(true);
-            query.SetTrans(kEmployeeEntries);
-            query.SetTrans(kNameRecords);
-            for (const unsigned int field : {kEmployeeId, kEmployeeName, kFirstName, kLastName})
-                query.SetSelect(field);
-            query.SetStatement(kEmployeeId, SelectOp::Equal, Column{kNameRecNum});
-            if (!query.DoQuery().Succeeded())
+            if (!RunEmployeeQuery(query))
                 return false;
             for (const DQE::ResultRow* row = query.First(); row; row = query.Next())
             {
-                const int id = query.GetListElementIDType(row, 0);
+                const int id = query.GetListElementIDType(row, kEmployeeRecord);
                 EmployeeData& employee = employees.try_emplace(id).first->second;
                 employee.id = id;
-                employee.name = query.GetString(row, 1).c_str();
+                employee.name = query.GetString(row, kEmployeeFullName).c_str();
             }
             return true;
         });
@@ -266,20 +247,21 @@ bool Data::ComputeLiabAdjAverageMonthlyCost(DateType32 start, DateType32 end)
 bool Data::AddCosts(bool paychecks, DateType32 start, DateType32 end)
 {
     const CostQuery& costs = paychecks ? kPaycheckCosts : kAdjustmentCosts;
+    const LineQuery& lines = costs.lines;
     DQEWrapper query(true);
     query.SetTrans(kPayItems);
-    query.SetTrans(costs.lineKind);
-    query.SetSelect(costs.amount, DQE::AggregationType::Sum);
+    query.SetTrans(lines.lineKind);
+    query.SetSelect(lines.selections[kLineAmount], DQE::AggregationType::Sum);
     query.SetSelect(kItemTrackingType);
-    query.SetSelect(costs.employee);
+    query.SetSelect(lines.selections[kLineEmployee]);
     query.SetSelect(kItemType);
-    DQE::Statement all = query.SetStatement(costs.lineItem, SelectOp::Equal, Column{kItem});
+    DQE::Statement all = query.SetStatement(lines.lineItem, SelectOp::Equal, Column{kItem});
     const auto also = [&](DQE::Statement next) { all = query.SetStatement(all, SelectOp::And, next); };
     also(query.SetStatement(kItemEmployeeSide, SelectOp::Equal, false));
-    also(query.SetStatement(costs.lineStatus, SelectOp::NotEqual, kVoidLine));
-    also(query.SetStatement(costs.lineMark, SelectOp::Equal, false));
-    also(query.SetStatement(costs.date, SelectOp::AtLeast, start));
-    also(query.SetStatement(costs.date, SelectOp::AtMost, end));
+    also(query.SetStatement(lines.lineStatus, SelectOp::NotEqual, kVoidLine));
+    also(query.SetStatement(lines.lineMark, SelectOp::Equal, false));
+    also(query.SetStatement(costs.lineDate, SelectOp::AtLeast, start));
+    also(query.SetStatement(costs.lineDate, SelectOp::AtMost, end));
     for (const char* excluded : {"4", "6", "11"})
         also(query.SetStatement(kItemType, SelectOp::NotEqual, excluded));
     if (!query.DoQuery().Succeeded())

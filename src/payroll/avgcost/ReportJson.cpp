@@ -29,31 +29,31 @@ std::string DateText(DateType32 date)
 
 void PutItems(ptree& record, const char* key, const std::list<PayItemDetail>& items)
 {
-    ptree& list = record.put_child(key, ptree());
+    ptree& list = AppendChild(record, key);
     for (const PayItemDetail& item : items)
     {
-        ptree& line = list.push_back({"", ptree()})->second;
-        line.put("name", item.name);
-        line.put("amount", Amount(item.amount));
+        ptree& line = AppendChild(list);
+        AppendText(line, "name", item.name);
+        AppendText(line, "amount", Amount(item.amount));
     }
 }
 
 void PutRecord(ptree& records, const PaycheckData& paycheck, bool adjustment)
 {
-    ptree& record = records.push_back({"", ptree()})->second;
-    record.put("checkDate", DateText(paycheck.checkDate));
-    record.put("periodStartDate", DateText(paycheck.payPeriodStart));
-    record.put("periodEndDate", DateText(paycheck.payPeriodEnd));
-    record.put("netAmount", Amount(paycheck.netAmount));
-    record.put("liabAdjustment", Flag(adjustment));
-    ptree& wages = record.put_child("wageDetails", ptree());
+    ptree& record = AppendChild(records);
+    AppendText(record, "checkDate", DateText(paycheck.checkDate));
+    AppendText(record, "periodStartDate", DateText(paycheck.payPeriodStart));
+    AppendText(record, "periodEndDate", DateText(paycheck.payPeriodEnd));
+    AppendText(record, "netAmount", Amount(paycheck.netAmount));
+    AppendText(record, "liabAdjustment", Flag(adjustment));
+    ptree& wages = AppendChild(record, "wageDetails");
     for (const WageDetail& wage : paycheck.wageDetails)
     {
-        ptree& line = wages.push_back({"", ptree()})->second;
-        line.put("name", wage.name);
-        line.put("amount", Amount(wage.amount));
-        line.put("rate", Amount(wage.rate));
-        line.put("hours", Amount(wage.hours));
+        ptree& line = AppendChild(wages);
+        AppendText(line, "name", wage.name);
+        AppendText(line, "amount", Amount(wage.amount));
+        AppendText(line, "rate", Amount(wage.rate));
+        AppendText(line, "hours", Amount(wage.hours));
     }
     PutItems(record, "deductionDetails", paycheck.deductionDetails);
     PutItems(record, "employeeTaxDetails", paycheck.employeeTaxDetails);
@@ -66,25 +66,25 @@ void PutRecord(ptree& records, const PaycheckData& paycheck, bool adjustment)
 std::string PPPAverageMonthlyCostDetails::WriteReport(const AverageMonthlyCostData& data)
 {
     ptree root;
-    ptree& period = root.put_child("paycheckProtectionData", ptree()).put_child("averageMonthlyCostData", ptree());
-    period.put("periodStartDate", data.periodStartDate);
-    period.put("periodEndDate", data.periodEndDate);
-    period.put("companyName", data.companyName);
-    period.put("paycheckHistoryFlag", Flag(data.paycheckHistoryFlag));
-    period.put("morvPayrollRunForMidFeb2020", Flag(data.midFebPayrollFlag));
-    period.put("totalPayrollCost", Amount(data.totalPayrollCost));
-    period.put("averageMonthlyPayrollCost", Amount(data.averageMonthlyPayrollCost));
-    ptree& employees = period.put_child("employeeData", ptree());
+    ptree& period = AppendChild(AppendChild(root, "paycheckProtectionData"), "averageMonthlyCostData");
+    AppendText(period, "periodStartDate", data.periodStartDate);
+    AppendText(period, "periodEndDate", data.periodEndDate);
+    AppendText(period, "companyName", data.companyName);
+    AppendText(period, "paycheckHistoryFlag", Flag(data.paycheckHistoryFlag));
+    AppendText(period, "morvPayrollRunForMidFeb2020", Flag(data.midFebPayrollFlag));
+    AppendText(period, "totalPayrollCost", Amount(data.totalPayrollCost));
+    AppendText(period, "averageMonthlyPayrollCost", Amount(data.averageMonthlyPayrollCost));
+    ptree& employees = AppendChild(period, "employeeData");
     for (const auto& [id, employee] : data.employees)
     {
-        ptree& entry = employees.push_back({"", ptree()})->second;
-        entry.put("name", employee.name);
-        entry.put("grossEarning", Amount(employee.grossEarning));
-        entry.put("adjustedEarning", Amount(employee.adjustedEarning));
-        entry.put("allowableEmployerTaxes", Amount(employee.allowableEmployerTaxes));
-        entry.put("allowableCompanyContribution", Amount(employee.allowableCompanyContribution));
-        entry.put("payrollCost", Amount(employee.payrollCost));
-        ptree& records = entry.put_child("paychecks", ptree());
+        ptree& entry = AppendChild(employees);
+        AppendText(entry, "name", employee.name);
+        AppendText(entry, "grossEarning", Amount(employee.grossEarning));
+        AppendText(entry, "adjustedEarning", Amount(employee.adjustedEarning));
+        AppendText(entry, "allowableEmployerTaxes", Amount(employee.allowableEmployerTaxes));
+        AppendText(entry, "allowableCompanyContribution", Amount(employee.allowableCompanyContribution));
+        AppendText(entry, "payrollCost", Amount(employee.payrollCost));
+        ptree& records = AppendChild(entry, "paychecks");
         for (const auto& [number, paycheck] : employee.paychecks)
             PutRecord(records, paycheck, false);
         for (const auto& [number, adjustment] : employee.liabilityAdjustments)

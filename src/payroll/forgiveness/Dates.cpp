@@ -1,4 +1,4 @@
-#include "src/foundation/Log.h"
+#include "src/foundation/Guard.h"
 #include "src/foundation/Text.h"
 #include "src/payroll/forgiveness/PPPForgivenessFTEDetails.h"
 
@@ -38,21 +38,14 @@ bool PPPForgivenessFTEDetails::GetDate(const std::string& text, DateType32& date
 {
     if (format != MonthDayYear && format != YearMonthDay)
         return true;
-    try
-    {
+    return Guarded(Complaint("Failed to GetDate JSON: %s", "Failed to GetDate JSON"), [&] {
         const std::vector<std::string> parts = Split(text, delimiter);
         const std::size_t first = format == MonthDayYear ? 0 : 1;
         const int month = Number(parts, first);
         const int day = Number(parts, first + 1);
         const int year = Number(parts, format == MonthDayYear ? 2 : 0);
         date.Set(month, day, year);
-        return true;
-    }
-    catch (const std::logic_error& error)
-    {
-        LogError("Failed to GetDate JSON: %s", error.what());
-        return false;
-    }
+    });
 }
 
 int PPPForgivenessFTEDetails::CountDaysInclusive(DateType32 from, DateType32 to)

@@ -29,7 +29,8 @@ Util::TString GetCompanyPSID();
 class PPPForgivenessFTEDetails
 {
 public:
-    enum DateFormat
+    // Of a fixed type, so that a caller's number that is neither layout stays a value of it.
+    enum DateFormat : int
     {
         MonthDayYear = 0, // 04/15/2020
         YearMonthDay = 1, // 2020-04-15

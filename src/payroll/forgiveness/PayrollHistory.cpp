@@ -15,8 +15,6 @@ namespace PPPForgivenessFTEDetails {
 
 namespace {
 
-using DQE::Column;
-using DQE::SelectOp;
 using namespace PayrollLines;
 using PaycheckRecord = PPPForgivenessFTEDetails::PaycheckRecord;
 
@@ -69,19 +67,14 @@ bool PPPForgivenessFTEDetails::FetchEmployeeDataFromDB(EmployeeTable& employees)
 {
     return Guarded(false, Reporting("Failed to FetchEmployeeDataFromDB DQE: %s"), [&] {
         DQEWrapper query(true);
-        query.SetTrans(kEmployeeEntries);
-        query.SetTrans(kNameRecords);
-        for (const unsigned int field : {kEmployeeId, kEmployeeName, kFirstName, kLastName})
-            query.SetSelect(field);
-        query.SetStatement(kEmployeeId, SelectOp::Equal, Column{kNameRecNum});
-        if (!query.DoQuery().Succeeded())
+        if (!RunEmployeeQuery(query))
         {
             LogError("Failed to FetchEmployeeDataFromDB");
             return false;
         }
         for (const DQE::ResultRow* row = query.First(); row; row = query.Next())
         {
-            const int id = query.GetListElementIDType(row, 0);
+            const int id = query.GetListElementIDType(row, kEmployeeRecord);
             EmpLibEsEmployee record;
             if (const Util::Status loaded = record.Load(id, nullptr); !loaded.Succeeded())
             {
@@ -93,9 +86,9 @@ bool PPPForgivenessFTEDetails::FetchEmployeeDataFromDB(EmployeeTable& employees)
             record.GetSocialSecurityNum(number.data());
             Employee& employee = EmployeeOf(employees, id);
             employee.ssn = MaskedSocialSecurityNumber(number.data());
-            employee.name = query.GetString(row, 1).c_str();
-            employee.firstName = query.GetString(row, 2).c_str();
-            employee.lastName = query.GetString(row, 3).c_str();
+            employee.name = query.GetString(row, kEmployeeFullName).c_str();
+            employee.firstName = query.GetString(row, kEmployeeFirstName).c_str();
+            employee.lastName = query.GetString(row, kEmployeeLastName).c_str();
         }
         return true;
     });

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <stdexcept>
 
 namespace PPPForgivenessFTEDetails {
 
@@ -79,13 +81,16 @@ bool PPPForgivenessFTEDetails::GetResponseFromPSP(Util::TString& response, Util:
 }
 
 // A payment counts when the company bore it, it is a state tax and the agency has it or is being sent it. One whose
-// payment date does not read is left out; a malformed answer stops the reading, keeping what was added.
+// payment date does not read is left out; a malformed answer stops the reading, keeping what was added. An amount
+// that is not a number ("nan", "inf"), or amounts too large to be summed, make the answer malformed: the report's
+// sums are written as amounts.
 void PPPForgivenessFTEDetails::ParseLiabilityCheckResponseFromPSP(Util::TString& response,
                                                                   std::map<int, double>& taxPayments)
 {
     Guarded(Complaint("PPPForgiveness::Failed to Parse PSP response : %s"), [&] {
         const boost::property_tree::ptree answer = ReadJson(response);
         std::string activation;
+        double magnitudes = 0.0; // of the payments counted, which bounds every sum of them
         for (const auto& [unused, payment] : answer)
         {
             const std::string begin = payment.get<std::string>("paymentPeriod.beginDate");
@@ -108,13 +113,20 @@ void PPPForgivenessFTEDetails::ParseLiabilityCheckResponseFromPSP(Util::TString&
             DateType32 paid;
             const bool paidDateRead = GetDate(paymentDate, paid, "-", YearMonthDay);
             const double amount = std::stod(amountText);
+            if (!std::isfinite(amount))
+                throw std::invalid_argument("the payment amount " + amountText + " is not a number");
             std::stod(sourceId);
             GetDate(activation, m_activationDate, "-", YearMonthDay);
 
             const bool counts = companyPaid == "true" && stateTax == "y" &&
                                 (status == "acknowledgedbyagency" || status == "senttoagency");
             if (counts && paidDateRead)
+            {
+                magnitudes += std::fabs(amount);
+                if (!std::isfinite(magnitudes))
+                    throw std::out_of_range("the payment amounts are too large to be summed");
                 taxPayments[static_cast<int>(paid.AsULong())] += amount;
+            }
         }
     });
 }

@@ -5,6 +5,16 @@ namespace PayrollLines {
 using DQE::Column;
 using DQE::SelectOp;
 
+bool RunEmployeeQuery(DQEWrapper& query)
+{
+    query.SetTrans(kEmployeeEntries);
+    query.SetTrans(kNameRecords);
+    for (const unsigned int field : {kEmployeeId, kEmployeeName, kFirstName, kLastName})
+        query.SetSelect(field);
+    query.SetStatement(kEmployeeId, SelectOp::Equal, Column{kNameRecNum});
+    return query.DoQuery().Succeeded();
+}
+
 bool RunLineQuery(const LineQuery& lines, LineChoice choice, DateType32 start, DateType32 end, DQEWrapper& query)
 {
     const bool ran = Guarded(false, Reporting(lines.failedWith), [&] {

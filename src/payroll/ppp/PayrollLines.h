@@ -1,7 +1,8 @@
 #pragma once
 
 // The payroll history as both Paycheck Protection Program reports read it from the query engine: the field numbers
-// of employees, pay items and paycheck and adjustment lines, and the one query that lists the lines of a period.
+// of employees, pay items and paycheck and adjustment lines, the one query of the employees and the one query that
+// lists the lines of a period.
 
 #include "platform/host/ToolsLib/DQEWrapper.h"
 #include "platform/host/ToolsLib/Date.h"
@@ -103,6 +104,19 @@ inline constexpr LineQuery kAdjustmentLines = {
     .failed = "Failed to GetYTD_LiabAdjList",
     .failedWith = "Failed to GetYTD_LiabAdjList DQE: %s",
 };
+
+// The columns of the employee query.
+enum EmployeeColumn : int
+{
+    kEmployeeRecord,
+    kEmployeeFullName,
+    kEmployeeFirstName,
+    kEmployeeLastName,
+};
+
+// Runs the query of every employee, with the names of its name record. False when the engine fails; what it throws
+// passes to the caller.
+bool RunEmployeeQuery(DQEWrapper& query);
 
 // How one report asks for the lines: the first `columns` selections of the query, and whether lines of items that
 // the employee bears are left out.

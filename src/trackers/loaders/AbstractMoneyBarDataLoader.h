@@ -49,8 +49,9 @@ public:
 protected:
     // The one paging loop. Opens the query if need be and hands each row of this page to `read`. A page ends when
     // the rows run out, which clears the more-rows flag and releases the result set, or with paging on, once more
-    // than maxRows rows have been read: a page holds maxRows + 1 rows. A paging flag other than 0 or 1 reads nothing.
-    // False when there was no result set to read.
+    // than maxRows rows have been read: a page holds maxRows + 1 rows, and at least one, for a window that asks for
+    // pages of no rows would otherwise be told that more remain for ever. A paging flag other than 0 or 1 reads
+    // nothing. False when there was no result set to read.
     template <class Read>
     bool ReadPage(int maxRows, Read&& read)
     {
@@ -58,7 +59,8 @@ protected:
         if (!m_pResultSet)
             return false;
         const LONG start = m_nRowsRead;
-        while (m_bLimitRows == 0 || (m_bLimitRows == 1 && m_nRowsRead - start <= maxRows))
+        const LONG limit = maxRows < 0 ? 0 : maxRows;
+        while (m_bLimitRows == 0 || (m_bLimitRows == 1 && m_nRowsRead - start <= limit))
         {
             DQE::DQERow* row = NextRow();
             if (!row)

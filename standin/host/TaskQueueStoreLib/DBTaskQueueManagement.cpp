@@ -121,7 +121,7 @@ void StoreDownloadTask()
 void DBTaskQueueManagement::SetTaskQueueFeatureEnabled(bool enabled)
 {
     Record("DBTaskQueueManagement::SetTaskQueueFeatureEnabled", enabled);
-    The<TaskStore>().featureEnabled = enabled;
+    The<TaskQueueStore>().featureEnabled = enabled;
 }
 
 Util::Status DBTaskQueueManagement::AddGlobalTask(DBTaskQueue::TASK_TYPE type, const char* name, const char* data,
@@ -137,7 +137,7 @@ Util::Status DBTaskQueueManagement::AddMachineSpecificTask(DBTaskQueue::TASK_TYP
                                                            const char* linkedId, std::uint16_t retries,
                                                            const char* schedule)
 {
-    return Store("DBTaskQueueManagement::AddMachineSpecificTask", "machine", The<TaskStore>().machineId, type, name,
+    return Store("DBTaskQueueManagement::AddMachineSpecificTask", "machine", The<TaskQueueStore>().machineId, type, name,
                  data, linkedType, linkedId, retries, schedule);
 }
 
@@ -169,17 +169,17 @@ DBTaskQueue::TASKQUEUE_RET_VALUE DBTaskQueueManagement::ValidateAddTaskParameter
 
 Util::TString DBTaskQueueManagement::GetClientVersion()
 {
-    return Record("DBTaskQueueManagement::GetClientVersion").Or(The<TaskStore>().clientVersion);
+    return Record("DBTaskQueueManagement::GetClientVersion").Or(The<TaskQueueStore>().clientVersion);
 }
 
 Util::TString DBTaskQueueManagement::GetMachineID()
 {
-    return Record("DBTaskQueueManagement::GetMachineID").Or(The<TaskStore>().machineId);
+    return Record("DBTaskQueueManagement::GetMachineID").Or(The<TaskQueueStore>().machineId);
 }
 
 void DBTaskQueueManagement::GetGuid(char* buffer)
 {
     Record("DBTaskQueueManagement::GetGuid");
-    const int made = ++The<TaskStore>().guidsMade;
+    const int made = ++The<TaskQueueStore>().guidsMade;
     std::snprintf(buffer, DBTaskQueue::kGuidBufferSize, "{6F1C2A90-3B7D-4E15-9C48-%012X}", made);
 }

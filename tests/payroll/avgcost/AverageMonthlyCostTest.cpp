@@ -329,6 +329,18 @@ TEST_F(AverageMonthlyCost, FactsForFundingAreTheConfiguredNamesOnce)
                                "\"B\":\"two\",\"X\":{\"Y\":\"deep\"},\"Empty\":\"\"}}\n");
 }
 
+// A dot nests a fact; a name with an empty part has no place in the document and is left out.
+TEST_F(AverageMonthlyCost, FactNamesWithAnEmptyPartAreLeftOut)
+{
+    SetRemoteValue("MorvCapital", "MiscFactsForFunding", "X.,A,.X,X..Y,.,B");
+    The<FactsEngine>().facts = {{"A", "1"}, {"B", "two"}};
+    wchar_t* facts = nullptr;
+    ASSERT_TRUE(GetFactsForFundingSupport(facts));
+    EXPECT_EQ(TakeBstr(facts), "{\"result\":{\"message\":\"Success\",\"status\":\"1\"},\"companyFacts\":{\"A\":\"1\","
+                               "\"B\":\"two\"}}\n");
+    EXPECT_THAT(Logged(), Contains(testing::HasSubstr("the fact name X..Y is left out")));
+}
+
 TEST_F(AverageMonthlyCost, NoFactsConfiguredGivesNone)
 {
     SetRemoteValue("MorvCapital", "MiscFactsForFunding", ",,");

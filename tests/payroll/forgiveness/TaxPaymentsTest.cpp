@@ -108,6 +108,9 @@ TEST_F(TaxPayments, AMalformedAnswerKeepsThePaymentsBeforeIt)
         {Answer({Payment("2020-04-20", "10"), Payment("2020-04-21", "5"), missingId}), 2},
         {Answer({Payment("2020-04-20", "10"), Payment("2020-04-21", "lots")}), 1},
         {Answer({Payment("2020-04-20", "1e999")}), 0},
+        {Answer({Payment("2020-04-20", "10"), Payment("2020-04-21", "nan")}), 1},
+        {Answer({Payment("2020-04-20", "-Infinity")}), 0},
+        {Answer({Payment("2020-04-20", "1e308"), Payment("2020-04-21", "1e308")}), 1},
         {"[{\"paymentDate\":", 0},
     };
     for (const auto& [answer, kept] : cases)

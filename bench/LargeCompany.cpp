@@ -1,7 +1,10 @@
 #include "bench/LargeCompany.h"
 
+#include "platform/host/FeatureServicesLib/SOFulfillWksDM.h"
 #include "standin/control/Calls.h"
+#include "standin/control/Capture.h"
 #include "standin/control/Company.h"
+#include "standin/control/Database.h"
 #include "standin/control/Forms1099.h"
 #include "standin/control/Fulfilment.h"
 #include "standin/control/InterCompany.h"
@@ -10,6 +13,7 @@
 #include "standin/control/Lists.h"
 #include "standin/control/PaymentCentre.h"
 #include "standin/control/Payroll.h"
+#include "standin/control/SetUpTasks.h"
 #include "standin/control/Transactions.h"
 #include "standin/host/TxnModelLib/TransactionStore.h"
 
@@ -31,6 +35,12 @@ void EmptyCompany()
     The<PaymentCentre>().rows.clear();
     The<PaymentCentre>().byCustomer.clear();
     The<Ageing>() = Ageing();
+    The<SetUpTasks>() = SetUpTasks();
+    ForgetCaptureIndexes();
+    SOFW::Worksheet::DeleteInstance();
+    SOFW::DataSource::Destroy();
+    // The rows that the host's engines deleted from the database stay with it as free pages until it is compacted.
+    TheDatabase().Run("VACUUM");
 }
 
 void OpenLargeCompany(std::int64_t count, std::initializer_list<TViewType> types)

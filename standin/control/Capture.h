@@ -30,6 +30,10 @@ inline constexpr int kMatchWindowDays = 7;
 // The host's type of a kind of capture transaction; TViewType::None for a kind it does not have.
 TViewType ViewTypeOfCapture(TXN_TYPE type);
 
+// Drops the worker's index and the lists that it hands out, which it makes again at its next call: for a company that
+// is emptied all at once, whose records they would keep until then.
+void ForgetCaptureIndexes();
+
 struct CaptureState
 {
     // The transactions whose forms openTxnEdit opened, in order.

@@ -17,10 +17,10 @@ void FieldList::Add(TextView name, int id)
     Add(name, std::to_string(id));
 }
 
-char* FieldList::Document() const
+char* FieldList::Document()
 {
     boost::property_tree::ptree document;
-    document.add_child("FieldList", m_entries);
+    AppendChild(document, "FieldList", std::move(m_entries));
     return LocalCopy(WriteJson(document, false));
 }
 

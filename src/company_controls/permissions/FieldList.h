@@ -15,8 +15,9 @@ public:
     void Add(TextView name, TextView id);
     void Add(TextView name, int id);
 
-    // A zero-filled LocalAlloc block that the caller frees with LocalFree; null when memory runs out.
-    char* Document() const;
+    // A zero-filled LocalAlloc block that the caller frees with LocalFree; null when memory runs out. The entries move
+    // into the document: the list is empty afterwards.
+    char* Document();
 
 private:
     boost::property_tree::ptree m_entries;

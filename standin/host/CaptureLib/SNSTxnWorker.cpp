@@ -164,10 +164,16 @@ struct Listed
 };
 
 template <class Record>
+struct ListedCache
+{
+    std::uint64_t generation = ~std::uint64_t{0};
+    std::vector<Listed> records;
+};
+
+template <class Record>
 const std::vector<Listed>& ListedRecords()
 {
-    static std::uint64_t generation = ~std::uint64_t{0};
-    static std::vector<Listed> records;
+    auto& [generation, records] = The<ListedCache<Record>>();
     const ListStore& store = ListStore::Of(Record::kList);
     if (generation != store.Generation())
     {
@@ -428,4 +434,13 @@ Status SNSTxnWorker::getUsers(SNSNameIdList& users, int kind)
             }
         },
         kind);
+}
+
+void standin::ForgetCaptureIndexes()
+{
+    The<CaptureIndex>() = CaptureIndex();
+    The<ListedCache<AccountRecord>>() = {};
+    The<ListedCache<ClassRecord>>() = {};
+    The<ListedCache<TermsRecord>>() = {};
+    The<ListedCache<NameRecord>>() = {};
 }

@@ -2,13 +2,13 @@
 // over a company file of three users with the rights of an approver. Whatever the service answers, the list is one
 // JSON document of the company-file users, nobody but them, each once.
 
+#include "fuzz/Log.h"
 #include "fuzz/Require.h"
 #include "platform/windows/Heaps.h"
 #include "src/foundation/Json.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Identity.h"
 #include "standin/control/Ledger.h"
-#include "standin/control/Log.h"
 #include "standin/control/RealmUsers.h"
 #include "standin/control/Users.h"
 #include "tessara/company_controls.h"
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const bool opened = OpenTheCompany();
     Require(opened);
-    standin::The<standin::Log>().lines.clear();
+    ForgetTheLog();
     standin::The<standin::Identity>().realms["realm-1"].personas = TextOf(data, size);
 
     char* text = GetApproversList();

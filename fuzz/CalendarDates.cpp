@@ -3,13 +3,13 @@
 //
 // The input is a byte giving the first text's share of the rest, then the two texts.
 
+#include "fuzz/Log.h"
 #include "fuzz/Require.h"
 #include "src/foundation/Dates.h"
 #include "standin/control/Calendar.h"
 #include "standin/control/Callbacks.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
-#include "standin/control/Log.h"
 #include "standin/control/Transactions.h"
 #include "tessara/centres.h"
 
@@ -46,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string first = std::string(firstText).c_str();
     const std::string last = std::string(lastText).c_str();
     standin::The<standin::Calendar>() = {};
-    // A row that cannot be read fails an assertion, which the log keeps even while the journal is off.
-    standin::The<standin::Log>() = {};
+    ForgetTheLog();
 
     standin::CallBack("RegisterForMorvCalendarLoadCalendarDataCommand", first, last);
 

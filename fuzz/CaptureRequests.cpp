@@ -2,6 +2,7 @@
 // the rest is the request. Whatever it holds, the reply is one JSON document with a status pair, at its top or in its
 // one member.
 
+#include "fuzz/Log.h"
 #include "fuzz/Require.h"
 #include "platform/windows/Heaps.h"
 #include "src/foundation/Json.h"
@@ -9,7 +10,6 @@
 #include "standin/control/Company.h"
 #include "standin/control/Documents.h"
 #include "standin/control/Lists.h"
-#include "standin/control/Log.h"
 #include "standin/control/Transactions.h"
 #include "tessara/capture.h"
 
@@ -48,7 +48,7 @@ void FreshCompany()
     Require(opened);
     standin::ClearTransactions();
     standin::The<standin::DocumentStore>() = {};
-    standin::The<standin::Log>().lines.clear();
+    ForgetTheLog();
     standin::AddTransaction(
         {.type = TViewType::Bill, .date = {2024, 3, 12}, .name = 1, .account = 1, .amount = BalType::FromCents(4250)});
 }

@@ -3,13 +3,13 @@
 // its commas.
 
 #include "src/inventory/printing/FulfilmentQuantities.h"
+#include "fuzz/Log.h"
 #include "fuzz/Require.h"
 #include "src/foundation/Json.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Forms.h"
 #include "standin/control/Ledger.h"
-#include "standin/control/Log.h"
 #include "standin/control/Printing.h"
 #include "tessara/inventory.h"
 
@@ -57,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static FrontForm front;
     const std::string text = TextOf(data, size);
 
-    // An assertion that fails is kept by the log even while the journal is off.
-    standin::The<standin::Log>() = {};
+    ForgetTheLog();
     SOFW::LineQuantities lines;
     ParseFulfilQtyJson(text, lines);
     const bool json = IsJsonValue(text);

@@ -2,6 +2,7 @@
 // from a fuzzer's bytes: the first byte's share of the rest lists the miscellaneous facts, the rest the sales facts.
 // Whatever the lists hold, a true answer comes with one JSON document of the facts, and a false one with none.
 
+#include "fuzz/Log.h"
 #include "fuzz/Require.h"
 #include "platform/windows/Bstr.h"
 #include "src/foundation/Json.h"
@@ -9,14 +10,13 @@
 #include "standin/control/Calls.h"
 #include "standin/control/Configuration.h"
 #include "standin/control/Facts.h"
-#include "standin/control/Log.h"
 #include "tessara/payroll.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool started = (standin::StopJournalling(), true);
     Require(started);
-    standin::The<standin::Log>().lines.clear();
+    ForgetTheLog();
     standin::The<standin::FactsEngine>().facts = {{"A", "1"}, {"X.Y", "deep"}};
     const auto [misc, sales] = TwoTextsOf(data, size);
     standin::SetRemoteValue("MorvCapital", "MiscFactsForFunding", std::string(misc));

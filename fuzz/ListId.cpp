@@ -1,12 +1,12 @@
 // Any text as an SDK list id: it leads to no record or to the one whose exportable id it starts with, and the id that
 // the bridge writes for a record always leads back to it.
 
+#include "fuzz/Log.h"
 #include "fuzz/Require.h"
 #include "platform/windows/Heaps.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Ledger.h"
 #include "standin/control/Lists.h"
-#include "standin/control/Log.h"
 #include "tessara/foundation.h"
 
 #include <cstring>
@@ -57,7 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string text = TerminatedTextOf(data, size);
     Require(ReadsSoundly(text) && standin::Audit().empty());
-    // A refused id fails an assertion, which the log keeps even while the journal is off.
-    standin::The<standin::Log>() = {};
+    ForgetTheLog();
     return 0;
 }

@@ -2,12 +2,12 @@
 // the buttons' document always reads as XML, holds at most the one button, and carries the title and the action as
 // the record held them, whatever they hold.
 
+#include "fuzz/Log.h"
 #include "fuzz/Require.h"
 #include "platform/windows/Heaps.h"
 #include "src/foundation/xml/XmlReader.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Ledger.h"
-#include "standin/control/Log.h"
 #include "standin/control/Messages.h"
 #include "tessara/centres.h"
 
@@ -52,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     row.action = input.ConsumeRandomLengthString(64).c_str();
     row.data = input.ConsumeRemainingBytesAsString().c_str();
     standin::The<standin::Messages>() = {};
-    // A record whose data does not read fails an assertion, which the log keeps even while the journal is off.
-    standin::The<standin::Log>() = {};
+    ForgetTheLog();
     standin::AddMessage(row);
 
     char* reply = GetMessgeDataFromMsgDB("Home");

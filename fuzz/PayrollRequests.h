@@ -4,11 +4,11 @@
 // employee paid every four weeks in 2020: the driver opens the company once, clears the log before each input and
 // hands a request's bytes on as wide text.
 
+#include "fuzz/Log.h"
 #include "fuzz/Require.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Lists.h"
-#include "standin/control/Log.h"
 #include "standin/control/Transactions.h"
 
 #include <cctype>
@@ -44,7 +44,7 @@ void OpenedWithEmptyLog(Prepare&& prepare)
 {
     static const bool opened = (OpenOnePaidEmployee(prepare), true);
     Require(opened);
-    standin::The<standin::Log>().lines.clear();
+    ForgetTheLog();
 }
 
 // The input's bytes, one wide character each, after the company is open and the log is empty.

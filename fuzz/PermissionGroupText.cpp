@@ -1,6 +1,7 @@
 // Any text as a permission group from the group windows: the engine stores it whole or refuses it, leaving the
 // caller's id alone, and whatever the text, the group built from it is gone when the export returns.
 
+#include "fuzz/Log.h"
 #include "fuzz/Require.h"
 #include "platform/windows/Heaps.h"
 #include "standin/control/Calls.h"
@@ -9,7 +10,6 @@
 #include "standin/control/DataPermissions.h"
 #include "standin/control/Ledger.h"
 #include "standin/control/Lists.h"
-#include "standin/control/Log.h"
 #include "tessara/company_controls.h"
 
 #include <cstdint>
@@ -73,6 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Freed(GetGroups(kCustomers));
 
     Require(standin::Audit().empty());
-    standin::The<standin::Log>() = {};
+    ForgetTheLog();
     return 0;
 }

@@ -1,12 +1,12 @@
 // The app-store window's request for the registration status: whatever it holds, the reply is empty or a JSON object
 // that ends with "showSetup", and it names only registered apps.
 
+#include "fuzz/Log.h"
 #include "fuzz/Require.h"
 #include "platform/windows/Heaps.h"
 #include "src/foundation/Json.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
-#include "standin/control/Log.h"
 #include "standin/control/WebConnector.h"
 #include "tessara/setup.h"
 
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     static_cast<void>(arranged);
-    standin::The<standin::Log>().lines.clear();
+    ForgetTheLog();
 
     const std::string request = TextOf(data, size);
     char* const reply = GetWC3AppsRegisteredStatusAsJson(request.c_str());

@@ -2,12 +2,12 @@
 
 // The reminder windows' JSON, as the exports read it from a fuzzer's bytes: against an engine that holds nothing yet.
 
+#include "fuzz/Log.h"
 #include "fuzz/Require.h"
 #include "platform/host/DunningEngine/TxnReminderEngine.h"
 #include "platform/windows/Heaps.h"
 #include "src/foundation/Json.h"
 #include "standin/control/Calls.h"
-#include "standin/control/Log.h"
 #include "standin/control/ReminderEngine.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ inline std::string FreshEngineAndText(const std::uint8_t* data, std::size_t size
 {
     standin::StopJournalling();
     standin::The<standin::ReminderEngine>() = {};
-    standin::The<standin::Log>().lines.clear();
+    ForgetTheLog();
     return TextOf(data, size);
 }
 

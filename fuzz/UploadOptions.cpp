@@ -3,10 +3,10 @@
 // unless an option could have turned modernization on.
 
 #include "fuzz/CommandFuzzing.h"
+#include "fuzz/Log.h"
 #include "platform/windows/Heaps.h"
 #include "standin/control/Company.h"
 #include "standin/control/Configuration.h"
-#include "standin/control/Log.h"
 #include "standin/control/Preferences.h"
 #include "standin/control/Tracking.h"
 #include "tessara/setup.h"
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CommandInput input(data, size);
     standin::The<standin::CompanyTexts>().byKey.erase(kMigrated);
     standin::The<standin::Tracking>().events.clear();
-    standin::The<standin::Log>().lines.clear();
+    ForgetTheLog();
     const bool optIn = input.Flag(0);
     standin::SetSwitch("AnalyticsOptin", "DTMDoSilentOptIn", optIn);
 

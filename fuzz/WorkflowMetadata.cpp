@@ -2,19 +2,19 @@
 // edited, switched on or off and deleted. Whatever the text holds, a save that succeeds adds one workflow that keeps
 // the text as it was given, an edit or a switch changes no more than that workflow, and its deletion leaves none.
 
+#include "fuzz/Log.h"
 #include "fuzz/Require.h"
 #include "standin/control/Approvals.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Ledger.h"
-#include "standin/control/Log.h"
 #include "tessara/company_controls.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool opened = (standin::StopJournalling(), standin::OpenCompany(), true);
     Require(opened);
-    standin::The<standin::Log>().lines.clear();
+    ForgetTheLog();
     const std::string metadata = TerminatedTextOf(data, size);
 
     Require(standin::Workflows().empty());

@@ -1,6 +1,12 @@
 #pragma once
 
 // The company file itself: whether it is open, how it is shared, and what its file manager knows.
+//
+// Who owns what. Opening, closing, sharing and the file manager are the stand-in's core (Company.cpp); the lists are
+// in Lists.h, the transactions in Transactions.h and the preferences in Preferences.h, each the one place of its
+// records. Of CompanyState the areas added: set-up (src/setup) the first-open flags, the sync and admin users, the
+// data-sync and backup flags and the other files on the machine; customers (src/customers) `fileState`; the centres
+// (src/centres) `inUseLockStatus`; identity (src/identity) `payrollIntegrated`; payments (src/payments) `uid`.
 
 #include "platform/host/AppServicesLib/SystemNotices.h"
 #include "platform/host/DatabaseLib/DBManager.h"

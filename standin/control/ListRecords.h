@@ -6,6 +6,21 @@
 //   parent   a record number of the same list, or 0
 //   hidden   made inactive by the user
 // Other whole numbers that are named after a list are record numbers too.
+//
+// Who owns what. The lists themselves (the heading above, the record kinds, types, balances and the contact and
+// address fields that the list windows show) are the stand-in's core, in ListStore.h and Lists.h. The areas that needed
+// more of a record added fields to it, kept where the record keeps its other fields, and own the rules that read them:
+//   set-up (src/setup)                  opening balances and their dates (`newBalance`, `openingBalance`,
+//                                       `balanceDate`), a name's `fax`, an account's `bankNumber`, and the item fields
+//                                       that an import fills (`description` to `costAccount`)
+//   customers (src/customers)           a name's `hasNotes`
+//   multi-entity and approvals          a name's `city`, `labels` and `customFields`, and the sales-tax view of items
+//   (src/company_controls)
+//   payments (src/payments)             an account's routing and online-banking numbers
+//   inventory (src/inventory)           an item's `serialNumbers`, `barcode`, `unit` and landed-cost fields
+//                                       (`postAccount` to `costOverridden`), an account's `description` and `currency`
+//   payroll (src/payroll)               a pay item's `trackingType` and `employeePaid`
+// A field is declared once, here, whichever areas read it; a new one goes with the area that first needs it.
 
 #include "platform/host/ListsLib/CAccnt.h"
 #include "platform/host/ListsLib/CName.h"
@@ -237,7 +252,6 @@ using CustomerTypeRecord = PlainRecord<EdListTypeType::CustomerTypes>;
 using SalesTaxCodeRecord = PlainRecord<EdListTypeType::SalesTaxCodes>;
 using ClassRecord = PlainRecord<EdListTypeType::Classes>;
 using PayScheduleRecord = PlainRecord<EdListTypeType::PaySchedules>;
-using ClassRecord = PlainRecord<EdListTypeType::Classes>;
 using VehicleRecord = PlainRecord<EdListTypeType::Vehicles>;
 using MemorizedReportRecord = PlainRecord<EdListTypeType::MemorizedReports>;
 

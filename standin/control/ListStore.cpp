@@ -44,6 +44,14 @@ std::string Folded(std::string_view name)
     return key;
 }
 
+// Where two records were given one number, the index keeps the first that had it.
+void Forget(std::unordered_map<ULONG, int>& index, ULONG exportableId, int recNum)
+{
+    const auto found = index.find(exportableId);
+    if (found != index.end() && found->second == recNum)
+        index.erase(found);
+}
+
 [[noreturn]] void Refuse(int recNum, const std::string& reason)
 {
     throw std::invalid_argument("list record " + std::to_string(recNum) + " " + reason);
@@ -54,6 +62,23 @@ std::string Folded(std::string_view name)
 void ClearLists()
 {
     The<Lists>() = Lists();
+}
+
+std::string_view NameTexts::Keep(std::string_view name)
+{
+    const std::size_t size = name.size() + 1;
+    if (size > m_left)
+    {
+        const std::size_t blockSize = std::max(size, kBlockSize);
+        m_free = m_blocks.emplace_back(std::make_unique<char[]>(blockSize)).get();
+        m_left = blockSize;
+    }
+    char* const kept = std::copy(name.begin(), name.end(), m_free);
+    *kept = '\0';
+    const std::string_view view(m_free, name.size());
+    m_free += size;
+    m_left -= size;
+    return view;
 }
 
 std::uint64_t ListStore::NewGeneration()
@@ -88,33 +113,9 @@ std::vector<int> ListStore::InOrder(int under) const
     return order;
 }
 
-ListStore::Place ListStore::PlaceOf(int recNum) const
+void ListStore::RefuseMissing(int recNum)
 {
-    return {At(recNum).Head().parent, m_position[recNum]};
-}
-
-int ListStore::NextInOrder(int recNum) const
-{
-    if (!m_children.at(recNum).empty())
-        return m_children[recNum].front();
-    const Place place = PlaceOf(recNum);
-    return NextFrom({place.parent, place.position + 1});
-}
-
-int ListStore::NextFrom(Place place) const
-{
-    for (;;)
-    {
-        if (static_cast<std::size_t>(place.parent) >= m_children.size())
-            return 0;
-        const std::vector<int>& siblings = m_children[place.parent];
-        if (place.position < siblings.size())
-            return siblings[place.position];
-        if (place.parent == 0 || !Find(place.parent))
-            return 0;
-        const Place up = PlaceOf(place.parent);
-        place = {up.parent, up.position + 1};
-    }
+    Refuse(recNum, "does not exist");
 }
 
 void ListStore::Attach(int recNum, int parent)
@@ -149,6 +150,7 @@ void ListStore::Insert(int recNum, std::shared_ptr<EdListEntry> entry)
 
     const auto size = static_cast<std::size_t>(std::max(recNum + 1, NextRecNum()));
     m_entries.resize(size);
+    m_slots.resize(size);
     m_children.resize(size);
     m_indexedAs.resize(size);
     m_position.resize(size);
@@ -156,6 +158,7 @@ void ListStore::Insert(int recNum, std::shared_ptr<EdListEntry> entry)
     entry->creationStamp = kCreationStampBase + recNum;
     entry->timeStamp = entry->creationStamp;
     m_entries[recNum] = std::move(entry);
+    Fill(recNum);
     Attach(recNum, parent);
     Qualify(recNum);
 }
@@ -172,7 +175,9 @@ void ListStore::Replace(int recNum, std::shared_ptr<EdListEntry> entry)
         Detach(recNum, oldParent);
         Attach(recNum, parent);
     }
+    Empty(recNum);
     m_entries[recNum] = std::move(entry);
+    Fill(recNum);
     Qualify(recNum);
     for (const int descendant : InOrder(recNum))
         Qualify(descendant);
@@ -186,7 +191,64 @@ void ListStore::Remove(int recNum)
         Refuse(recNum, "has children");
     Detach(recNum, parent);
     Unindex(recNum);
+    Empty(recNum);
     m_entries[recNum].reset();
+    m_slots[recNum] = {};
+}
+
+void ListStore::Fill(int recNum)
+{
+    const EdListEntry& entry = *m_entries[recNum];
+    const auto head = entry.Head();
+    Slot& slot = m_slots[recNum];
+    slot = {.name = slot.name == head.name ? slot.name : m_names.Keep(head.name),
+            .parent = head.parent,
+            .view = head.view,
+            .hidden = head.hidden};
+    Tally(slot, 1);
+    m_byExportableId.emplace(entry.exportableId, recNum);
+}
+
+void ListStore::Empty(int recNum)
+{
+    Tally(m_slots[recNum], -1);
+    Forget(m_byExportableId, m_entries[recNum]->exportableId, recNum);
+}
+
+void ListStore::Tally(const Slot& slot, int change)
+{
+    for (const EdListView view : {kWholeList, slot.view})
+    {
+        auto& [records, hidden] = m_counts[view];
+        records += change;
+        hidden += slot.hidden ? change : 0;
+        if (view == kWholeList && slot.view == kWholeList)
+            break;
+    }
+}
+
+int ListStore::CountIn(EdListView view, bool withHidden) const
+{
+    const auto found = m_counts.find(view);
+    if (found == m_counts.end())
+        return 0;
+    const auto [records, hidden] = found->second;
+    return withHidden ? records : records - hidden;
+}
+
+int ListStore::FindByExportableId(ULONG exportableId) const
+{
+    const auto found = m_byExportableId.find(exportableId);
+    return found == m_byExportableId.end() ? 0 : found->second;
+}
+
+void ListStore::SetExportableId(int recNum, ULONG exportableId, LONG creationStamp)
+{
+    EdListEntry& entry = At(recNum);
+    Forget(m_byExportableId, entry.exportableId, recNum);
+    entry.exportableId = exportableId;
+    entry.creationStamp = creationStamp;
+    m_byExportableId.emplace(exportableId, recNum);
 }
 
 int ListStore::FindByName(std::string_view qualifiedName, EdListView view) const
@@ -195,7 +257,7 @@ int ListStore::FindByName(std::string_view qualifiedName, EdListView view) const
     if (found == m_byName.end())
         return 0;
     for (const int recNum : found->second)
-        if (m_entries[recNum]->IsIn(view))
+        if (m_slots[recNum].IsIn(view))
             return recNum;
     return 0;
 }

@@ -5,6 +5,9 @@
 #include "platform/host/EditListLib/Element.h"
 #include "platform/host/EditListLib/QuickAdd.h"
 
+#include <array>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -64,13 +67,51 @@ struct Stored final : EdListEntry
     Record record;
 };
 
+// The names of one list's records, each terminated, in blocks that never move, so that a name stays where it was put
+// until the list is emptied, and names stored one after another lie one after another.
+class NameTexts
+{
+public:
+    std::string_view Keep(std::string_view name);
+
+private:
+    static constexpr std::size_t kBlockSize = 64 * 1024;
+
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_free = nullptr;
+    std::size_t m_left = 0;
+};
+
 // One list. A change that would break it (a number taken twice, a missing or circular parent) throws.
+//
+// The heading of each stored record (its name, parent, view and whether it is hidden) is kept again in a slot by record
+// number, which Insert and Replace fill in: a walk, a count or a reader of names touches the slots and the names, never
+// the records. That is why a stored record's heading changes only through Replace.
 class ListStore
 {
 public:
     static constexpr short kListTypes = 32;
 
+    struct Slot
+    {
+        std::string_view name = ""; // terminated
+        int parent = 0;
+        EdListView view = kWholeList;
+        bool hidden = false;
+
+        bool IsIn(EdListView in) const { return in == kWholeList || in == view; }
+    };
+
     static ListStore& Of(EdListTypeType type);
+
+    // Null when there is no such record.
+    const Slot* SlotOf(int recNum) const
+    {
+        return static_cast<std::size_t>(recNum) < m_entries.size() && m_entries[recNum] ? &m_slots[recNum] : nullptr;
+    }
+    // How many records are in the view, hidden ones only `withHidden`; kWholeList counts them all. From the counts
+    // that storing keeps, whatever the size of the list.
+    int CountIn(EdListView view, bool withHidden) const;
 
     EdListEntry* Find(int recNum) const
     {
@@ -90,9 +131,36 @@ public:
         int parent;
         std::size_t position;
     };
-    Place PlaceOf(int recNum) const;
-    int NextInOrder(int recNum) const;
-    int NextFrom(Place place) const;
+    // These three are walked once a record, and so are defined here.
+    Place PlaceOf(int recNum) const
+    {
+        const Slot* slot = SlotOf(recNum);
+        if (!slot)
+            RefuseMissing(recNum);
+        return {slot->parent, m_position[recNum]};
+    }
+    int NextInOrder(int recNum) const
+    {
+        if (!m_children.at(recNum).empty())
+            return m_children[recNum].front();
+        const Place place = PlaceOf(recNum);
+        return NextFrom({place.parent, place.position + 1});
+    }
+    int NextFrom(Place place) const
+    {
+        for (;;)
+        {
+            if (static_cast<std::size_t>(place.parent) >= m_children.size())
+                return 0;
+            const std::vector<int>& siblings = m_children[place.parent];
+            if (place.position < siblings.size())
+                return siblings[place.position];
+            if (place.parent == 0 || !SlotOf(place.parent))
+                return 0;
+            const Place up = PlaceOf(place.parent);
+            place = {up.parent, up.position + 1};
+        }
+    }
     int NextRecNum() const;
     // Changes with every record put in, replaced or removed, and is never the same for two lists or two states of one
     // (emptying the lists included), so that an index of a list knows when to be made again.
@@ -108,18 +176,30 @@ public:
     // The lowest record number in the view with that qualified name, as the host compares names (ASCII letters
     // without regard to case); 0 when there is none. Found by index, whatever the size of the list.
     int FindByName(std::string_view qualifiedName, EdListView view) const;
+    // The record that programs outside the host know by that number; 0 when there is none. By index.
+    int FindByExportableId(ULONG exportableId) const;
+    void SetExportableId(int recNum, ULONG exportableId, LONG creationStamp);
 
     EdListTag tag;
 
 private:
+    [[noreturn]] static void RefuseMissing(int recNum);
     static std::uint64_t NewGeneration();
     void RequireParent(int recNum, int parent) const;
     void Qualify(int recNum);
     void Unindex(int recNum);
     void Attach(int recNum, int parent);
     void Detach(int recNum, int parent);
+    void Fill(int recNum);
+    void Empty(int recNum);
+    void Tally(const Slot& slot, int change);
 
     std::vector<std::shared_ptr<EdListEntry>> m_entries; // by record number
+    std::vector<Slot> m_slots;                           // by record number
+    NameTexts m_names;
+    // The records, and the hidden ones among them, in the whole list and by view.
+    std::map<EdListView, std::array<int, 2>> m_counts;
+    std::unordered_map<ULONG, int> m_byExportableId;
     // The records by case-folded qualified name, each set in ascending order; names differ rarely only by case.
     std::unordered_map<std::string, std::vector<int>> m_byName;
     std::vector<std::optional<std::string>> m_indexedAs; // by record number: its key in m_byName

@@ -44,7 +44,9 @@ Place PlaceOf(EdListTypeType list, int recNum)
     return {static_cast<std::uint8_t>(entry.Head().view), std::hash<std::string>()(entry.qualifiedName)};
 }
 
-void Announce(EdListMessage message, const CAbstractEdListElement& element, Place from, Place to, bool isNew = false)
+// `restored` when the change made the element inactive or active again.
+void Announce(EdListMessage message, const CAbstractEdListElement& element, Place from, Place to, bool isNew = false,
+              bool restored = false)
 {
     CNotify<CNotifyDataEdListElement>::NotifyAll({.message = message,
                                                   .list = element.GetList(),
@@ -55,6 +57,7 @@ void Announce(EdListMessage message, const CAbstractEdListElement& element, Plac
     CNotify<CNotifyDataEdListElementForUI>::NotifyAll({.message = message,
                                                        .list = element.GetList(),
                                                        .isNew = isNew,
+                                                       .isRestored = restored,
                                                        .oldView = from.view,
                                                        .newView = to.view,
                                                        .element = &element,
@@ -121,9 +124,7 @@ int AddVehicle(VehicleRecord record)
 
 void SetExportableId(EdListTypeType list, int recNum, ULONG exportableId, LONG creationStamp)
 {
-    EdListEntry& entry = ListStore::Of(list).At(recNum);
-    entry.exportableId = exportableId;
-    entry.creationStamp = creationStamp;
+    ListStore::Of(list).SetExportableId(recNum, exportableId, creationStamp);
 }
 
 int FindInList(EdListTypeType list, std::string_view qualifiedName, EdListView view)
@@ -229,9 +230,12 @@ void AnnounceNew(EdListTypeType list, int recNum)
 
 void SaveEntry(EdListTypeType list, int recNum, std::shared_ptr<EdListEntry> entry)
 {
+    ListStore& store = ListStore::Of(list);
     const Place from = PlaceOf(list, recNum);
-    ListStore::Of(list).Replace(recNum, std::move(entry));
-    Announce(EdListMessage::Changed, *MakeElement(list, recNum, FeatureType::Read), from, PlaceOf(list, recNum));
+    const bool wasHidden = store.SlotOf(recNum)->hidden;
+    store.Replace(recNum, std::move(entry));
+    Announce(EdListMessage::Changed, *MakeElement(list, recNum, FeatureType::Read), from, PlaceOf(list, recNum), false,
+             store.SlotOf(recNum)->hidden != wasHidden);
 }
 
 void DeleteFromList(EdListTypeType list, int recNum)
@@ -255,14 +259,9 @@ bool MergeListRecords(EdListTypeType list, int from, int into)
 {
     if (list != EdListTypeType::Names)
         return false;
-    std::vector<TransactionKey> named;
-    for (const auto& [key, transaction] : AllTransactions())
-        if (transaction->name == from ||
-            std::ranges::any_of(transaction->lines, [&](const TransactionLine& line) { return line.name == from; }))
-            named.push_back(key);
-    for (const auto& [recNum, type] : named)
+    for (const StoredTransaction& named : TransactionsNaming(from))
         ChangeTransaction(
-            recNum,
+            named->recNum,
             [&](TransactionRecord& transaction) {
                 if (transaction.name == from)
                     transaction.name = into;
@@ -270,7 +269,7 @@ bool MergeListRecords(EdListTypeType list, int from, int into)
                     if (line.name == from)
                         line.name = into;
             },
-            type);
+            named->type);
 
     ListStore& store = ListStore::Of(list);
     auto merged = store.At(from).Clone();

@@ -7,6 +7,12 @@
 //     SetPref("PaymentReceiptStyle", styleRecNum);
 //
 // Preferences.cpp lists them with their defaults; any other name throws.
+//
+// Who owns what. The store of values, the notices of a change and the DBPreferences texts are the stand-in's core. The
+// table in Preferences.cpp is the one list of names: an area that reads a preference adds it there, in the group of
+// what it is about (the company and its file, closing, features, payments and services, forms, messages, the
+// calendar), once, whichever areas read it later; the getters are PrefsTag's and CDynamicPrefs', declared in
+// platform/host/SettingsLib/. A user's own texts are standin::User's (Users.h).
 
 #include "platform/host/SettingsLib/PrefsTag.h"
 #include "standin/control/Host.h"

@@ -31,6 +31,44 @@ TransactionKey KeyOf(const TransactionRecord& record)
     return {record.recNum, record.type};
 }
 
+// The two ways into the company's records, each of which keeps the index by type.
+
+void IndexNames(TransactionStore& store, const TransactionRecord& record, bool add)
+{
+    const auto index = [&](int name) {
+        if (name == 0)
+            return;
+        if (add)
+            store.byName[name].insert(KeyOf(record));
+        else if (const auto found = store.byName.find(name); found != store.byName.end())
+            found->second.erase(KeyOf(record));
+    };
+    index(record.name);
+    for (const TransactionLine& line : record.lines)
+        index(line.name);
+}
+
+const StoredTransaction& Put(TransactionStore& store, StoredTransaction record)
+{
+    if (const auto old = store.records.find(KeyOf(*record)); old != store.records.end())
+        IndexNames(store, *old->second, false);
+    IndexNames(store, *record, true);
+    TransactionsByType& ofType = store.byType[record->type];
+    ofType.records[record->recNum] = record;
+    ofType.listedIsCurrent = false;
+    return store.records[KeyOf(*record)] = std::move(record);
+}
+
+void Drop(TransactionStore& store, const TransactionKey& key)
+{
+    if (const auto old = store.records.find(key); old != store.records.end())
+        IndexNames(store, *old->second, false);
+    store.records.erase(key);
+    TransactionsByType& ofType = store.byType[key.second];
+    ofType.records.erase(key.first);
+    ofType.listedIsCurrent = false;
+}
+
 StoredTransaction Existing(ULONG recNum, TViewType type = TViewType::None)
 {
     if (auto record = FindTransaction(recNum, type))
@@ -64,7 +102,7 @@ StoredTransaction Store(TransactionRecord& record)
         record.created = static_cast<ULONG>(Now());
     if (!record.modified)
         record.modified = record.created;
-    auto& stored = store.records[KeyOf(record)] = std::make_shared<const TransactionRecord>(record);
+    StoredTransaction stored = Put(store, std::make_shared<const TransactionRecord>(record));
     Changed(record);
     return stored;
 }
@@ -103,7 +141,7 @@ StoredTransaction PostTransaction(TransactionRecord& record, const StoredTransac
     if (old)
     {
         PostToBalances(*old, -1);
-        The<TransactionStore>().records.erase(KeyOf(*old));
+        Drop(The<TransactionStore>(), KeyOf(*old));
         Changed(*old);
         record.modified = static_cast<ULONG>(Now());
     }
@@ -148,7 +186,7 @@ void DeleteTransaction(ULONG recNum, TViewType type)
     const auto record = Existing(recNum, type);
     Announce(Kind::AboutToDelete, *record);
     PostToBalances(*record, -1);
-    The<TransactionStore>().records.erase(KeyOf(*record));
+    Drop(The<TransactionStore>(), KeyOf(*record));
     The<TransactionStore>().deleted.emplace(record->recNum, record->type);
     Changed(*record);
     AnnouncePostedAccounts({record.get()});
@@ -176,18 +214,36 @@ std::uint64_t TransactionsGeneration()
 std::span<const TransactionRecord* const> TransactionsOfType(TViewType type)
 {
     auto& store = The<TransactionStore>();
-    if (store.byTypeGeneration != g_generation)
-    {
-        for (auto& [_, records] : store.byType)
-            records.clear();
-        for (const auto& [key, record] : store.records)
-            store.byType[key.second].push_back(record.get());
-        store.byTypeGeneration = g_generation;
-    }
     const auto found = store.byType.find(type);
     if (found == store.byType.end())
         return {};
-    return found->second;
+    TransactionsByType& ofType = found->second;
+    if (!ofType.listedIsCurrent)
+    {
+        ofType.listed.clear();
+        for (const auto& [recNum, record] : ofType.records)
+            ofType.listed.push_back(record.get());
+        ofType.listedIsCurrent = true;
+    }
+    return ofType.listed;
+}
+
+std::vector<StoredTransaction> TransactionsNaming(int name)
+{
+    std::vector<StoredTransaction> naming;
+    const auto& store = The<TransactionStore>();
+    if (const auto found = store.byName.find(name); found != store.byName.end())
+        for (const TransactionKey& key : found->second)
+            naming.push_back(store.records.at(key));
+    return naming;
+}
+
+const std::map<ULONG, StoredTransaction>& AllTransactionsOfType(TViewType type)
+{
+    static const std::map<ULONG, StoredTransaction> none;
+    const auto& byType = The<TransactionStore>().byType;
+    const auto found = byType.find(type);
+    return found == byType.end() ? none : found->second.records;
 }
 
 StoredTransaction FindTransaction(ULONG recNum, TViewType type)

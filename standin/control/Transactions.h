@@ -6,6 +6,20 @@
 //     ChangeTransaction(invoice, [](TransactionRecord& record) { record.paid = true; });
 //
 // Names, accounts, items and sites are record numbers of the company's lists; 0 is none.
+//
+// Who owns what. The store (this file, Transactions.cpp and standin/host/TxnModelLib/TransactionStore.h) is the
+// stand-in's core: numbering, targets, links, posting, notices, and the indexes by key, by type and by name, which only
+// Transactions.cpp writes. The record's head, lines, dates, amounts, open balance and state flags are the core's too.
+// The areas added what their rules read, and own those rules:
+//   payroll (src/payroll)               a line's `classId`, `seconds`, `marked` and `status`; `emailed`, `printed`
+//                                       and the pay period
+//   inventory (src/inventory)           a line's `unit`, `rate` and `receives`; `shipDate`, `currency` and
+//                                       `exchangeRate`
+//   multi-entity and approvals          `approvalsApplicable`
+//   (src/company_controls)
+//   navigation (src/navigation)         `toBeMailed`, `amountsIncludeTax` and `payOnline`
+//   the printing of forms               `formStyle`
+// A field is declared once, here; a reader of another area's field takes it as that area defines it.
 
 #include "platform/host/TxnModelLib/Links.h"
 #include "platform/host/TxnModelLib/TargType.h"
@@ -123,6 +137,10 @@ void ClearTransactions();
 // Null when there is none.
 StoredTransaction FindTransaction(ULONG recNum, TViewType type = TViewType::None);
 const std::map<TransactionKey, StoredTransaction>& AllTransactions();
+// Those of one type, by record number: a database's index on the type.
+const std::map<ULONG, StoredTransaction>& AllTransactionsOfType(TViewType type);
+// Those that name the list name, in their heads or lines, in the order of AllTransactions. By index.
+std::vector<StoredTransaction> TransactionsNaming(int name);
 
 // Silently. An amount comes off both open balances, and a transaction left with none is paid.
 // Gives the link's own record number.

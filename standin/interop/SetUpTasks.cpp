@@ -10,10 +10,13 @@ using namespace standin;
 
 namespace {
 
-// The text as the managed side keeps it: wide, and empty for a null BSTR.
-std::wstring Received(BSTR xml)
+// Keeps the text as the managed side does: wide, and empty for a null BSTR. A long list comes again and again as the
+// window reloads, so the text goes into the room that the last one took.
+void Receive(std::optional<std::wstring>& kept, BSTR xml)
 {
-    return xml ? std::wstring(xml, SysStringLen(xml)) : std::wstring();
+    if (!kept)
+        kept.emplace();
+    kept->assign(xml ? xml : L"", SysStringLen(xml));
 }
 
 } // namespace
@@ -61,19 +64,19 @@ int ConfigureFeaturesWindow::IsAdvancedPricingSetupInProgress()
 void SetUpTasksViewModel::SetMorvAccountsData(BSTR xml)
 {
     Record("SetUpTasksViewModel::SetMorvAccountsData", xml);
-    The<SetUpTasks>().accounts = Received(xml);
+    Receive(The<SetUpTasks>().accounts, xml);
 }
 
 void SetUpTasksViewModel::SetMorvContactsData(BSTR xml)
 {
     Record("SetUpTasksViewModel::SetMorvContactsData", xml);
-    The<SetUpTasks>().contacts = Received(xml);
+    Receive(The<SetUpTasks>().contacts, xml);
 }
 
 void SetUpTasksViewModel::SetMorvItemsData(BSTR xml)
 {
     Record("SetUpTasksViewModel::SetMorvItemsData", xml);
-    The<SetUpTasks>().items = Received(xml);
+    Receive(The<SetUpTasks>().items, xml);
 }
 
 void SetUpTasksViewModel::SetNumberOfContacts(int customers, int vendors, int employees)

@@ -328,18 +328,6 @@ TEST_F(PaymentCenter, TheReminderDayPreferencesReloadTheRowsAndAnyPreferenceSets
     EXPECT_THAT(AnsiFromWide(Window().overdueBody), HasSubstr("Acme Roofing"));
 }
 
-// As the host tells the windows that a customer was made inactive or active again.
-void AnnounceActivity(int customer)
-{
-    const CName element(customer);
-    Send(CNotifyDataEdListElementForUI{.message = EdListMessage::Changed,
-                                       .list = EdListTypeToList(EdListTypeType::Names),
-                                       .isRestored = 1,
-                                       .oldView = kCustomersView,
-                                       .newView = kCustomersView,
-                                       .element = &element});
-}
-
 TEST_F(PaymentCenter, ChangesToACustomerTouchOnlyItsOwnRows)
 {
     const int ada = AddCustomer({.name = "Ada", .email = "ada@example.com"});
@@ -360,11 +348,10 @@ TEST_F(PaymentCenter, ChangesToACustomerTouchOnlyItsOwnRows)
     EXPECT_EQ(Narrow(RowOf(ada, "Almost Overdue")->email), "ada@lovelace.example");
     EXPECT_EQ(Window().refreshes, 1);
 
+    // Made inactive and active again, as the host's notice says with its second flag.
     EditInList<NameRecord>(ada, [](NameRecord& name) { name.hidden = true; });
-    AnnounceActivity(ada);
     EXPECT_THAT(Shown(), ElementsAre("Bob Overdue"));
     EditInList<NameRecord>(ada, [](NameRecord& name) { name.hidden = false; });
-    AnnounceActivity(ada);
     EXPECT_THAT(Shown(), ElementsAre("Bob Overdue", "Ada Lovelace Overdue", "Ada Lovelace Almost Overdue"));
 
     const int refreshes = Window().refreshes;

@@ -130,11 +130,71 @@ TEST_F(Lists, NoticesTellANewRecordFromAChangedAndADeletedOne)
     CName mill(SaveNewInList(NameRecord{.name = "Mill", .type = NameType::Vendor}));
     EditInList<NameRecord>(mill.GetRecNum(), [](NameRecord& name) { name.phone = "1"; });
     EditInList<NameRecord>(mill.GetRecNum(), [](NameRecord& name) { name.name = "Forge"; });
+    // Made inactive, and active again: the second flag says so.
+    EditInList<NameRecord>(mill.GetRecNum(), [](NameRecord& name) { name.hidden = true; });
+    EditInList<NameRecord>(mill.GetRecNum(), [](NameRecord& name) { name.hidden = false; });
     EXPECT_TRUE(EdListDoDelete(GetNameListPtr(), kVendorsView, mill, false, DeleteState::Merged));
 
-    EXPECT_THAT(heard.lines, ElementsAre("0 Mill 1022 moved", "0 Mill 0022", "0 Forge 0022 moved",
-                                         "0 Forge 0000 marked", "1 Forge 0000 marked"));
+    EXPECT_THAT(heard.lines, ElementsAre("0 Mill 1022 moved", "0 Mill 0022", "0 Forge 0022 moved", "0 Forge 0122",
+                                         "0 Forge 0122", "0 Forge 0000 marked", "1 Forge 0000 marked"));
     EXPECT_FALSE(mill.IsValid());
+}
+
+// Totals come from counts that storing keeps, and names from where storing put them: both must agree with the records
+// after every kind of change.
+TEST_F(Lists, TotalsAndNamesFollowEveryKindOfChange)
+{
+    const auto expectAsWalked = [] {
+        for (const EdListView view : {kWholeList, kCustomersView, kVendorsView, kEmployeesView})
+        {
+            for (const HideType hide : {HideType::ShowAll, HideType::SkipHidden})
+                EXPECT_EQ(EdListViewIter(GetNameListPtr(), view, hide).GetTotal(),
+                          static_cast<int>(NamesIn(view, hide).size()))
+                    << "view " << view << ", hide " << static_cast<int>(hide);
+            EXPECT_EQ(EdListGetTot(GetNameListPtr(), view), static_cast<int>(NamesIn(view, HideType::ShowAll).size()));
+        }
+    };
+    const int ada = AddCustomer({.name = "Ada"});
+    const int mill = AddVendor({.name = "Mill", .hidden = true});
+    AddCustomer({.name = "Roof", .parent = ada});
+    expectAsWalked();
+
+    const CName shown(mill);
+    EditInList<NameRecord>(mill, [](NameRecord& name) {
+        name.name = "Forge";
+        name.hidden = false;
+        name.type = NameType::Employee;
+    });
+    EditInList<NameRecord>(ada, [](NameRecord& name) { name.hidden = true; });
+    expectAsWalked();
+    EXPECT_STREQ(shown.GetName(), "Forge");
+    EXPECT_EQ(EdListViewIter(GetNameListPtr(), kEmployeesView, HideType::SkipHidden).GetTotal(), 1);
+
+    DeleteFromList(EdListTypeType::Names, mill);
+    AddVendor({.name = ""});
+    expectAsWalked();
+    EXPECT_EQ(EdListViewIter(GetNameListPtr(), kEmployeesView, HideType::ShowAll).GetTotal(), 0);
+    ClearLists();
+    expectAsWalked();
+}
+
+TEST_F(Lists, AnExportableIdFindsItsRecordUntilTheRecordGoes)
+{
+    const int call = AddToDo({.name = "Call"});
+    const int write = AddToDo({.name = "Write", .hidden = true});
+    SetExportableId(EdListTypeType::ToDos, call, 0x8000FFFF, 1);
+    const auto found = [](ULONG exportableId, bool includeHidden) {
+        int recNum = -1;
+        CAbstractEdListElement::ExportableIDToRecNum(GetToDoListPtr(), exportableId, recNum, includeHidden);
+        return recNum;
+    };
+    EXPECT_EQ(found(0x8000FFFF, false), call);
+    EXPECT_EQ(found(CToDo(write).GetExportableID(), true), write);
+    EXPECT_EQ(found(CToDo(write).GetExportableID(), false), 0);
+    EditInList<ToDoRecord>(call, [](ToDoRecord& todo) { todo.name = "Ring"; });
+    EXPECT_EQ(found(0x8000FFFF, false), call);
+    DeleteFromList(EdListTypeType::ToDos, call);
+    EXPECT_EQ(found(0x8000FFFF, true), 0);
 }
 
 TEST_F(Lists, ALentElementHasItsListsClassAndIsOwedUntilItComesBack)

@@ -58,6 +58,42 @@ TEST_F(Transactions, AListHoldsWhatMeetsItsCriteria)
     EXPECT_THAT(Listed({.openOnly = true}), ElementsAre(2, 3));
 }
 
+// A list of a few types reads them from the index by type, which storing, replacing, deleting and merging keep true,
+// as they keep the index by name.
+TEST_F(Transactions, TheIndexesFollowEveryChange)
+{
+    const int ada = AddCustomer({.name = "Ada"});
+    const int bo = AddCustomer({.name = "Bo"});
+    AddTransaction({.type = TViewType::Invoice, .name = ada});
+    AddTransaction({.type = TViewType::Bill, .lines = {{.name = ada}}});
+    const ULONG check = AddTransaction({.type = TViewType::Check, .name = bo});
+    SaveTransaction({.recNum = check, .type = TViewType::Invoice, .name = bo}); // a second type under one number
+    TViewBitset invoicesAndBills(TViewType::Invoice);
+    invoicesAndBills.set(TViewType::Bill);
+    const auto naming = [](int name) {
+        std::vector<std::pair<ULONG, TViewType>> keys;
+        for (const StoredTransaction& record : TransactionsNaming(name))
+            keys.emplace_back(record->recNum, record->type);
+        return keys;
+    };
+
+    EXPECT_THAT(Listed({.view = invoicesAndBills}), ElementsAre(1, 2, 3));
+    EXPECT_THAT(naming(bo), ElementsAre(testing::Pair(3u, TViewType::Check), testing::Pair(3u, TViewType::Invoice)));
+    ChangeTransaction(
+        1, [](TransactionRecord& record) { record.name = 0; }, TViewType::Invoice);
+    DeleteTransaction(check, TViewType::Check);
+    EXPECT_THAT(Listed({.view = TViewBitset(TViewType::Check)}), IsEmpty());
+    EXPECT_THAT(naming(ada), ElementsAre(testing::Pair(2u, TViewType::Bill)));
+
+    ASSERT_TRUE(MergeListRecords(EdListTypeType::Names, ada, bo));
+    EXPECT_THAT(naming(ada), IsEmpty());
+    EXPECT_THAT(naming(bo), ElementsAre(testing::Pair(2u, TViewType::Bill), testing::Pair(3u, TViewType::Invoice)));
+    EXPECT_EQ(FindTransaction(2)->lines[0].name, bo);
+    ClearTransactions();
+    EXPECT_THAT(Listed({.view = invoicesAndBills}), IsEmpty());
+    EXPECT_THAT(naming(bo), IsEmpty());
+}
+
 TEST_F(Transactions, TargetsFormAChainThroughTheLines)
 {
     const int vendor = AddVendor({.name = "Quarry"});

@@ -29,8 +29,6 @@ public:
     void Next(CAbstractEdListElement& element);
 
 private:
-    bool Shows(const EdListEntry& entry) const;
-
     EdListTag* m_list;
     std::vector<EdListView> m_views;
     HideType m_hide;

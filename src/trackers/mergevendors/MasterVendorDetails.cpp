@@ -169,34 +169,11 @@ bool Store(CName& vendor, const std::string& name, const std::string& value)
     return true;
 }
 
-// The vendor's write lock for one save; a refused one is not released.
-class WriteLock
-{
-public:
-    explicit WriteLock(CName& vendor) : m_vendor(vendor)
-    {
-        LockReturnInfoType answer{kNoLock};
-        m_held = m_vendor.AcquireWriteLock(&answer);
-    }
-    ~WriteLock()
-    {
-        if (m_held)
-            m_vendor.ReleaseWriteLock();
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-    bool Held() const { return m_held; }
-
-private:
-    CName& m_vendor;
-    bool m_held = false;
-};
-
 int SaveFields(CName& vendor, const MasterDetails& details)
 {
-    const WriteLock lock(vendor);
-    if (!lock.Held())
+    LockReturnInfoType answer{kNoLock};
+    const auto lock = TakeWriteLock(vendor, answer);
+    if (!lock)
         return -1;
     bool changed = false;
     try

@@ -89,9 +89,7 @@ int EdListTag::GetFileCount() const
 int EdListGetTot(EdListTag* list, EdListView view)
 {
     standin::Record("EdListGetTot", list->type, view);
-    const ListStore& store = ListStore::Of(list->type);
-    return static_cast<int>(
-        std::ranges::count_if(store.InOrder(), [&](int recNum) { return store.At(recNum).IsIn(view); }));
+    return ListStore::Of(list->type).CountIn(view, true);
 }
 
 // All users of the stand-in share one copy of each list, so a refresh finds nothing new.

@@ -8,12 +8,13 @@ using standin::ListStore;
 
 namespace {
 
-const char* Deliver(const char* text, char* buffer)
+// The text is terminated.
+const char* Deliver(std::string_view text, char* buffer)
 {
     if (!buffer)
-        return text;
-    const std::size_t length = strnlen(text, CAbstractEdListElement::kNameBufferSize - 1);
-    std::memcpy(buffer, text, length);
+        return text.data();
+    const std::size_t length = std::min(text.size(), CAbstractEdListElement::kNameBufferSize - 1);
+    std::memcpy(buffer, text.data(), length);
     buffer[length] = '\0';
     return buffer;
 }
@@ -87,10 +88,13 @@ EdListView CAbstractEdListElement::GetView() const
     return FieldOf(*this, &EdListEntry::Heading::view);
 }
 
+// A stored record's name is read from its list's slots, which a walk over the list reads anyway.
 const char* CAbstractEdListElement::GetName(char* buffer, NameModType) const
 {
-    const EdListEntry* entry = EdListEntry::Of(*this);
-    return Deliver(entry ? entry->Head().name.c_str() : "", buffer);
+    if (m_draft)
+        return Deliver(m_draft->Head().name, buffer);
+    const ListStore::Slot* slot = m_recNum ? ListStore::Of(m_list).SlotOf(m_recNum) : nullptr;
+    return Deliver(slot ? slot->name : "", buffer);
 }
 
 const char* CAbstractEdListElement::GetQualifiedName(char* buffer) const
@@ -141,12 +145,9 @@ Util::Status CAbstractEdListElement::ExportableIDToRecNum(EdListTag* list, ULONG
     if (standin::Fails("CAbstractEdListElement::ExportableIDToRecNum", list->type, exportableId, includeHidden))
         return Util::Status::Failure();
     const ListStore& store = ListStore::Of(list->type);
-    for (int candidate = 1; candidate < store.NextRecNum() && !recNum; ++candidate)
-    {
-        const EdListEntry* entry = store.Find(candidate);
-        if (entry && entry->exportableId == exportableId && (includeHidden || !entry->Head().hidden))
-            recNum = candidate;
-    }
+    const int found = store.FindByExportableId(exportableId);
+    if (found && (includeHidden || !store.SlotOf(found)->hidden))
+        recNum = found;
     return recNum ? Util::Status::Success() : Util::Status::NotFound();
 }
 

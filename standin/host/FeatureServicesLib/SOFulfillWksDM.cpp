@@ -252,10 +252,10 @@ int DataSource::Regenerate(RegenerateRequestType request, bool includeInvoicedAn
         return item;
     };
 
-    for (const auto& [key, stored] : AllTransactions())
+    for (const auto& [recNum, stored] : AllTransactionsOfType(TViewType::SalesOrder))
     {
         const TransactionRecord& record = *stored;
-        if (record.type != TViewType::SalesOrder || (!includeInvoicedAndClosed && !record.IsOpen()))
+        if (!includeInvoicedAndClosed && !record.IsOpen())
             continue;
         auto order = boost::make_shared<SalesOrder>(record.recNum, CName(record.name));
         const CName& customer = order->m_customer;

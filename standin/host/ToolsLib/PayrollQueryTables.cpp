@@ -5,6 +5,7 @@
 #include "standin/control/Transactions.h"
 #include "standin/host/ToolsLib/QueryTables.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace standin {
@@ -50,10 +51,15 @@ QueryValue Number(std::int64_t number)
 template <class Visit>
 void ForEachOfTypes(const std::vector<TViewType>& types, Visit visit)
 {
-    for (const auto& [key, record] : AllTransactions())
-        for (const TViewType type : types)
-            if (record->type == type)
-                visit(*record);
+    // From the index by type, in the order of the whole company's records.
+    std::vector<const TransactionRecord*> chosen;
+    for (const TViewType type : types)
+        for (const auto& [recNum, record] : AllTransactionsOfType(type))
+            chosen.push_back(record.get());
+    std::ranges::sort(chosen, {},
+                      [](const TransactionRecord* record) { return TransactionKey(record->recNum, record->type); });
+    for (const TransactionRecord* record : chosen)
+        visit(*record);
 }
 
 QueryTable Employees()

@@ -13,9 +13,7 @@ DateType32 GetEarliestTxnDateForEdListElement(const CAbstractEdListElement& elem
         element.GetListType() != EdListTypeType::Names)
         return {};
     std::optional<DateType32> earliest;
-    for (const auto& [key, transaction] : standin::AllTransactions())
-        if (transaction->name == recNum ||
-            std::ranges::any_of(transaction->lines, [&](const TransactionLine& line) { return line.name == recNum; }))
-            earliest = earliest ? std::min(*earliest, transaction->date) : transaction->date;
+    for (const standin::StoredTransaction& transaction : standin::TransactionsNaming(recNum))
+        earliest = earliest ? std::min(*earliest, transaction->date) : transaction->date;
     return earliest.value_or(DateType32());
 }

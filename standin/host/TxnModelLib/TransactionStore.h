@@ -6,6 +6,7 @@
 #include "standin/control/Transactions.h"
 
 #include <functional>
+#include <set>
 #include <span>
 #include <unordered_map>
 
@@ -13,18 +14,28 @@ class CTransaction;
 
 namespace standin {
 
+// The records of one type, as a database's index on the type keeps them.
+struct TransactionsByType
+{
+    std::map<ULONG, StoredTransaction> records;
+    // The same as one list, for TransactionsOfType; made again at the first read after a record of the type changed.
+    std::vector<const TransactionRecord*> listed;
+    bool listedIsCurrent = false;
+};
+
+// Only Transactions.cpp writes `records` and the indexes beside it, and always all of them.
 struct TransactionStore
 {
     std::map<TransactionKey, StoredTransaction> records;
+    std::unordered_map<TViewType, TransactionsByType> byType;
+    // The records that name a list name, in their heads or their lines, by that name.
+    std::unordered_map<int, std::set<TransactionKey>> byName;
     // A hint: the transaction may since have lost the target, or be gone.
     std::unordered_map<ULONG, TransactionKey> targetOwners;
     std::unordered_map<ULONG, std::vector<TxnLink>> links;
     // The record numbers of the transactions deleted since the company opened, with their types.
     std::unordered_multimap<ULONG, TViewType> deleted;
     std::optional<TViewBitset> permitted = TViewBitset();
-    // The records by type, each in record-number order, as of the generation named; see TransactionsOfType.
-    std::unordered_map<TViewType, std::vector<const TransactionRecord*>> byType;
-    std::uint64_t byTypeGeneration = ~std::uint64_t{0};
     ULONG lastRecNum = 0;
     ULONG lastTargetId = 0;
     ULONG lastLinkRecNum = 0;

@@ -4,6 +4,8 @@
 #include "standin/control/Ledger.h"
 #include "standin/host/TxnModelLib/TransactionStore.h"
 
+#include <algorithm>
+
 using namespace standin;
 
 struct TxListTag
@@ -50,9 +52,23 @@ std::vector<std::pair<StoredTransaction, std::size_t>> Select(const TCritType& c
                 if (MeetsLine(criteria, record->lines[line]))
                     rows.emplace_back(record, line + 1);
     };
-    for (const auto& [key, record] : AllTransactions())
-        if (criteria.view.none() || criteria.view.test(key.second))
+    if (criteria.view.none())
+    {
+        for (const auto& [key, record] : AllTransactions())
             take(record);
+        return rows;
+    }
+    // Of the types asked for only, from the index by type, then in record-number order as the whole walk gives them.
+    std::vector<StoredTransaction> chosen;
+    for (int code = static_cast<int>(TViewType::None) + 1; code <= static_cast<int>(TViewType::InventoryTransfer);
+         ++code)
+        if (criteria.view.test(static_cast<TViewType>(code)))
+            for (const auto& [recNum, record] : AllTransactionsOfType(static_cast<TViewType>(code)))
+                chosen.push_back(record);
+    std::ranges::sort(chosen, {},
+                      [](const StoredTransaction& record) { return TransactionKey(record->recNum, record->type); });
+    for (const StoredTransaction& record : chosen)
+        take(record);
     return rows;
 }
 

@@ -206,7 +206,8 @@ void ListStore::Fill(int recNum)
             .view = head.view,
             .hidden = head.hidden};
     Tally(slot, 1);
-    m_byExportableId.emplace(entry.exportableId, recNum);
+    if (entry.exportableId != kExportableIdBase + static_cast<ULONG>(recNum))
+        m_byExportableId.emplace(entry.exportableId, recNum);
 }
 
 void ListStore::Empty(int recNum)
@@ -236,10 +237,15 @@ int ListStore::CountIn(EdListView view, bool withHidden) const
     return withHidden ? records : records - hidden;
 }
 
+// A record keeps the number that storing gave it unless it was given another, so only those given one are indexed.
 int ListStore::FindByExportableId(ULONG exportableId) const
 {
-    const auto found = m_byExportableId.find(exportableId);
-    return found == m_byExportableId.end() ? 0 : found->second;
+    if (const auto found = m_byExportableId.find(exportableId); found != m_byExportableId.end())
+        return found->second;
+    const ULONG recNum = exportableId - kExportableIdBase;
+    const EdListEntry* entry =
+        exportableId >= kExportableIdBase && recNum <= kHighestRecNum ? Find(static_cast<int>(recNum)) : nullptr;
+    return entry && entry->exportableId == exportableId ? static_cast<int>(recNum) : 0;
 }
 
 void ListStore::SetExportableId(int recNum, ULONG exportableId, LONG creationStamp)
@@ -248,7 +254,8 @@ void ListStore::SetExportableId(int recNum, ULONG exportableId, LONG creationSta
     Forget(m_byExportableId, entry.exportableId, recNum);
     entry.exportableId = exportableId;
     entry.creationStamp = creationStamp;
-    m_byExportableId.emplace(exportableId, recNum);
+    if (exportableId != kExportableIdBase + static_cast<ULONG>(recNum))
+        m_byExportableId.emplace(exportableId, recNum);
 }
 
 int ListStore::FindByName(std::string_view qualifiedName, EdListView view) const

@@ -122,13 +122,11 @@ Figure::Figure(std::string name, double limit, Formula formula)
 
 int main(int argc, char** argv)
 {
-    // Every block below a megabyte comes from the heap, and what is freed stays with the process, as in a long-running
-    // host: each repetition reuses the pages of the one before, at every size of company. On this machine the first
-    // touch of fresh pages took about two fifths of a large load, at a cost that varied threefold from one run to the
-    // next; left in, it would decide the figures. A block of a megabyte or more is mapped on its own, as a real heap
-    // maps its large blocks: in a heap that the benchmarks before have cut into pieces, a text that grows a page at a
-    // time was otherwise copied again and again, five times slower than in a fresh process.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Every block comes from the heap, and what is freed stays with the process, as in a long-running host: each
+    // repetition reuses the pages of the one before, at every size of company. On this machine the first touch of
+    // fresh pages took about two fifths of a large load, at a cost that varied threefold from one run to the next;
+    // left in, it would decide the figures.
+    mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     // A small block is merged with its free neighbours when it is freed, not later. Left in the allocator's fast lists,
     // the blocks of a company that a benchmark empties are merged by the next large allocation or free, which often

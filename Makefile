@@ -24,10 +24,11 @@ test: ## Build with the sanitizers and run the tests whose names match ONLY (def
 	$(call build,test,$(PACKAGES) libgtest-dev libgmock-dev,all)
 	ctest --test-dir build/test -j $(JOBS) --output-on-failure --no-tests=error $(if $(ONLY),-R '$(ONLY)')
 
-bench: ## Measure the speed figures and write them to build/release/bench.json
+bench: ## Measure the speed figures, a family of benchmarks a process, and write them to build/release/bench.json
 	$(call build,release,$(RELEASE_PACKAGES) libmbedtls-dev libbearssl-dev,tessara-bench)
-	build/release/tessara-bench --benchmark_repetitions=7 --benchmark_min_time=0.2 \
-		--benchmark_enable_random_interleaving=true $(if $(ONLY),--benchmark_filter='$(ONLY)') build/release/bench.json
+	$(if $(ONLY),build/release/tessara-bench,scripts/run-bench build/release/tessara-bench build/release/bench.json) \
+		--benchmark_repetitions=7 --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \
+		$(if $(ONLY),--benchmark_filter='$(ONLY)' build/release/bench.json)
 
 fuzz: ## Run the fuzz TARGETS (default: all) for FUZZ_SECONDS each
 	$(call build,fuzz,$(PACKAGES) clang libclang-rt-14-dev,fuzzers)

@@ -27,10 +27,7 @@ bool Prepared(const std::string& company)
 {
     if (Kept().Holds(company))
         return true;
-    standin::StopJournalling();
-    standin::CloseCompany();
-    standin::ClearLists();
-    standin::ClearTransactions();
+    EmptyCompany();
     return false;
 }
 

@@ -30,10 +30,7 @@ void Open1099Company(std::int64_t count)
 {
     if (g_opened == count && g_mark == MarkCompany())
         return;
-    StopJournalling();
-    ClearLists();
-    ClearTransactions();
-    The<Forms1099>() = Forms1099();
+    EmptyCompany();
     SetPref("UseANumbers", true);
     std::vector<std::set<int>> boxes(kBoxes);
     int parent = 0;

@@ -1,7 +1,7 @@
 #include "bench/Figures.h"
+#include "bench/JsonFloor.h"
 #include "bench/LargeCompany.h"
 #include "platform/windows/Heaps.h"
-#include "src/foundation/Json.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Fulfilment.h"
@@ -13,17 +13,13 @@
 #include "tessara/inventory.h"
 
 #include <benchmark/benchmark.h>
-#include <boost/property_tree/json_parser.hpp>
-#include <boost/property_tree/ptree.hpp>
 
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using boost::property_tree::ptree;
 using namespace standin;
 
 constexpr int kSites = 20;
@@ -47,9 +43,7 @@ const Warehouse& TheWarehouse()
     if (kept.Holds("warehouse", true))
         return warehouse;
     warehouse = [] {
-        StopJournalling();
-        ClearLists();
-        ClearTransactions();
+        EmptyCompany();
         OpenCompany();
         SetPref("MultiSite", true);
         Warehouse made;
@@ -85,6 +79,7 @@ void FillOrders(std::int64_t count)
 {
     const Warehouse& warehouse = TheWarehouse();
     ClearTransactions();
+    ClearFulfilment();
     for (std::int64_t index = 0; index < count; ++index)
     {
         TransactionRecord order{.recNum = static_cast<ULONG>(index + 1),
@@ -106,16 +101,14 @@ void FillOrders(std::int64_t count)
         }
         AddTransaction(std::move(order));
     }
-    static std::int64_t tasksFor = 0;
-    for (std::int64_t index = tasksFor; index < count; index += 10)
+    for (std::int64_t index = 0; index < count; index += 10)
     {
         const auto recNum = static_cast<std::int32_t>(index + 1);
-        StoreTask(TaskStore::Pick, Task({.order = recNum, .taskType = 1, .targetId = -1}, std::to_string(index)));
-        StoreTask(TaskStore::Pick,
+        StoreTask(WarehouseTasks::Pick, Task({.order = recNum, .taskType = 1, .targetId = -1}, std::to_string(index)));
+        StoreTask(WarehouseTasks::Pick,
                   Task({.order = recNum, .taskType = 1, .targetId = 1}, std::to_string(index), "1.000000", "1.000000"));
         StoreShipping({.transaction = recNum});
     }
-    tasksFor = std::max(tasksFor, count + (10 - count % 10) % 10);
 }
 
 std::string ListText()
@@ -147,35 +140,12 @@ void SalesOrderList(benchmark::State& state)
         state.SkipWithError("orders are missing");
 }
 
-// The same document built and written by the property tree alone, from its keys and texts made ready.
-using ReadyObject = std::vector<std::pair<std::string, std::string>>;
-
+// The same document built and written by the property tree alone.
 void SalesOrderListFloor(benchmark::State& state)
 {
     FillOrders(state.range());
-    std::vector<ReadyObject> objects;
-    const ptree document = ReadJson(ListText());
-    for (const auto& [key, order] : document.get_child("SalesOrderList"))
-    {
-        ReadyObject& ready = objects.emplace_back();
-        for (const auto& [name, value] : order)
-            ready.emplace_back(name, value.data());
-    }
-    for (auto _ : state)
-    {
-        ptree list;
-        for (const ReadyObject& ready : objects)
-        {
-            ptree& object = list.push_back({std::string(), ptree()})->second;
-            for (const auto& [name, value] : ready)
-                object.push_back({name, ptree(value)});
-        }
-        ptree document;
-        document.push_back({"SalesOrderList", ptree()})->second.swap(list);
-        std::ostringstream out;
-        boost::property_tree::write_json(out, document, false);
-        benchmark::DoNotOptimize(out.str());
-    }
+    const std::vector<ReadyObject> objects = ReadyObjectsOf(ListText(), "SalesOrderList");
+    WriteReadyObjects(state, objects, "SalesOrderList");
     if (objects.size() != static_cast<std::size_t>(state.range()))
         state.SkipWithError("orders are missing");
 }

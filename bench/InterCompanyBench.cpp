@@ -1,23 +1,18 @@
+#include "bench/JsonFloor.h"
 #include "bench/LargeCompany.h"
 #include "platform/host/InterCompanyLib/MultiEntityDriver.h"
 #include "platform/windows/Heaps.h"
-#include "src/foundation/Json.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Clock.h"
+#include "standin/control/Company.h"
 #include "standin/control/InterCompany.h"
 #include "tessara/company_controls.h"
 
-#include <boost/property_tree/json_parser.hpp>
-#include <boost/property_tree/ptree.hpp>
-
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-using boost::property_tree::ptree;
 
 constexpr DateType32 kToday{2024, 3, 15};
 
@@ -25,8 +20,8 @@ constexpr DateType32 kToday{2024, 3, 15};
 // rejected transaction.
 void FillTheLibrary(std::int64_t rows)
 {
-    standin::StopJournalling();
-    standin::ClearInterCompany();
+    EmptyCompany();
+    standin::OpenCompany();
     standin::SetToday(kToday);
     std::vector<standin::TargetEntry> entries;
     constexpr short kTypes[] = {3, 8, 9};
@@ -85,41 +80,12 @@ void PeriodList(benchmark::State& state)
         state.SkipWithError("rows are missing");
 }
 
-// The same document built and written by the property tree alone, from its keys and texts made ready.
-using ReadyObject = std::vector<std::pair<std::string, std::string>>;
-
-std::vector<ReadyObject> ReadyObjectsOf(const std::string& json)
-{
-    const ptree document = ReadJson(json);
-    std::vector<ReadyObject> objects;
-    for (const auto& [key, object] : document.get_child("txnList"))
-    {
-        ReadyObject& ready = objects.emplace_back();
-        for (const auto& [name, value] : object)
-            ready.emplace_back(name, value.data());
-    }
-    return objects;
-}
-
+// The same document built and written by the property tree alone.
 void PeriodFloor(benchmark::State& state)
 {
     FillTheLibrary(state.range());
-    const std::vector<ReadyObject> objects = ReadyObjectsOf(PeriodText());
-    for (auto _ : state)
-    {
-        ptree list;
-        for (const ReadyObject& ready : objects)
-        {
-            ptree& object = list.push_back({std::string(), ptree()})->second;
-            for (const auto& [name, value] : ready)
-                object.push_back({name, ptree(value)});
-        }
-        ptree document;
-        document.push_back({"txnList", ptree()})->second.swap(list);
-        std::ostringstream out;
-        boost::property_tree::write_json(out, document, false);
-        benchmark::DoNotOptimize(out.str());
-    }
+    const std::vector<ReadyObject> objects = ReadyObjectsOf(PeriodText(), "txnList");
+    WriteReadyObjects(state, objects, "txnList");
     if (objects.size() != static_cast<std::size_t>(state.range()))
         state.SkipWithError("rows are missing");
 }

@@ -36,9 +36,7 @@ const Yard& TheYard()
     if (kept.Holds("yard", true))
         return yard;
     yard = [] {
-        StopJournalling();
-        ClearLists();
-        ClearTransactions();
+        EmptyCompany();
         OpenCompany();
         SetPref("MultiSite", true);
         SetPref("RSB", true);

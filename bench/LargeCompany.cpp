@@ -2,8 +2,14 @@
 
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
+#include "standin/control/Forms1099.h"
+#include "standin/control/Fulfilment.h"
+#include "standin/control/InterCompany.h"
+#include "standin/control/Inventory.h"
 #include "standin/control/ListStore.h"
 #include "standin/control/Lists.h"
+#include "standin/control/PaymentCentre.h"
+#include "standin/control/Payroll.h"
 #include "standin/control/Transactions.h"
 #include "standin/host/TxnModelLib/TransactionStore.h"
 
@@ -11,10 +17,25 @@
 
 using namespace standin;
 
-void OpenLargeCompany(std::int64_t count, std::initializer_list<TViewType> types)
+void EmptyCompany()
 {
     StopJournalling();
+    CloseCompany();
     ClearTransactions();
+    ClearLists();
+    ClearInventory();
+    ClearFulfilment();
+    ClearInterCompany();
+    The<Forms1099>() = Forms1099();
+    The<Payroll>() = Payroll();
+    The<PaymentCentre>().rows.clear();
+    The<PaymentCentre>().byCustomer.clear();
+    The<Ageing>() = Ageing();
+}
+
+void OpenLargeCompany(std::int64_t count, std::initializer_list<TViewType> types)
+{
+    EmptyCompany();
     const int receivable = AddAccount({.name = "Accounts Receivable"});
     const int payable = AddAccount({.name = "Accounts Payable"});
     std::vector<int> customers, vendors;

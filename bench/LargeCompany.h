@@ -10,6 +10,13 @@
 #include <string>
 #include <utility>
 
+// Closes the company and empties the stand-in of everything that a benchmark builds: lists, transactions, stock, the
+// warehouse's tasks and shipping records, the inter-company library, the 1099 and payroll records, the receivables
+// ageing and the payment centre's rows; the journal is off. Every benchmark builds its company on this, so that none
+// finds another's records in its way: a load that walks its own records among another's, left in the heap between them,
+// runs as fast as whatever ran before it allows, and the growth of a figure would measure that instead.
+void EmptyCompany();
+
 // Replaces the company with one of `count` open transactions of these types in turn, dated and due in March 2024, one
 // name for every twenty; opens it and switches the journal off.
 void OpenLargeCompany(std::int64_t count, std::initializer_list<TViewType> types);

@@ -20,15 +20,7 @@ namespace {
 // Customers with a job each, so that half the names are qualified, and a few vehicles, classes and items.
 void OpenCompanyOfNames(std::int64_t count)
 {
-    StopJournalling();
-    for (const EdListTypeType type :
-         {EdListTypeType::Names, EdListTypeType::Vehicles, EdListTypeType::Classes, EdListTypeType::Items})
-    {
-        ListStore& list = ListStore::Of(type);
-        const EdListTag tag = list.tag;
-        list = ListStore();
-        list.tag = tag;
-    }
+    EmptyCompany();
     for (int name = 0; name < count / 2; ++name)
     {
         const int customer = AddCustomer({.name = "Caf\xE9 & Sons " + std::to_string(name)});

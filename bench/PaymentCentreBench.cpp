@@ -38,7 +38,7 @@ std::vector<ULONG>& OpenReceivables(std::int64_t customers)
     StopJournalling();
     if (!Receivables().Holds(Receivables().Name(), true))
     {
-        ClearLists();
+        EmptyCompany();
         made.clear();
     }
     ClearTransactions();

@@ -15,8 +15,7 @@ using namespace standin;
 // capitals and now not; the rest vendors and other names.
 void OpenManyNames(std::int64_t count)
 {
-    StopJournalling();
-    ClearLists();
+    EmptyCompany();
     for (int index = 0; index < count; ++index)
     {
         const std::string city = "Harbour Town " + std::to_string(index / 2 % (count / 20));

@@ -25,9 +25,7 @@ std::string NameOf(const char* kind, std::int64_t index)
 // `count` names, accounts and items.
 void OpenSetUpCompany(std::int64_t count)
 {
-    StopJournalling();
-    ClearLists();
-    ClearTransactions();
+    EmptyCompany();
     for (std::int64_t index = 0; index < count; ++index)
     {
         AddCustomer({.name = NameOf("Name", index)});

@@ -22,9 +22,7 @@ std::int64_t OpenWeeklyPayroll(std::int64_t employees, DateType32 first, DateTyp
     const auto wanted = std::tuple(employees, first.AsULong(), last.AsULong());
     if (opened == wanted && mark == MarkCompany())
         return lines;
-    StopJournalling();
-    ClearTransactions();
-    ClearLists();
+    EmptyCompany();
     const int hourly = AddPayItem({.name = "Hourly", .itemType = 1});
     const int tax = AddPayItem({.name = "Unemployment", .itemType = 8});
     const int health = AddPayItem({.name = "Health", .itemType = 5, .trackingType = 70});

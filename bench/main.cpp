@@ -121,6 +121,10 @@ int main(int argc, char** argv)
     // left in, it would decide the figures.
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    // A small block is merged with its free neighbours when it is freed, not later. Left in the allocator's fast lists,
+    // the blocks of a company that a benchmark empties are merged by the next large allocation or free, which often
+    // falls in the next benchmark's clock: a load then paid for a company that it never read, up to twice its own time.
+    mallopt(M_MXFAST, 0);
     benchmark::Initialize(&argc, argv);
     BestRuns runs;
     benchmark::RunSpecifiedBenchmarks(&runs);

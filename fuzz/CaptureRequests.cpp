@@ -2,6 +2,7 @@
 // the rest is the request. Whatever it holds, the reply is one JSON document with a status pair, at its top or in its
 // one member.
 
+#include "fuzz/Require.h"
 #include "platform/windows/Heaps.h"
 #include "src/foundation/Json.h"
 #include "standin/control/Calls.h"
@@ -13,16 +14,9 @@
 #include "tessara/capture.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 constexpr char* (*kExports[])(char*) = {
     SNSAddDoc,
@@ -66,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     FreshCompany();
-    std::string request(reinterpret_cast<const char*>(data) + 1, size - 1);
+    std::string request = TextOf(data + 1, size - 1);
     char* reply = kExports[data[0] % std::size(kExports)](request.data());
     Require(reply != nullptr);
     const std::string text = reply;

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "fuzz/Require.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Commands.h"
 #include "standin/control/MessageLoop.h"
 
-#include <cstdlib>
-
-inline void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+#include <vector>
 
 // A byte of flags and then a text, for a host that has run no command yet.
 class CommandInput

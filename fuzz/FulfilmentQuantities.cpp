@@ -3,6 +3,7 @@
 // its commas.
 
 #include "src/inventory/printing/FulfilmentQuantities.h"
+#include "fuzz/Require.h"
 #include "src/foundation/Json.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
@@ -13,17 +14,10 @@
 #include "tessara/inventory.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool Same(const SOFW::LineQuantities& left, const SOFW::LineQuantities& right)
 {
@@ -61,14 +55,15 @@ struct FrontForm
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static FrontForm front;
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text = TextOf(data, size);
 
+    // An assertion that fails is kept by the log even while the journal is off.
     standin::The<standin::Log>() = {};
     SOFW::LineQuantities lines;
     ParseFulfilQtyJson(text, lines);
-    const bool read = standin::The<standin::Log>().lines.empty();
-    Require(read || lines.empty());
-    if (read && IsJsonValue(text))
+    const bool json = IsJsonValue(text);
+    Require(json || lines.empty());
+    if (json)
     {
         SOFW::OrderLineQuantities orders;
         ParseSoVsItemVsFulfillQtyJson("[{\"Item1\":7,\"Item2\":" + text + "}]", orders);

@@ -1,11 +1,11 @@
 // Random operations on a few strings that share blocks, with std::string as the model.
 
+#include "fuzz/Require.h"
 #include "platform/host/UtilitiesLib/TString.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
-#include <cstdlib>
 
 namespace {
 
@@ -59,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Step(input, target, pick());
         for (const Pair& pair : pairs)
         {
-            if (std::string_view(pair.text) != pair.model || pair.model != pair.text.c_str())
-                std::abort();
+            Require(std::string_view(pair.text) == pair.model && pair.model == pair.text.c_str());
         }
         if (target.model.size() > kLongest)
             break;

@@ -1,6 +1,7 @@
 // Any text as the lead centre's lock preference: it reads without harm and keeps nothing. A name that the lock is
 // written with reads back as it was.
 
+#include "fuzz/Require.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Ledger.h"
@@ -8,7 +9,6 @@
 #include "tessara/customers.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -39,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     standin::StopJournalling();
     standin::OpenCompany();
-    if (!ReadsSoundly({reinterpret_cast<const char*>(data), size}) || !standin::Audit().empty())
-        std::abort();
+    Require(ReadsSoundly(TextOf(data, size)) && standin::Audit().empty());
     return 0;
 }

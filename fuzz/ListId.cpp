@@ -1,6 +1,7 @@
 // Any text as an SDK list id: it leads to no record or to the one whose exportable id it starts with, and the id that
 // the bridge writes for a record always leads back to it.
 
+#include "fuzz/Require.h"
 #include "platform/windows/Heaps.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Ledger.h"
@@ -8,7 +9,6 @@
 #include "standin/control/Log.h"
 #include "tessara/foundation.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -55,10 +55,9 @@ bool ReadsSoundly(const std::string& text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string text(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
-    if (!ReadsSoundly(text) || !standin::Audit().empty())
-        std::abort();
-    // A refused id is logged, and the log would grow without end.
+    const std::string text = TerminatedTextOf(data, size);
+    Require(ReadsSoundly(text) && standin::Audit().empty());
+    // A refused id fails an assertion, which the log keeps even while the journal is off.
     standin::The<standin::Log>() = {};
     return 0;
 }

@@ -1,11 +1,11 @@
 // Any text as a record's data: a refusal leaves no pairs, every key that was read can be found, and nothing is kept.
 
+#include "fuzz/Require.h"
 #include "src/foundation/messages/KeyValueList.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Ledger.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -24,7 +24,6 @@ bool ReadsSoundly(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     standin::StopJournalling();
-    if (!ReadsSoundly({reinterpret_cast<const char*>(data), size}) || !standin::Audit().empty())
-        std::abort();
+    Require(ReadsSoundly(TextOf(data, size)) && standin::Audit().empty());
     return 0;
 }

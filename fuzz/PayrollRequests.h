@@ -3,6 +3,7 @@
 // A payroll report's request from a fuzzer's bytes, over a company of one employee paid every four weeks in 2020:
 // the driver opens the company once, clears the log before each input and hands the bytes on as wide text.
 
+#include "fuzz/Require.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Lists.h"
@@ -10,14 +11,7 @@
 #include "standin/control/Transactions.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-
-inline void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // Pay each four weeks of 2020; `prepare` gets the employee's record number, to add what one report needs, before
 // the company opens.

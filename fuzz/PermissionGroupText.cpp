@@ -1,6 +1,7 @@
 // Any text as a permission group from the group windows: the engine stores it whole or refuses it, leaving the
 // caller's id alone, and whatever the text, the group built from it is gone when the export returns.
 
+#include "fuzz/Require.h"
 #include "platform/windows/Heaps.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
@@ -12,7 +13,6 @@
 #include "tessara/company_controls.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -20,12 +20,6 @@ namespace {
 
 constexpr int kCustomers = 1;
 constexpr int kUntouched = -7;
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // A company with customers in two regions of a pick-list custom field.
 struct Company
@@ -52,7 +46,7 @@ void Freed(char* text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const Company company;
-    const std::string text(reinterpret_cast<const char*>(data), strnlen(reinterpret_cast<const char*>(data), size));
+    const std::string text = TerminatedTextOf(data, size);
     // Each text meets an engine that keeps one group.
     const int kept = standin::SetPermissionGroups({{.name = "Kept"}}).front();
 

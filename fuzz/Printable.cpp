@@ -1,10 +1,10 @@
 // The printable decoder. The first byte says how the text is cut into Updates, which must make no difference; and
 // what was decoded must survive being encoded and decoded again.
 
+#include "fuzz/Require.h"
 #include "src/secure/crypto/core/Bytes.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -18,8 +18,7 @@ std::optional<Data> Run(decltype(&KitDecodeInit) init, decltype(&KitDecodeUpdate
                         decltype(&KitDecodeFinal) finish, Bytes input, std::size_t step, std::uint32_t room)
 {
     OwnedAlgorithm codec;
-    if (MakeAlgorithm(codec, InfoPrintable) != kOk || init(codec.get()) != kOk)
-        std::abort();
+    Require(MakeAlgorithm(codec, InfoPrintable) == kOk && init(codec.get()) == kOk);
     Data output(room);
     std::uint32_t written = 0;
     std::uint32_t length = 0;
@@ -55,9 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t step = data[0] + 1;
     const Bytes text(data + 1, size - 1);
     const auto decoded = Decode(text, size);
-    if (Decode(text, step) != decoded)
-        std::abort();
-    if (decoded && Decode(Encode(*decoded, step).value(), size) != decoded)
-        std::abort();
+    Require(Decode(text, step) == decoded);
+    Require(!decoded || Decode(Encode(*decoded, step).value(), size) == decoded);
     return 0;
 }

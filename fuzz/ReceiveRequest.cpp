@@ -2,20 +2,14 @@
 // request either is refused whole, by a std::exception, or reads as lines that, written out again, read the same.
 
 #include "src/inventory/receiving/ReceiveRequest.h"
+#include "fuzz/Require.h"
 #include "src/foundation/Json.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <exception>
 #include <string>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 std::string Written(const ReceiveRequest& lines)
 {
@@ -46,7 +40,7 @@ bool Same(const ReceiveRequest& left, const ReceiveRequest& right)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text = TextOf(data, size);
     ReceiveRequest lines;
     try
     {

@@ -1,6 +1,7 @@
 // The app-store window's request for the registration status: whatever it holds, the reply is empty or a JSON object
 // that ends with "showSetup", and it names only registered apps.
 
+#include "fuzz/Require.h"
 #include "platform/windows/Heaps.h"
 #include "src/foundation/Json.h"
 #include "standin/control/Calls.h"
@@ -9,18 +10,7 @@
 #include "standin/control/WebConnector.h"
 #include "tessara/setup.h"
 
-#include <cstdlib>
 #include <string>
-
-namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -35,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static_cast<void>(arranged);
     standin::The<standin::Log>().lines.clear();
 
-    const std::string request(reinterpret_cast<const char*>(data), size);
+    const std::string request = TextOf(data, size);
     char* const reply = GetWC3AppsRegisteredStatusAsJson(request.c_str());
     Require(reply != nullptr);
     const std::string text = reply;

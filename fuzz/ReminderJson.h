@@ -2,6 +2,7 @@
 
 // The reminder windows' JSON, as the exports read it from a fuzzer's bytes: against an engine that holds nothing yet.
 
+#include "fuzz/Require.h"
 #include "platform/host/DunningEngine/TxnReminderEngine.h"
 #include "platform/windows/Heaps.h"
 #include "src/foundation/Json.h"
@@ -10,21 +11,14 @@
 #include "standin/control/ReminderEngine.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-
-inline void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 inline std::string FreshEngineAndText(const std::uint8_t* data, std::size_t size)
 {
     standin::StopJournalling();
     standin::The<standin::ReminderEngine>() = {};
     standin::The<standin::Log>().lines.clear();
-    return std::string(reinterpret_cast<const char*>(data), size);
+    return TextOf(data, size);
 }
 
 // The id that an export handed out, freed: digits with at most a leading minus.

@@ -3,13 +3,13 @@
 // at the end of the text) to the value, which is read only then; with no such occurrence, or one that starts the text,
 // the text stays as it was and the value is not read.
 
+#include "fuzz/Require.h"
 #include "platform/host/UtilitiesLib/StringFunctions.h"
 #include "src/payments/centre/ReminderTexts.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -52,13 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t at = FirstField(text, word);
     if (at == std::string::npos || at == 0)
     {
-        if (reads != 0 || result != text)
-            std::abort();
+        Require(reads == 0 && result == text);
         return 0;
     }
     const std::string expected =
         text.substr(0, at - 1) + value + text.substr(std::min(text.size(), at + word.size() + 1));
-    if (reads != 1 || result != expected)
-        std::abort();
+    Require(reads == 1 && result == expected);
     return 0;
 }

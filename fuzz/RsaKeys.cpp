@@ -1,10 +1,10 @@
 // The BER decoder, through the readers of RSA keys and OAEP parameters. What one of them accepts must be written back
 // in a form that reads as the same, and a key must be safe to use however senseless its numbers are.
 
+#include "fuzz/Require.h"
 #include "src/secure/crypto/core/Bytes.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 using namespace Tessara::Crypto;
@@ -13,12 +13,6 @@ namespace {
 
 // Longer inputs are only read: an exponent of any length is legal, and takes its time.
 constexpr std::size_t kLongestKeyUsed = 700;
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // The object is empty when the input is refused.
 template <class Owner, class Object>

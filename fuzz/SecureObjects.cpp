@@ -1,6 +1,7 @@
 // The Inverse of every secure object, under every combination of flags: on arbitrary bytes, on a message of its own
 // with some of them changed, and on a well-formed RSA block around arbitrary bytes.
 
+#include "fuzz/Require.h"
 #include "src/secure/objects/AESEncryption.h"
 #include "src/secure/objects/CreateHash.h"
 #include "src/secure/objects/PBKDF2Crypto.h"
@@ -10,8 +11,6 @@
 #include "standin/control/Calls.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
-
-#include <cstdlib>
 
 using namespace SCE;
 using namespace Tessara::Crypto;
@@ -84,8 +83,7 @@ std::optional<std::string> Run(const SecureObject& object, decltype(&ISecureObje
     const ResultCode code =
         (*object.*operation)(BytesOf(input), static_cast<std::uint32_t>(input.size()), &output, &length, nullptr);
     const std::unique_ptr<std::uint8_t[]> owner(output);
-    if (output && code != kSuccess)
-        std::abort();
+    Require(!output || code == kSuccess);
     return output ? std::optional(std::string(output, output + length)) : std::nullopt;
 }
 
@@ -105,8 +103,7 @@ void DamageAMessage(FuzzedDataProvider& input, const Kind& kind, std::uint32_t f
 
     const auto opened = Run(Make(kind, flags, false), &ISecureObject::Inverse, damaged);
     const bool mustBePlain = damaged == *message || (opened && (flags & FlagDigestBlock));
-    if (kind.encrypts && mustBePlain && opened != plain)
-        std::abort();
+    Require(!kind.encrypts || !mustBePlain || opened == plain);
 }
 
 } // namespace

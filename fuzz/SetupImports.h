@@ -3,6 +3,7 @@
 // Any text from the set-up windows, read into an open company that starts empty each time: the bridge must neither
 // crash nor leave a lock, a transaction or a block behind, whatever the text holds.
 
+#include "fuzz/Require.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Ledger.h"
@@ -11,7 +12,6 @@
 #include "standin/control/Preferences.h"
 #include "standin/control/Transactions.h"
 
-#include <cstdlib>
 #include <string>
 
 template <class Read>
@@ -26,9 +26,8 @@ int FuzzSetupText(const std::uint8_t* data, std::size_t size, Read&& read)
     standin::ClearLists();
     standin::ClearTransactions();
     standin::The<PrefsValues>() = PrefsValues();
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text = TextOf(data, size);
     read(text.c_str());
-    if (!standin::HeldLocks().empty() || !standin::Audit().empty())
-        std::abort();
+    Require(standin::HeldLocks().empty() && standin::Audit().empty());
     return 0;
 }

@@ -3,7 +3,7 @@
 //
 // The input is a byte giving the headers' share of the rest, then the headers, then the body.
 
-#include "fuzz/CommandFuzzing.h"
+#include "fuzz/Require.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Json.h"
 #include "src/payments/cards/SafeHttpClient.h"
@@ -12,10 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-    const std::size_t split = rest.size() * data[0] / 255;
-    const std::string_view headers = rest.substr(0, split);
-    const std::string_view body = rest.substr(split);
+    const auto [headers, body] = TwoTextsOf(data, size);
 
     const std::string reply = ComposeTokenReply(body, "1200212030", headers);
     boost::property_tree::ptree parsed;

@@ -250,7 +250,7 @@ TESSARA_EXPORT bool IsSampleCompanyFile();
 // The payments activation's state and its merchant order.
 TESSARA_EXPORT void SetCompanyState(const char* state);
 TESSARA_EXPORT void SetMerchantOrderID(const char* id);
-TESSARA_EXPORT void SetPaafMerchantOrderID(long id);
+TESSARA_EXPORT void SetPaafMerchantOrderID(LONG id);
 // Stores the status and refreshes the home page.
 TESSARA_EXPORT void SetPaafStatusFromESI(short status);
 // 0 while the company file is shared by several users.

@@ -2,7 +2,7 @@
 // the document shows in the document centre, the receipt then matches the bill, and a batch of receipts is matched.
 
 #include "tessara/capture.h"
-#include "platform/windows/Heaps.h"
+#include "runner/JsonReply.h"
 #include "runner/Scenario.h"
 #include "standin/control/Clock.h"
 #include "standin/control/DocumentWindows.h"
@@ -13,35 +13,20 @@
 #include "standin/control/Windows.h"
 #include "tessara/centres.h"
 
-#include <boost/property_tree/json_parser.hpp>
-
-#include <sstream>
-
 using namespace runner;
 using namespace standin;
-using boost::property_tree::wptree;
+using boost::property_tree::ptree;
 
 namespace {
 
-// A reply, read as wide text so that an accented name passes, and freed.
-wptree Read(char* reply)
+std::string At(const ptree& tree, const std::string& path)
 {
-    Require(reply != nullptr, "a reply");
-    std::wistringstream text(WideFromAnsi(reply));
-    LocalFree(reply);
-    wptree tree;
-    boost::property_tree::read_json(text, tree);
-    return tree;
+    return tree.get<std::string>(path, "");
 }
 
-std::string At(const wptree& tree, const std::wstring& path)
+std::string DateAt(const ptree& tree, const std::string& path)
 {
-    return AnsiFromWide(tree.get<std::wstring>(path, L""));
-}
-
-std::string DateAt(const wptree& tree, const std::wstring& path)
-{
-    return At(tree, path + L".Year") + "-" + At(tree, path + L".Month") + "-" + At(tree, path + L".Day");
+    return At(tree, path + ".Year") + "-" + At(tree, path + ".Month") + "-" + At(tree, path + ".Day");
 }
 
 // What the window sends of a receipt; a key named in `omit` is left out.
@@ -76,30 +61,30 @@ std::string Json(const Receipt& receipt, bool toCreate)
 
 void ShowInitialData()
 {
-    const wptree data = Read(BRIDGE(SNSGetInitData)());
+    const ptree data = JsonReply(BRIDGE(SNSGetInitData)());
     std::vector<Texts> rows;
     for (const auto& [key, part] : data)
     {
         const auto list =
             std::find_if(part.begin(), part.end(), [](const auto& child) { return !child.second.empty(); });
         const std::size_t entries = list == part.end() ? 0 : list->second.size();
-        rows.push_back({AnsiFromWide(key), At(part, L"Success"), At(part, L"ErrorCode"), std::to_string(entries)});
+        rows.push_back({key, At(part, "Success"), At(part, "ErrorCode"), std::to_string(entries)});
     }
     Require(rows.size() == 8, "the eight parts of the initial data");
     Say("The capture window opens, and its initial data has:");
     PrintTable({"Part", "Success", "Code", "Entries"}, rows);
-    Say("Company \"" + At(data, L"PreferencesData.Preferences.General.CompanyName") + "\", bills due " +
-        At(data, L"PreferencesData.Preferences.Bills.DueDaysAfterReceipt") + " days after receipt when terms say none");
+    Say("Company \"" + At(data, "PreferencesData.Preferences.General.CompanyName") + "\", bills due " +
+        At(data, "PreferencesData.Preferences.Bills.DueDaysAfterReceipt") + " days after receipt when terms say none");
 
     std::vector<Texts> names;
-    for (const auto& [part, list] : {std::pair(L"VendorsData", L"Vendors"), std::pair(L"ClassesData", L"Classes"),
-                                     std::pair(L"BankAccountsData", L"BanksAccounts"),
-                                     std::pair(L"CreditCardsAccountsData", L"CreditCardAccounts")})
-        for (const auto& [unused, entry] : data.get_child(std::wstring(part) + L"." + list))
-            names.push_back({AnsiFromWide(list), At(entry, L"Id"), At(entry, L"Name")});
-    const wptree terms = Read(BRIDGE(SNSGetTermsData)());
-    for (const auto& [unused, entry] : terms.get_child(L"TermsData.Terms"))
-        names.push_back({"Terms", At(entry, L"Id"), At(entry, L"Name")});
+    for (const auto& [part, list] :
+         {std::pair("VendorsData", "Vendors"), std::pair("ClassesData", "Classes"),
+          std::pair("BankAccountsData", "BanksAccounts"), std::pair("CreditCardsAccountsData", "CreditCardAccounts")})
+        for (const auto& [unused, entry] : data.get_child(std::string(part) + "." + list))
+            names.push_back({std::string(list), At(entry, "Id"), At(entry, "Name")});
+    const ptree terms = JsonReply(BRIDGE(SNSGetTermsData)());
+    for (const auto& [unused, entry] : terms.get_child("TermsData.Terms"))
+        names.push_back({"Terms", At(entry, "Id"), At(entry, "Name")});
     Say("Some of its reference lists:");
     PrintTable({"List", "Id", "Name"}, names);
 }
@@ -133,14 +118,14 @@ void PlayCapture()
     std::string add = R"({"AttachDoc":{"AttachTo":"docCenter","DocPath":"C:\\Receipts\\M)"
                       "\xFC"
                       R"(ller-5521.pdf"}})";
-    Require(At(Read(BRIDGE(SNSAddDoc)(add.data())), L"NativeResponse.ErrorCode") == "0", "the receipt stored");
+    Require(At(JsonReply(BRIDGE(SNSAddDoc)(add.data())), "NativeResponse.ErrorCode") == "0", "the receipt stored");
     PrintDocuments("The receipt's scan is stored, and the document centre shows it:",
                    *The<DocumentWindows>().docCenter);
 
     std::string create = Json(receipt, true);
-    const wptree made = Read(BRIDGE(SNSCreateNewTxn)(create.data()));
-    Require(At(made, L"NativeResponse.ErrorCode") == "0", "the bill made");
-    const ULONG bill = std::stoul(At(made, L"NativeResponse.Id"));
+    const ptree made = JsonReply(BRIDGE(SNSCreateNewTxn)(create.data()));
+    Require(At(made, "NativeResponse.ErrorCode") == "0", "the bill made");
+    const ULONG bill = std::stoul(At(made, "NativeResponse.Id"));
     const StoredTransaction record = FindTransaction(bill, TViewType::Bill);
     Require(record != nullptr, "the bill in the company");
     Say("The receipt becomes bill " + std::to_string(bill) + ":");
@@ -157,12 +142,12 @@ void PlayCapture()
     PrintDocuments("The scan is attached to it:", *The<DocumentWindows>().docCenter);
 
     std::string match = Json(receipt, false);
-    const wptree matched = Read(BRIDGE(SNSGetMatchingTxns)(match.data()));
+    const ptree matched = JsonReply(BRIDGE(SNSGetMatchingTxns)(match.data()));
     std::vector<Texts> candidates;
-    for (const auto& [unused, candidate] : matched.get_child(L"MatchedTxnsData.Txns"))
-        candidates.push_back({At(candidate, L"Id"), At(candidate, L"MatchCode"), DateAt(candidate, L"Date"),
-                              At(candidate, L"User.Name"), At(candidate, L"Amount.Amount"),
-                              At(candidate, L"RefNum.RefNum"), DateAt(candidate, L"DueDate")});
+    for (const auto& [unused, candidate] : matched.get_child("MatchedTxnsData.Txns"))
+        candidates.push_back({At(candidate, "Id"), At(candidate, "MatchCode"), DateAt(candidate, "Date"),
+                              At(candidate, "User.Name"), At(candidate, "Amount.Amount"),
+                              At(candidate, "RefNum.RefNum"), DateAt(candidate, "DueDate")});
     Require(candidates.size() == 1 && candidates[0][0] == std::to_string(bill), "the receipt to match the bill");
     Say("The same receipt, read again, matches it:");
     PrintTable({"Id", "Match", "Date", "Vendor", "Amount", "Ref", "Due"}, candidates);
@@ -174,12 +159,12 @@ void PlayCapture()
     other.docId = "SCAN-3";
     other.dollars = "18";
     std::string batch = "{\"RecieptsList\":[" + match + "," + Json(unreadable, false) + "," + Json(other, false) + "]}";
-    const wptree answered = Read(BRIDGE(SNSGetMatchingTxnsForBatch)(batch.data()));
+    const ptree answered = JsonReply(BRIDGE(SNSGetMatchingTxnsForBatch)(batch.data()));
     std::vector<Texts> results;
-    for (const auto& [unused, each] : answered.get_child(L"MatchedTxnsListData"))
-        results.push_back({At(each, L"DocId"), At(each, L"Success"), At(each, L"ErrorCode"),
-                           std::to_string(each.get_child(L"Txns").size())});
-    Require(results.size() == 3 && At(answered, L"Success") == "Successful", "three answers to the batch");
+    for (const auto& [unused, each] : answered.get_child("MatchedTxnsListData"))
+        results.push_back({At(each, "DocId"), At(each, "Success"), At(each, "ErrorCode"),
+                           std::to_string(each.get_child("Txns").size())});
+    Require(results.size() == 3 && At(answered, "Success") == "Successful", "three answers to the batch");
     Say("A batch of three receipts, the second without its jobs, answers each in its place:");
     PrintTable({"Receipt", "Success", "Code", "Matches"}, results);
 

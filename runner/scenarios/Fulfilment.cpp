@@ -5,7 +5,7 @@
 // list.
 
 #include "standin/control/Fulfilment.h"
-#include "platform/windows/Heaps.h"
+#include "runner/JsonReply.h"
 #include "runner/Scenario.h"
 #include "standin/control/Commands.h"
 #include "standin/control/Inventory.h"
@@ -28,16 +28,6 @@ namespace {
 
 using boost::property_tree::ptree;
 
-ptree Parsed(char* text)
-{
-    Require(text != nullptr, "a JSON text");
-    std::istringstream in(text);
-    LocalFree(text);
-    ptree document;
-    boost::property_tree::read_json(in, document);
-    return document;
-}
-
 const char* StockWords(const std::string& status)
 {
     return status == "2" ? "all in stock" : status == "1" ? "partly" : status == "0" ? "none" : "not known";
@@ -47,7 +37,7 @@ void ListOrders(const std::string& title)
 {
     Say(title);
     std::vector<Texts> rows;
-    const ptree document = Parsed(BRIDGE(RefreshSalesOrdersList)(-1, 0));
+    const ptree document = JsonReply(BRIDGE(RefreshSalesOrdersList)(-1, 0));
     for (const auto& [key, order] : document.get_child("SalesOrderList"))
         rows.push_back({order.get<std::string>("SOOrderNum"), order.get<std::string>("Customer"),
                         order.get<std::string>("ItemsCount"), order.get<std::string>("Warehouse"),
@@ -73,7 +63,7 @@ void ShowLines(ULONG order, const std::string& title)
 {
     Say(title);
     std::vector<Texts> rows;
-    const ptree document = Parsed(BRIDGE(GetItemsFromSalesorder)(static_cast<int>(order), 1));
+    const ptree document = JsonReply(BRIDGE(GetItemsFromSalesorder)(static_cast<int>(order), 1));
     for (const auto& [key, line] : document.get_child("ItemsList"))
     {
         std::string stock;
@@ -95,7 +85,7 @@ void ShowLines(ULONG order, const std::string& title)
 // The window's containers, as the array that it hands to the shipping product.
 std::string ContainersOfOrder(ULONG order)
 {
-    const ptree document = Parsed(BRIDGE(GetContainersDataForSalesOrder)(static_cast<int>(order)));
+    const ptree document = JsonReply(BRIDGE(GetContainersDataForSalesOrder)(static_cast<int>(order)));
     ptree containers;
     for (const auto& [key, container] : document.get_child("ContainerList"))
         containers.push_back({"", container});
@@ -146,9 +136,9 @@ void PlayFulfilment()
 
     const auto lines = FindTransaction(terrace, TViewType::SalesOrder)->lines;
     const auto order = static_cast<std::int32_t>(terrace);
-    StoreTask(TaskStore::Pick, Task({.order = order, .taskType = 1, .targetId = -1}, "1"));
+    StoreTask(WarehouseTasks::Pick, Task({.order = order, .taskType = 1, .targetId = -1}, "1"));
     for (const TransactionLine& line : lines)
-        StoreTask(TaskStore::Pick,
+        StoreTask(WarehouseTasks::Pick,
                   Task({.order = order, .taskType = 1, .targetId = std::int32_t(line.id), .taskStatus = 30}, "1",
                        line.id == lines[0].id ? "40.000000" : "0.000000",
                        line.id == lines[0].id ? "40.000000" : "1.000000"));
@@ -191,7 +181,7 @@ void PlayFulfilment()
     BRIDGE(InvokeShippingManager)("UPS", order, yard, packedJson.c_str());
     Say("SO-21 is shipped, a package a container:");
     std::vector<Texts> packages;
-    const ptree shipped = Parsed(BRIDGE(GetShippingInfoList)(order));
+    const ptree shipped = JsonReply(BRIDGE(GetShippingInfoList)(order));
     for (const auto& [key, record] : shipped.get_child("ShippingInfo"))
         for (const auto& [at, package] : record.get_child("ShippingInfoLineItems"))
             packages.push_back(
@@ -204,7 +194,7 @@ void PlayFulfilment()
 
     Say("The pick history of SO-21:");
     std::vector<Texts> history;
-    const ptree log = Parsed(BRIDGE(GetPickReceiveActivityLog)(order, 1));
+    const ptree log = JsonReply(BRIDGE(GetPickReceiveActivityLog)(order, 1));
     for (const auto& [key, task] : log.get_child("PickReceiveList"))
         for (const auto& [at, line] : task.get_child("lineItems"))
             history.push_back({task.get<std::string>("OrderNum"), task.get<std::string>("CreatedBy"),
@@ -230,7 +220,7 @@ void PlayFulfilment()
             "the receipt stored");
     Say("The receive history of PO-7:");
     history.clear();
-    const ptree received = Parsed(BRIDGE(GetPickReceiveActivityLog)(purchase, 2));
+    const ptree received = JsonReply(BRIDGE(GetPickReceiveActivityLog)(purchase, 2));
     for (const auto& [key, task] : received.get_child("PickReceiveList"))
         for (const auto& [at, line] : task.get_child("lineItems"))
             history.push_back({task.get<std::string>("OrderNum"), task.get<std::string>("CreatedBy"),

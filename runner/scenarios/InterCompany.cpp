@@ -4,6 +4,7 @@
 
 #include "standin/control/InterCompany.h"
 #include "platform/windows/Heaps.h"
+#include "runner/JsonReply.h"
 #include "runner/Scenario.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Clock.h"
@@ -11,10 +12,7 @@
 #include "standin/control/Resources.h"
 #include "tessara/company_controls.h"
 
-#include <boost/property_tree/json_parser.hpp>
-
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -25,16 +23,6 @@ using boost::property_tree::ptree;
 namespace {
 
 constexpr const char* kPartner = "9130350016";
-
-ptree Parsed(char* text)
-{
-    Require(text != nullptr, "a JSON text");
-    std::istringstream in(text);
-    LocalFree(text);
-    ptree document;
-    boost::property_tree::read_json(in, document);
-    return document;
-}
 
 // The members of the document's list, each as the fields named.
 std::vector<Texts> Rows(const ptree& document, const char* list, const Texts& fields)
@@ -64,7 +52,7 @@ void MakeTheRelation()
             "the relation made");
     Require(BRIDGE(DoesRelationExist)(kPartner) == 1, "the relation to count");
     int status = 0, accountStatus = 0;
-    const ptree relations = Parsed(BRIDGE(GetAllRelationsInJSON)(status, accountStatus));
+    const ptree relations = JsonReply(BRIDGE(GetAllRelationsInJSON)(status, accountStatus));
     Require(status == 1 && accountStatus == 0, "every relation listed with its accounts named");
     Say("The company is linked with a partner company:");
     PrintTable({"Id", "Partner realm", "Company", "State", "Due from", "Due to"},
@@ -81,7 +69,7 @@ void ChangeTheRelation()
     int status = 0;
     LocalFree(BRIDGE(GetRelationLiabilityAccount)(kPartner, status));
     int accountStatus = 0;
-    const ptree relation = Parsed(BRIDGE(GetRelation)(status, kPartner, accountStatus));
+    const ptree relation = JsonReply(BRIDGE(GetRelation)(status, kPartner, accountStatus));
     Say("What is due to the partner now goes to the company card:");
     PrintTable({"Partner realm", "Due from", "Due to"},
                {{relation.get<std::string>("partnerRealm"), relation.get<std::string>("dueFrom"),
@@ -92,7 +80,7 @@ void ChangeTheRelation()
 std::string RequestIdOf(int entry)
 {
     int status = 0;
-    const ptree period = Parsed(BRIDGE(GetTxnListForPeriodInJSON)(status, -1));
+    const ptree period = JsonReply(BRIDGE(GetTxnListForPeriodInJSON)(status, -1));
     for (const Texts& row : Rows(period, "txnList", {"txnId", "requestId"}))
         if (row[0] == std::to_string(entry))
             return row[1];
@@ -126,7 +114,7 @@ void RejectTheBill(const std::string& requestId)
     Require(BRIDGE(SaveRejectedTransaction)(kPartner, 8, "KJ-JE-7", "1.00", "Kestrel Joinery") == 0,
             "only checks and bills rejected");
     int status = 0;
-    const ptree rejected = Parsed(BRIDGE(GetAllRejectedTransactionInJSON)(status));
+    const ptree rejected = JsonReply(BRIDGE(GetAllRejectedTransactionInJSON)(status));
     Say("The rejected transactions:");
     PrintTable({"Request", "Type", "Amount", "To"},
                Rows(rejected, "txnList", {"requestId", "txnType", "amount", "toName"}));
@@ -135,7 +123,7 @@ void RejectTheBill(const std::string& requestId)
 void ShowThePeriod(const char* heading)
 {
     int status = 0;
-    const ptree period = Parsed(BRIDGE(GetTxnListForPeriodInJSON)(status, 30));
+    const ptree period = JsonReply(BRIDGE(GetTxnListForPeriodInJSON)(status, 30));
     Require(status == 1, "the period read");
     const auto rows = Rows(period, "txnList", {"txnId", "requestId", "txnType", "txnState", "amount", "companyName"});
     // A rejection has no transaction id of its own, so an entry and its rejection are two rows.

@@ -3,16 +3,12 @@
 // permissions engine.
 
 #include "platform/windows/CodePage.h"
-#include "platform/windows/Heaps.h"
+#include "runner/JsonReply.h"
 #include "runner/Scenario.h"
 #include "standin/control/CustomFields.h"
 #include "standin/control/DataPermissions.h"
 #include "standin/control/Lists.h"
 #include "tessara/company_controls.h"
-
-#include <boost/property_tree/json_parser.hpp>
-
-#include <sstream>
 
 using namespace runner;
 using namespace standin;
@@ -24,21 +20,6 @@ constexpr int kCustomers = 1;
 constexpr int kRegion = 4;
 constexpr int kRegionField = 201 + kRegion;
 
-ptree Taken(char* text)
-{
-    Require(text != nullptr, "a text from the bridge");
-    std::istringstream json(Utf8FromAnsi(text));
-    LocalFree(text);
-    ptree tree;
-    boost::property_tree::read_json(json, tree);
-    return tree;
-}
-
-std::string Ansi(const ptree& tree, const char* key)
-{
-    return AnsiFromUtf8(tree.get<std::string>(key));
-}
-
 std::vector<Texts> Rows(const ptree& tree, const char* list, const std::vector<const char*>& keys)
 {
     std::vector<Texts> rows;
@@ -46,7 +27,7 @@ std::vector<Texts> Rows(const ptree& tree, const char* list, const std::vector<c
     {
         Texts row;
         for (const char* key : keys)
-            row.push_back(Ansi(item, key));
+            row.push_back(item.get<std::string>(key));
         rows.push_back(row);
     }
     return rows;
@@ -73,14 +54,15 @@ void AddTheRegions()
 void ChooseTheField()
 {
     Say("The group window lists the customer fields that a rule may use:");
-    PrintTable({"Field", "Id"}, Rows(Taken(BRIDGE(GetCustomerFieldList)()), "FieldList", {"Name", "Id"}));
+    PrintTable({"Field", "Id"}, Rows(JsonReply(BRIDGE(GetCustomerFieldList)()), "FieldList", {"Name", "Id"}));
     Say("The administrator picks Region; its values are:");
-    PrintTable({"Value", "Id"}, Rows(Taken(BRIDGE(GetCustomerValueList)(kRegionField)), "FieldList", {"Name", "Id"}));
+    PrintTable({"Value", "Id"},
+               Rows(JsonReply(BRIDGE(GetCustomerValueList)(kRegionField)), "FieldList", {"Name", "Id"}));
 }
 
 void ShowTheGroups(const std::string& when)
 {
-    const ptree groups = Taken(BRIDGE(GetGroups)(kCustomers));
+    const ptree groups = JsonReply(BRIDGE(GetGroups)(kCustomers));
     Say(when);
     PrintTable({"Id", "Group", "Description"}, Rows(groups, "Groups", {"Id", "Name", "Desc"}));
 }
@@ -97,11 +79,11 @@ void PlayPermissions()
     Require(BRIDGE(SaveGroupToDB)(north.c_str(), kCustomers, &id) && id > 0, "the group saved");
     Say("The group \"Northern customers\" (Region is North) is saved as group " + std::to_string(id) + ".");
     Say("It selects these customers, inactive ones too:");
-    PrintTable({"Record", "Customer"}, Rows(Taken(BRIDGE(GetFilteredEntityList)(north.c_str(), kCustomers, true)),
+    PrintTable({"Record", "Customer"}, Rows(JsonReply(BRIDGE(GetFilteredEntityList)(north.c_str(), kCustomers, true)),
                                             "EntityList", {"RecNum", "Name"}));
 
-    const ptree read = Taken(BRIDGE(GetGroup)(id));
-    Require(Ansi(read, "Name") == "Northern customers", "the group read back");
+    const ptree read = JsonReply(BRIDGE(GetGroup)(id));
+    Require(read.get<std::string>("Name") == "Northern customers", "the group read back");
     ShowTheGroups("The engine reads the customer groups back:");
 
     const std::string both = GroupText(id, "Northern and eastern customers", R"("0","2")");
@@ -109,7 +91,7 @@ void PlayPermissions()
     Require(StoredPermissionGroup(id)->rules.front().values == std::vector<std::string>{"0", "2"},
             "the engine to keep both values");
     ShowTheGroups("The administrator adds East and renames the group:");
-    PrintTable({"Record", "Customer"}, Rows(Taken(BRIDGE(GetFilteredEntityList)(both.c_str(), kCustomers, false)),
+    PrintTable({"Record", "Customer"}, Rows(JsonReply(BRIDGE(GetFilteredEntityList)(both.c_str(), kCustomers, false)),
                                             "EntityList", {"RecNum", "Name"}));
     BRIDGE(TrackDLPGroupRoleEvents)("ACTION=UpdateGroup");
 

@@ -4,7 +4,7 @@
 // corrected from pallets to stones. The stock of each bin of the main yard is shown before and after.
 
 #include "platform/windows/Bstr.h"
-#include "platform/windows/Heaps.h"
+#include "runner/JsonReply.h"
 #include "runner/Scenario.h"
 #include "standin/control/Inventory.h"
 #include "standin/control/Lists.h"
@@ -12,8 +12,6 @@
 #include "standin/control/Tracking.h"
 #include "standin/control/Transactions.h"
 #include "tessara/inventory.h"
-
-#include <boost/property_tree/json_parser.hpp>
 
 #include <sstream>
 
@@ -57,50 +55,14 @@ std::vector<Texts> StockRows(const Yard& yard)
     return rows;
 }
 
-// Boost's reader takes UTF-8 only; the sample's names are in the system code page, which agrees with Latin-1 on them.
-std::string Utf8FromLatin1(const std::string& text)
-{
-    std::string converted;
-    for (const unsigned char byte : text)
-        if (byte < 0x80)
-            converted += static_cast<char>(byte);
-        else
-            converted += {static_cast<char>(0xC0 | (byte >> 6)), static_cast<char>(0x80 | (byte & 0x3F))};
-    return converted;
-}
-
-std::string Latin1FromUtf8(const std::string& text)
-{
-    std::string converted;
-    for (std::size_t at = 0; at < text.size(); ++at)
-    {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte >= 0xC0 && at + 1 < text.size())
-            converted += static_cast<char>(((byte & 0x03) << 6) | (static_cast<unsigned char>(text[++at]) & 0x3F));
-        else
-            converted += static_cast<char>(byte);
-    }
-    return converted;
-}
-
-ptree Parsed(char* text)
-{
-    Require(text != nullptr, "a JSON text");
-    std::istringstream in(Utf8FromLatin1(text));
-    LocalFree(text);
-    ptree document;
-    boost::property_tree::read_json(in, document);
-    return document;
-}
-
 void ShowOrders()
 {
     Say("The purchase-order screen lists the open orders:");
     std::vector<Texts> rows;
-    const ptree document = Parsed(BRIDGE(RefreshPurchaseOrdersList)());
+    const ptree document = JsonReply(BRIDGE(RefreshPurchaseOrdersList)());
     for (const auto& [key, order] : document.get_child("PurchaseOrders"))
-        rows.push_back({order.get<std::string>("Number"), Latin1FromUtf8(order.get<std::string>("Vendor")),
-                        order.get<std::string>("Date")});
+        rows.push_back(
+            {order.get<std::string>("Number"), order.get<std::string>("Vendor"), order.get<std::string>("Date")});
     PrintTable({"Order", "Vendor", "Date"}, rows);
 }
 

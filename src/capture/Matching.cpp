@@ -7,8 +7,6 @@
 #include "tessara/capture.h"
 #include "tessara/payments.h"
 
-#include <cstdio>
-
 namespace {
 
 struct ReceiptRequest
@@ -39,14 +37,6 @@ void TrackMatching(const char* text)
     TrackDuzivadu(kGeneralUsageEvent, text);
 }
 
-// Seventeen significant digits, without trailing zeros.
-std::string ExactAmount(double amount)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", amount);
-    return text;
-}
-
 void PutIds(ptree& tree, std::string_view key, const std::vector<int>& ids)
 {
     ptree& array = AppendChild(tree, key);
@@ -66,7 +56,7 @@ void PutCandidate(ptree& entry, const _matchedTxnInfo& match, TXN_TYPE requested
     AppendText(user, "Name", match.userName);
     if (requested == TXN_TYPE_BILL || requested == TXN_TYPE_VENDOR_CREDIT)
     {
-        AppendText(AppendChild(entry, "Amount"), "Amount", ExactAmount(match.amount));
+        AppendText(AppendChild(entry, "Amount"), "Amount", DoubleText(match.amount));
         AppendText(AppendChild(entry, "RefNum"), "RefNum", match.refNum);
         PutDate(entry, "DueDate", match.dueDate);
         AppendText(entry, "Terms", match.terms);

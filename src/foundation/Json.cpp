@@ -6,6 +6,7 @@
 
 #include <boost/property_tree/json_parser.hpp>
 
+#include <cstdio>
 #include <sstream>
 
 using boost::property_tree::ptree;
@@ -92,6 +93,13 @@ std::string JsonQuoted(TextView text)
     return quoted;
 }
 
+std::string DoubleText(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
 ptree& AppendChild(ptree& tree, std::string_view key)
 {
     return tree.push_back({std::string(key), ptree()})->second;
@@ -104,7 +112,7 @@ ptree& AppendChild(ptree& tree, std::string_view key, ptree&& child)
     return node;
 }
 
-ptree& AppendText(ptree& tree, std::string_view key, std::string_view text)
+ptree& AppendText(ptree& tree, std::string_view key, TextView text)
 {
     ptree& node = AppendChild(tree, key);
     node.data().assign(text);

@@ -19,9 +19,13 @@ bool IsJsonValue(TextView text);
 // byte stands as it is.
 std::string JsonQuoted(TextView text);
 
+// A double as the property tree writes one: seventeen significant digits, without trailing zeros.
+std::string DoubleText(double value);
+
 // Trees are built in place: a child is appended empty and filled where it stands, or moved in, never copied whole.
-// Each appends after the keys already there, even one of the same name; the empty key makes an entry of an array.
+// Each appends after the keys already there, even one of the same name; the empty key makes an entry of an array. A
+// null text is the empty one.
 boost::property_tree::ptree& AppendChild(boost::property_tree::ptree& tree, std::string_view key = {});
 boost::property_tree::ptree& AppendChild(boost::property_tree::ptree& tree, std::string_view key,
                                          boost::property_tree::ptree&& child);
-boost::property_tree::ptree& AppendText(boost::property_tree::ptree& tree, std::string_view key, std::string_view text);
+boost::property_tree::ptree& AppendText(boost::property_tree::ptree& tree, std::string_view key, TextView text);

@@ -8,6 +8,7 @@
 #include "platform/host/SettingsLib/PrefsTag.h"
 #include "platform/host/SetupInterviewLib/QuickSetup.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/OwnedVariant.h"
 #include "src/foundation/Text.h"
 #include "src/setup/SetupXml.h"
@@ -187,8 +188,8 @@ void WriteAddressBlock(PrefsTag& preferences, bool hasState, const TString& stat
 void WritePreferences(PrefsTag& preferences, const BusinessContact& contact)
 {
     const TString skipDays = TwoSkipDays(contact.maxSkipDays);
-    const short country = static_cast<short>(std::atoi(contact.country.c_str()));
-    const short state = static_cast<short>(std::atoi(contact.state.c_str()));
+    const short country = static_cast<short>(LeadingNumberOrZero(contact.country));
+    const short state = static_cast<short>(LeadingNumberOrZero(contact.state));
 
     if (CGlobalValueCache* cache = CGlobalValueCache::GetCache())
     {
@@ -231,7 +232,7 @@ void WritePreferences(PrefsTag& preferences, const BusinessContact& contact)
     preferences.SetDisplayedIndustryName(contact.industryName);
     preferences.SetStarterIndustryId(contact.industryListId);
 
-    WriteCompanyType(preferences, static_cast<short>(std::atoi(contact.companyType.c_str())));
+    WriteCompanyType(preferences, static_cast<short>(LeadingNumberOrZero(contact.companyType)));
     preferences.SetTaxBegin(kFirstMonth);
     preferences.SetFiscalBegin(kFirstMonth);
     WriteAddressBlock(preferences, state != 0, contact.stateName);

@@ -130,9 +130,10 @@ TESSARA_EXPORT void GetMorvInfoPrivateProfileString(const char* section, const c
 {
     if (!out)
         return;
-    *out = new char[kInfoValueSize + 1]();
+    FreeStoreText value(new char[kInfoValueSize + 1]());
     const Util::TString path = GetMorvDataIniFilePath(kInfoFileName);
-    _UtilGetPrivateProfileString(section, key, "", *out, kInfoValueSize, path.c_str());
+    _UtilGetPrivateProfileString(section, key, "", value.Get(), kInfoValueSize, path.c_str());
+    *out = value.Detach();
 }
 
 // The licence number is never logged. `out` is null whenever the answer is 0.

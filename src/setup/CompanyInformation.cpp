@@ -138,7 +138,7 @@ TESSARA_EXPORT void SetMerchantOrderID(const char* id)
     WriteCompanyText(kMerchantOrderKey, id);
 }
 
-TESSARA_EXPORT void SetPaafMerchantOrderID(long id)
+TESSARA_EXPORT void SetPaafMerchantOrderID(LONG id)
 {
     if (PrefsTag* prefs = PrefGetPrefHandle())
         prefs->SetPaafMerOrderId(id);

@@ -11,6 +11,8 @@
 #include "platform/host/ListsLib/CName.h"
 #include "platform/host/SettingsLib/PrefsTag.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/LeadingNumber.h"
+#include "src/foundation/ReturnedText.h"
 #include "src/foundation/Text.h"
 #include "src/foundation/WriteLock.h"
 #include "src/setup/SetupXml.h"
@@ -138,7 +140,7 @@ bool InventoryIsOn()
 
 DateType32 DateOf(const TString& month, const TString& day, const TString& year)
 {
-    return DateType32(std::atoi(year.c_str()), std::atoi(month.c_str()), std::atoi(day.c_str()));
+    return DateType32(LeadingNumberOrZero(year), LeadingNumberOrZero(month), LeadingNumberOrZero(day));
 }
 
 std::string Cut(const TString& text, std::size_t width)
@@ -395,7 +397,7 @@ TESSARA_EXPORT LONG ImportNewContact(TString type, TString companyName, TString 
 {
     const EdListView kind = type == "Vendor" ? kVendorsView : type == "Employee" ? kEmployeesView : kCustomersView;
     char quickName[kQuickAddNameSize] = {};
-    std::memcpy(quickName, name.c_str(), std::min(name.Length(), kQuickAddNameSize - 1));
+    TruncateToBuffer(name, quickName, sizeof quickName);
 
     EdListTag* const list = GetNameListPtr();
     const std::unique_ptr<CAbstractEdListElement> edit(EdListInstantiateEditClass(list, 0));

@@ -86,10 +86,10 @@ std::string RegisteredStatus(const char* request)
     if (WebConnectorApps::IsWC3AppConfigured())
         for (const std::string& app : apps)
             if (auto entry = StatusEntry(app, machine))
-                list.push_back({"", std::move(*entry)});
+                AppendChild(list, "", std::move(*entry));
     boost::property_tree::ptree reply;
     if (!list.empty())
-        reply.add_child("appsStatus", list);
+        AppendChild(reply, "appsStatus", std::move(list));
     reply.put("showSetup", "1");
     return WriteJson(reply, false);
 }

@@ -128,12 +128,12 @@ bool GetInstalledMorvVersionsAsJson(wchar_t*& document, bool oneLevel)
                            boost::property_tree::ptree element;
                            element.put("MajorVersion", version.substr(0, 2));
                            element.put("MinorVersion", version.substr(3, 3));
-                           list.push_back({"", element});
+                           AppendChild(list, "", std::move(element));
                        }
                        if (list.empty())
                            return status;
                        boost::property_tree::ptree tree;
-                       tree.add_child("MorvVersionInfoList", list);
+                       AppendChild(tree, "MorvVersionInfoList", std::move(list));
                        document = Util::AllocBSTRFromString(WriteJson(tree, false).c_str());
                        return status;
                    });

@@ -31,6 +31,11 @@ void Require(char (&field)[Size], const std::string& text)
 
 } // namespace
 
+void ClearFulfilment()
+{
+    The<Fulfilment>() = {};
+}
+
 TaskRecord Task(TaskRecord record, const std::string& taskId, const std::string& qtyPicked,
                 const std::string& qtyToPick)
 {
@@ -40,7 +45,7 @@ TaskRecord Task(TaskRecord record, const std::string& taskId, const std::string&
     return record;
 }
 
-void StoreTask(TaskStore store, TaskRecord record)
+void StoreTask(WarehouseTasks store, TaskRecord record)
 {
     auto& tasks = The<Fulfilment>().tasks[static_cast<std::size_t>(store)][record.order];
     // Readers keep what they were given; a change makes a new list when someone still holds the old.
@@ -54,7 +59,7 @@ void StoreTask(TaskStore store, TaskRecord record)
     tasks->push_back(record);
 }
 
-std::shared_ptr<const TaskRecords> TasksOf(TaskStore store, int order)
+std::shared_ptr<const TaskRecords> TasksOf(WarehouseTasks store, int order)
 {
     const auto& byOrder = The<Fulfilment>().tasks[static_cast<std::size_t>(store)];
     const auto found = byOrder.find(order);

@@ -3,7 +3,7 @@
 // The warehouse's work on orders, as the host's inventory-movements library keeps it: pick, receive and pack tasks
 // and shipping records, each kept by the order that it belongs to and looked up by it.
 //
-//     StoreTask(TaskStore::Pick, Task({.order = 5, .taskType = kPickTask, .targetId = 51}, "7", "2.000000"));
+//     StoreTask(WarehouseTasks::Pick, Task({.order = 5, .taskType = kPickTask, .targetId = 51}, "7", "2.000000"));
 //
 // Packing containers are kept beside them, by sales order, for the container exports.
 
@@ -19,7 +19,8 @@ namespace standin {
 
 using TaskRecords = std::vector<TaskRecord>;
 
-enum class TaskStore
+// The lists of warehouse tasks; each keeps its records by the order they belong to.
+enum class WarehouseTasks
 {
     Pick,
     Receive,
@@ -31,9 +32,9 @@ TaskRecord Task(TaskRecord record, const std::string& taskId, const std::string&
                 const std::string& qtyToPick = "");
 
 // Appends the record to its order's tasks, stamping "created on" with the clock's day.
-void StoreTask(TaskStore store, TaskRecord record);
+void StoreTask(WarehouseTasks store, TaskRecord record);
 // In the order they were stored; null when the order has none. A reader may keep what it was given.
-std::shared_ptr<const TaskRecords> TasksOf(TaskStore store, int order);
+std::shared_ptr<const TaskRecords> TasksOf(WarehouseTasks store, int order);
 
 // Gives a new container the next number; one with a number that is kept replaces it, in its place.
 int StoreContainer(ContainerInfo container);
@@ -44,6 +45,9 @@ std::vector<ContainerInfo> ContainersOf(int salesOrder);
 int StoreShipping(ShippingInfoRecord record);
 // Null when the transaction has none.
 const std::vector<ShippingInfoRecord>* ShippingOf(int transaction);
+
+// Forgets every task, container and shipping record, and their numbering, for a fresh company.
+void ClearFulfilment();
 
 // Copies a text into a fixed field; false, leaving the field as it was, when it does not fit.
 template <std::size_t Size>

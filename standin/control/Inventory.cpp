@@ -45,6 +45,11 @@ const UnitRecord* FindUnit(int unit)
     return unit > 0 && static_cast<std::size_t>(unit) <= units.size() ? &units[unit - 1] : nullptr;
 }
 
+void ClearInventory()
+{
+    The<Inventory>() = {};
+}
+
 void AddStock(int item, int site, BalType quantity, int bin)
 {
     auto& stock = The<Inventory>();

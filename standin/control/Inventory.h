@@ -41,6 +41,9 @@ const RsbBalances* BinStockAt(int item, int site);
 // The number of the item's record at the site, given when stock first came there; 0 when it never did.
 int ItemSiteId(int item, int site);
 
+// Forgets every unit, all stock and the find-items choice, for a fresh company.
+void ClearInventory();
+
 // What the user chooses in the host's find-items dialog, in order, until chosen again.
 void ChooseInItemFinder(std::vector<int> items);
 const std::vector<int>& ItemFinderChoice();

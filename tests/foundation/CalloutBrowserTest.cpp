@@ -7,6 +7,8 @@
 #include "tessara/foundation/OverlayWnd.h"
 #include "tests/support/FaultSweep.h"
 
+#include <limits>
+
 namespace {
 
 constexpr short kButton = 7;
@@ -112,6 +114,16 @@ TEST_F(CalloutBrowser, TheRectangleIsKeptOnTheMonitor)
     OpenFormWithButton();
     LaunchBrowserAsModalCallOut(Request(300, 500));
     EXPECT_EQ(SentRectangle(), "400,300,700,800");
+}
+
+// Sizes come from a page: one past the coordinates' range ends at its edge, and a negative one is none.
+TEST_F(CalloutBrowser, ASizeOutOfRangeGivesARectangleWithinIt)
+{
+    OpenFormWithButton();
+    LaunchBrowserAsModalCallOut(Request(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
+    EXPECT_EQ(SentRectangle(), "0,0,2147483646,2147483234");
+    LaunchBrowserAsModalCallOut(Request(-40, -5));
+    EXPECT_EQ(SentRectangle(), "570,413,570,413");
 }
 
 TEST_F(CalloutBrowser, ACalloutThatWouldStartLeftOfTheScreenStartsAtOne)

@@ -64,12 +64,12 @@ protected:
 TEST_F(ActivityLog, EachTaskListsItsOwnLinesNamedFromTheOrder)
 {
     const ULONG order = m_orders.salesOrder;
-    StoreTask(TaskStore::Pick, Header(order, "T1"));
-    StoreTask(TaskStore::Pick, Line(order, "T1", 11));
-    StoreTask(TaskStore::Pick, Line(order, "T1", 12, 40)); // open: left out
-    StoreTask(TaskStore::Pick, Line(order, "t1", 12));     // another task, by case
-    StoreTask(TaskStore::Pick, Header(order, "T2"));
-    StoreTask(TaskStore::Pick, Line(order, "T1", 12, 51));
+    StoreTask(WarehouseTasks::Pick, Header(order, "T1"));
+    StoreTask(WarehouseTasks::Pick, Line(order, "T1", 11));
+    StoreTask(WarehouseTasks::Pick, Line(order, "T1", 12, 40)); // open: left out
+    StoreTask(WarehouseTasks::Pick, Line(order, "t1", 12));     // another task, by case
+    StoreTask(WarehouseTasks::Pick, Header(order, "T2"));
+    StoreTask(WarehouseTasks::Pick, Line(order, "T1", 12, 51));
     EXPECT_EQ(
         Log(order),
         "{\"PickReceiveList\":[{\"CreatedOn\":\"2024-03-15\",\"OrderNum\":\"SO-9\",\"CreatedBy\":\"Ines\","
@@ -84,14 +84,14 @@ TEST_F(ActivityLog, EachTaskListsItsOwnLinesNamedFromTheOrder)
 TEST_F(ActivityLog, OnlyLineRecordsInTheOpenStatesAreLeftOut)
 {
     const ULONG order = m_orders.salesOrder;
-    StoreTask(TaskStore::Pick, Header(order, "T1"));
+    StoreTask(WarehouseTasks::Pick, Header(order, "T1"));
     const std::pair<std::int16_t, bool> cases[] = {{0, false},  {1, false},  {2, true},  {20, false}, {30, true},
                                                    {40, false}, {50, false}, {51, true}, {-1, true}};
     for (const auto& [status, listed] : cases)
     {
         TaskRecord line = Line(order, "T1", 11, status);
         std::strcpy(line.notes, std::to_string(status).c_str());
-        StoreTask(TaskStore::Pick, line);
+        StoreTask(WarehouseTasks::Pick, line);
     }
     std::vector<std::string> shown;
     const ptree root = ReadJson(Log(order));
@@ -103,7 +103,7 @@ TEST_F(ActivityLog, OnlyLineRecordsInTheOpenStatesAreLeftOut)
 TEST_F(ActivityLog, WithoutLineRecordsNoHeaderNamesItsPicker)
 {
     const ULONG order = m_orders.purchaseOrder;
-    StoreTask(TaskStore::Receive, Header(order, "R1", "not a number"));
+    StoreTask(WarehouseTasks::Receive, Header(order, "R1", "not a number"));
     EXPECT_EQ(Log(order, 2), "{\"PickReceiveList\":[{\"CreatedOn\":\"2024-03-15\",\"OrderNum\":\"PO-3\","
                              "\"CreatedBy\":\"\",\"Notes\":\"Morning\",\"taskType\":\"1\",\"taskStatus\":\"30\","
                              "\"lineItems\":\"\"}]}\n");
@@ -114,11 +114,11 @@ TEST_F(ActivityLog, WithoutLineRecordsNoHeaderNamesItsPicker)
 TEST_F(ActivityLog, NothingIsListedForAnotherKindAFailedFetchOrNoHeader)
 {
     const ULONG order = m_orders.salesOrder;
-    StoreTask(TaskStore::Pick, Line(order, "T1", 11));
+    StoreTask(WarehouseTasks::Pick, Line(order, "T1", 11));
     EXPECT_EQ(Log(order), "");
     EXPECT_THAT(The<standin::Log>().failedAssertions, ElementsAre("!CreatedMasterList.empty()"));
 
-    StoreTask(TaskStore::Pick, Header(order, "T1"));
+    StoreTask(WarehouseTasks::Pick, Header(order, "T1"));
     EXPECT_EQ(Log(order, 3), "");
     EXPECT_EQ(CallCount("PickObjMgrImpl::GetPickObjects"), 1u);
     Fail("PickObjMgrImpl::GetPickObjects");
@@ -128,8 +128,8 @@ TEST_F(ActivityLog, NothingIsListedForAnotherKindAFailedFetchOrNoHeader)
 TEST_F(ActivityLog, AnOrderThatCannotBeOpenedLeavesItsNamesEmpty)
 {
     const ULONG order = m_orders.salesOrder;
-    StoreTask(TaskStore::Pick, Header(order, "T1"));
-    StoreTask(TaskStore::Pick, Line(order, "T1", 11));
+    StoreTask(WarehouseTasks::Pick, Header(order, "T1"));
+    StoreTask(WarehouseTasks::Pick, Line(order, "T1", 11));
     Fail("CSalesOrderStatus::OpenTransaction");
     const ptree root = ReadJson(Log(order));
     const ptree& header = root.get_child("PickReceiveList").front().second;
@@ -143,8 +143,8 @@ TEST_F(ActivityLog, ALineIdCarriedByTwoTargetsIsNamedByTheFirst)
     const ULONG order =
         AddTransaction({.type = TViewType::SalesOrder,
                         .lines = {{.id = 31, .item = gravel, .memo = "Coarse"}, {.id = 31, .memo = "Second"}}});
-    StoreTask(TaskStore::Pick, Header(order, "T1"));
-    StoreTask(TaskStore::Pick, Line(order, "T1", 31));
+    StoreTask(WarehouseTasks::Pick, Header(order, "T1"));
+    StoreTask(WarehouseTasks::Pick, Line(order, "T1", 31));
     const ptree root = ReadJson(Log(order));
     const ptree& line = root.get_child("PickReceiveList").front().second.get_child("lineItems").front().second;
     EXPECT_EQ(line.get<std::string>("itemName"), "Gravel");
@@ -164,8 +164,8 @@ FAULT_SWEEP(ActivityLog, {.name = "Picks",
                               [] {
                                   const Orders orders;
                                   g_order = orders.salesOrder;
-                                  StoreTask(TaskStore::Pick, Header(orders.salesOrder, "T1"));
-                                  StoreTask(TaskStore::Pick, Line(orders.salesOrder, "T1", 11));
+                                  StoreTask(WarehouseTasks::Pick, Header(orders.salesOrder, "T1"));
+                                  StoreTask(WarehouseTasks::Pick, Line(orders.salesOrder, "T1", 11));
                               },
                           .act = [] { TakeLocal(GetPickReceiveActivityLog(int(g_order), 1)); },
                           .mayThrow = true});

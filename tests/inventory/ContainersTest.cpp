@@ -99,20 +99,20 @@ TEST_F(Containers, TasksGoToTheStoreOfTheirType)
     struct Case
     {
         int type;
-        std::optional<TaskStore> store;
+        std::optional<WarehouseTasks> store;
     };
-    const Case cases[] = {{1, TaskStore::Pick}, {5, TaskStore::Pick}, {2, TaskStore::Receive},
-                          {4, TaskStore::Pack}, {3, std::nullopt},    {0x10001, std::nullopt}};
+    const Case cases[] = {{1, WarehouseTasks::Pick}, {5, WarehouseTasks::Pick}, {2, WarehouseTasks::Receive},
+                          {4, WarehouseTasks::Pack}, {3, std::nullopt},         {0x10001, std::nullopt}};
     int order = 0;
     for (const Case& c : cases)
     {
         ++order;
         EXPECT_EQ(SaveTaskDataToDB(c.type, 77, order, 3, 30, 2, 0.5, "Ines", "Fragile", 2), c.store.has_value())
             << c.type;
-        for (const TaskStore store : {TaskStore::Pick, TaskStore::Receive, TaskStore::Pack})
+        for (const WarehouseTasks store : {WarehouseTasks::Pick, WarehouseTasks::Receive, WarehouseTasks::Pack})
             EXPECT_EQ(TasksOf(store, order) != nullptr, c.store == store) << c.type;
     }
-    const TaskRecord& task = TasksOf(TaskStore::Pick, 1)->at(0);
+    const TaskRecord& task = TasksOf(WarehouseTasks::Pick, 1)->at(0);
     EXPECT_STREQ(task.qtyPicked, "2.000000");
     EXPECT_STREQ(task.qtyToPick, "0.500000");
     EXPECT_STREQ(task.taskId, "77");
@@ -126,15 +126,15 @@ TEST_F(Containers, TasksGoToTheStoreOfTheirType)
 TEST_F(Containers, ATaskWhoseQuantityDoesNotFitIsNotStored)
 {
     EXPECT_TRUE(SaveTaskDataToDB(1, 1, 9, -1, 0, 99999999999999.0, 0, nullptr, nullptr, -1));
-    EXPECT_STREQ(TasksOf(TaskStore::Pick, 9)->at(0).qtyPicked, "99999999999999.000000");
-    EXPECT_STREQ(TasksOf(TaskStore::Pick, 9)->at(0).pickerReceiverName, "");
+    EXPECT_STREQ(TasksOf(WarehouseTasks::Pick, 9)->at(0).qtyPicked, "99999999999999.000000");
+    EXPECT_STREQ(TasksOf(WarehouseTasks::Pick, 9)->at(0).pickerReceiverName, "");
     for (const double quantity : {1e14, -1e13, 1e300})
         EXPECT_FALSE(SaveTaskDataToDB(1, 1, 10, -1, 0, 0, quantity, "", "", -1)) << quantity;
-    EXPECT_EQ(TasksOf(TaskStore::Pick, 10), nullptr);
+    EXPECT_EQ(TasksOf(WarehouseTasks::Pick, 10), nullptr);
 
     EXPECT_TRUE(
         SaveTaskDataToDB(2, 1, 11, -1, 0, 0, 0, std::string(300, 'p').c_str(), std::string(3000, 'n').c_str(), -1));
-    const TaskRecord& cut = TasksOf(TaskStore::Receive, 11)->at(0);
+    const TaskRecord& cut = TasksOf(WarehouseTasks::Receive, 11)->at(0);
     EXPECT_EQ(std::string(cut.pickerReceiverName), std::string(255, 'p'));
     EXPECT_EQ(std::string(cut.notes), std::string(2047, 'n'));
 }

@@ -4,6 +4,7 @@
 #include "standin/control/Forms.h"
 #include "standin/control/Inventory.h"
 #include "standin/control/Lists.h"
+#include "standin/control/Log.h"
 #include "standin/control/Printing.h"
 #include "standin/control/Transactions.h"
 #include "standin/control/Users.h"
@@ -11,6 +12,8 @@
 #include "tests/support/FaultSweep.h"
 
 #include <map>
+
+using testing::Pair;
 
 namespace {
 
@@ -56,6 +59,17 @@ std::vector<ULONG> ReceiveListsPrinted()
     return recNums;
 }
 
+// Where the host's reports of the failed assertions say they come from: the file and the export.
+std::vector<std::pair<std::string, std::string>> AssertionSources()
+{
+    constexpr int kAssertionEvent = 4;
+    std::vector<std::pair<std::string, std::string>> sources;
+    for (const LogLine& line : The<standin::Log>().lines)
+        if (line.eventType == kAssertionEvent)
+            sources.emplace_back(line.file, line.function);
+    return sources;
+}
+
 class FulfilmentPrinting : public HostTest
 {
 protected:
@@ -96,6 +110,7 @@ TEST_F(FulfilmentPrinting, ReceiveListsNeedAStyledFormInFrontAndTheRightToPrint)
     EXPECT_EQ(BatchPrintPOForReceiveList(list.data()), 0);
     EXPECT_EQ(BatchPrintPOForReceiveList(nullptr), 0);
     EXPECT_THAT(The<standin::Log>().failedAssertions, ElementsAre("nullptr != delimitedPOList"));
+    EXPECT_THAT(AssertionSources(), ElementsAre(Pair("MorvAdvInventoryManagerBridge", "BatchPrintPOForReceiveList")));
     EXPECT_THAT(ReceiveListsPrinted(), IsEmpty());
 }
 
@@ -188,6 +203,8 @@ TEST_F(FulfilmentPrinting, WithoutAWorksheetNothingIsPrinted)
     EXPECT_EQ(CallCount("SOFW::SOFulfillWksStyle::PrintSalesOrders"), 0u);
     EXPECT_THAT(The<standin::Log>().failedAssertions,
                 ElementsAre("pSalesOrderList.get() != 0", "pSalesOrderList.get() != 0"));
+    EXPECT_THAT(AssertionSources(), ElementsAre(Pair("MorvAdvInventoryManagerBridge", "PrintPicklistAndPackingSlips"),
+                                                Pair("MorvAdvInventoryManagerBridge", "PrintSOFWData")));
 
     // A user who goes on past the report has the print run without orders, and the quantities are still not set.
     GoOnAfterFailedAssertions(true);

@@ -172,6 +172,24 @@ TEST_F(Receiving, ABillCorrectsTheQuantityToTheLinesUnit)
                                                         "AccessPoint=Receiving Quantity from service,")));
 }
 
+// What came before counts: the order is received when the receipts made from it have brought all of its lines.
+TEST_F(Receiving, AnOrderReceivedInTwoPartsIsReceivedWithTheSecond)
+{
+    const Outcome first = Receive(0, "{" + Line(51, "2", c.bay, "A1,A2") + "," + Line(52, "2", c.bay, "") + "," +
+                                         Line(53, "3", c.shelf, "") + "," + Line(54, "1", c.bay, "") + "," +
+                                         Line(55, "1", c.bay, "") + "}");
+    ASSERT_EQ(first.result, 1);
+    EXPECT_FALSE(FindTransaction(c.order, TViewType::PurchaseOrder)->received) << "two of line 53 are still to come";
+    EXPECT_THAT(TakeLocal(RefreshPurchaseOrdersList()), HasSubstr("PO-1"));
+
+    const Outcome second = Receive(1, "{" + Line(53, "2", c.shelf, "") + "}");
+    ASSERT_EQ(second.result, 1);
+    EXPECT_EQ(InBin(c.stone, c.shelf), Units(500));
+    EXPECT_THAT(LinksOf(c.order), SizeIs(2));
+    EXPECT_TRUE(FindTransaction(c.order, TViewType::PurchaseOrder)->received);
+    EXPECT_THAT(TakeLocal(RefreshPurchaseOrdersList()), Not(HasSubstr("PO-1")));
+}
+
 TEST_F(Receiving, SerialNumberFaultsSaveNothing)
 {
     const std::string request = "{" + Line(51, "2", c.bay, "A0") + "," + Line(53, "1", c.bay, "X9,X8") + "}";

@@ -60,11 +60,11 @@ struct Depot
     int ada = 0;
 };
 
-void Pick(ULONG order, TaskStore store, std::int32_t line, const char* done, std::int16_t status = 30, int site = 1,
-          const char* task = "7")
+void Pick(ULONG order, WarehouseTasks store, std::int32_t line, const char* done, std::int16_t status = 30,
+          int site = 1, const char* task = "7")
 {
     StoreTask(store, Task({.order = std::int32_t(order),
-                           .taskType = std::int16_t(store == TaskStore::Pack ? 4 : 1),
+                           .taskType = std::int16_t(store == WarehouseTasks::Pack ? 4 : 1),
                            .targetId = line,
                            .taskStatus = status,
                            .siteId = site},
@@ -116,15 +116,15 @@ TEST_F(SalesOrderItems, PackingColumnsStandOnlyForALinePickedAndWaitingToBePacke
 {
     // Line 1 is picked in full and half packed, line 2 picked in part, line 3 picked in full.
     const ULONG order = m_depot.Order({m_depot.Stone(1, 4), m_depot.Stone(2, 3), m_depot.Stone(3, 2)});
-    Pick(order, TaskStore::Pick, 1, "4.000000");
-    Pick(order, TaskStore::Pick, 2, "1.000000");
-    Pick(order, TaskStore::Pick, 3, "2.000000");
-    Pick(order, TaskStore::Pack, 1, "2.000000");
+    Pick(order, WarehouseTasks::Pick, 1, "4.000000");
+    Pick(order, WarehouseTasks::Pick, 2, "1.000000");
+    Pick(order, WarehouseTasks::Pick, 3, "2.000000");
+    Pick(order, WarehouseTasks::Pack, 1, "2.000000");
     // Open pack tasks: one of another site, then two of the yard, of which the first counts.
-    Pick(order, TaskStore::Pack, -1, "", 40, m_depot.shed, "P-shed");
-    Pick(order, TaskStore::Pack, -1, "", 30, m_depot.yard, "P-closed");
-    Pick(order, TaskStore::Pack, -1, "", 40, m_depot.yard, "P-first");
-    Pick(order, TaskStore::Pack, -1, "", 40, m_depot.yard, "P-second");
+    Pick(order, WarehouseTasks::Pack, -1, "", 40, m_depot.shed, "P-shed");
+    Pick(order, WarehouseTasks::Pack, -1, "", 30, m_depot.yard, "P-closed");
+    Pick(order, WarehouseTasks::Pack, -1, "", 40, m_depot.yard, "P-first");
+    Pick(order, WarehouseTasks::Pack, -1, "", 40, m_depot.yard, "P-second");
 
     struct Expected
     {
@@ -146,14 +146,14 @@ TEST_F(SalesOrderItems, PackingColumnsStandOnlyForALinePickedAndWaitingToBePacke
     // In a company without sites only tasks without a site are found.
     SetPref("MultiSite", false);
     EXPECT_EQ(Lines(order)[0].get<std::string>("OpenPackTaskId"), "");
-    Pick(order, TaskStore::Pack, -1, "", 40, -1, "P-none");
+    Pick(order, WarehouseTasks::Pack, -1, "", 40, -1, "P-none");
     EXPECT_EQ(Lines(order)[0].get<std::string>("OpenPackTaskId"), "P-none");
 }
 
 TEST_F(SalesOrderItems, ALinePickedWithNothingLeftToPackShowsZeroAndTheLogSaysWhyWhenPackingCannotBeRead)
 {
     const ULONG order = m_depot.Order({m_depot.Stone(1, 2)});
-    Pick(order, TaskStore::Pick, 1, "2.000000");
+    Pick(order, WarehouseTasks::Pick, 1, "2.000000");
     EXPECT_EQ(Lines(order)[0].get<std::string>("QtyToPack"), "2");
 
     Fail("PackObjectHelper::GetToPackQtyForTargets");
@@ -230,8 +230,8 @@ FAULT_SWEEP(SalesOrderItems, {.name = "Items",
                                   [] {
                                       const Depot depot;
                                       const ULONG order = g_order = depot.Order({depot.Stone(1, 2), {.id = 2}});
-                                      Pick(order, TaskStore::Pick, 1, "2.000000");
-                                      Pick(order, TaskStore::Pack, -1, "", 40);
+                                      Pick(order, WarehouseTasks::Pick, 1, "2.000000");
+                                      Pick(order, WarehouseTasks::Pack, -1, "", 40);
                                   },
                               .act =
                                   [] {

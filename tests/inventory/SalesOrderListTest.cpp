@@ -190,7 +190,8 @@ TEST_F(SalesOrderList, TheOrderStatusComesFromItsPickTasks)
 {
     const ULONG order = m_company.Order({m_company.Line(1, 0, 2), m_company.Line(2, 0, 1)});
     const auto pick = [&](std::int32_t line, const char* picked) {
-        StoreTask(TaskStore::Pick, Task({.order = std::int32_t(order), .taskType = 1, .targetId = line}, "9", picked));
+        StoreTask(WarehouseTasks::Pick,
+                  Task({.order = std::int32_t(order), .taskType = 1, .targetId = line}, "9", picked));
     };
     pick(-1, "");
     pick(1, "2.000000");

@@ -15,15 +15,17 @@ constexpr ULONG kLine = 401;
 constexpr TViewType kSO = TViewType::SalesOrder;
 
 int g_bin = 0;
+int g_drill = 0;
 
 void AddOrder()
 {
     OpenCompany();
     const int site = AddSite({.name = "East"});
     g_bin = AddSite({.name = "Shelf", .parent = site});
-    const int drill = AddItem({.name = "Drill", .type = ItemType::Inventory, .serialNumbers = {"A1"}});
-    AddTransaction(
-        {.recNum = kOrder, .type = kSO, .lines = {{.id = kLine, .item = drill, .quantity = BalType::FromCents(200)}}});
+    g_drill = AddItem({.name = "Drill", .type = ItemType::Inventory, .serialNumbers = {"A1"}});
+    AddTransaction({.recNum = kOrder,
+                    .type = kSO,
+                    .lines = {{.id = kLine, .item = g_drill, .quantity = BalType::FromCents(200)}}});
 }
 
 class WarehouseExports : public HostTest
@@ -68,6 +70,33 @@ TEST_F(WarehouseExports, AnotherUsersLockIsNamedAndKeepsTheOrderAsItIs)
     EXPECT_EQ(UpdateBin(kOrder, kLine, kSO, g_bin), 1);
     EXPECT_EQ(::SaveTransaction(kOrder, kSO), 1);
     EXPECT_TRUE(IsTransactionValid(kOrder, kSO));
+}
+
+// The purchase-order screen works through the same cache, under the purchase order's own type.
+TEST_F(WarehouseExports, APurchaseOrderIsMovedToItsLinesSiteAndBinned)
+{
+    constexpr ULONG kPurchase = 50;
+    constexpr ULONG kReceipt = 501;
+    constexpr TViewType kPO = TViewType::PurchaseOrder;
+    const int west = AddSite({.name = "West"});
+    const int east = FindInList(EdListTypeType::Sites, "East");
+    AddTransaction({.recNum = kPurchase,
+                    .type = kPO,
+                    .site = west,
+                    .lines = {{.id = kReceipt, .item = g_drill, .quantity = BalType::FromCents(100)}}});
+
+    EXPECT_EQ(UpdatePurchaseOrderTransaction(kPurchase, kReceipt, east, g_bin), 1) << "not locked";
+    ASSERT_EQ(AcquireTransactionLock(kPurchase, kPO), 0);
+    EXPECT_EQ(UpdatePurchaseOrderTransaction(kPurchase, kReceipt, east, 0), 0);
+    EXPECT_EQ(FindTransaction(kPurchase, kPO)->site, east) << "saved before its line moves";
+    EXPECT_EQ(UpdateBin(kPurchase, kReceipt, kPO, g_bin), 0);
+    EXPECT_EQ(::SaveTransaction(kPurchase, kPO), 0);
+    EXPECT_EQ(ReleaseTransactionLock(kPurchase, kPO), 0);
+
+    const auto saved = FindTransaction(kPurchase, kPO);
+    EXPECT_EQ(saved->lines[0].site, east);
+    EXPECT_EQ(saved->lines[0].bin, g_bin);
+    EXPECT_THAT(HeldLocks(), IsEmpty());
 }
 
 TEST_F(WarehouseExports, NullTextsChangeNothing)

@@ -103,6 +103,26 @@ TEST_F(MigrationUpload, TheOutcomeIsKeptUnlessModernizationIsOn)
     }
 }
 
+TEST_F(MigrationUpload, AnOutcomeTheFileCannotKeepIsLoggedAndTheSearchIsStillTold)
+{
+    OpenCompany();
+    Fail("PrefsTag::WriteDBPreferences");
+    for (const char* status : {"success", "failure"})
+    {
+        Script("ExportMorvDT2NimbraV2", 1, {status, ""});
+        EXPECT_EQ(Upload(), status);
+    }
+    EXPECT_EQ(CompanyPreference(kMigrated), std::nullopt);
+    EXPECT_EQ(CallCount("CFSearchUtility::SetCompanyFileMigrationStatus"), 1u);
+    EXPECT_THAT(LoggedErrors(),
+                ElementsAre("DesktopMigration::Error - MethodName=UploadMorvDataToNimbra, Severe_Error=False, "
+                            "Error_Message=MorvDT2NimbraBridge : Unable to write true for ISDATAMIGRATEDTONIMBRA "
+                            "preference in  DB",
+                            "DesktopMigration::Error - MethodName=UploadMorvDataToNimbra, Severe_Error=False, "
+                            "Error_Message=MorvDT2NimbraBridge : Unable to write false for ISDATAMIGRATEDTONIMBRA "
+                            "preference in DB"));
+}
+
 TEST_F(MigrationUpload, TheSilentOptInComesFirstAndOnlyWhileItsSwitchIsOn)
 {
     OpenCompany();

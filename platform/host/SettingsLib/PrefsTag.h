@@ -3,6 +3,7 @@
 #include "platform/host/ToolsLib/Date.h"
 #include "platform/host/ToolsLib/Notify.h"
 #include "platform/host/UtilitiesLib/Status.h"
+#include "platform/windows/Types.h"
 
 #include <string>
 #include <vector>
@@ -96,7 +97,7 @@ public:
     Util::TString GetVantorEmail() const;
     void SetVantorEmail(const Util::TString& email);
     // The order the payments activation placed with the merchant service.
-    void SetPaafMerOrderId(long id);
+    void SetPaafMerOrderId(LONG id);
     Util::TString GetEmpID() const; // the federal employer id, empty when the company has none
     Util::TString GetBackupPath() const;
     short GetFiscalBegin() const; // the first month of the fiscal year

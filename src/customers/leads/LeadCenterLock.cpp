@@ -5,6 +5,7 @@
 #include "platform/host/DbPrefsLib/DBPreferences.h"
 #include "platform/host/FormsLib/MessageBoxes.h"
 #include "platform/host/SettingsLib/LoggedInUsers.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/xml/XMLBuilder.h"
 #include "src/foundation/xml/XmlReader.h"
 #include "tessara/customers.h"
@@ -85,7 +86,7 @@ TESSARA_EXPORT bool GetLockPreferences(Util::TString& holderName)
             if (const auto name = FirstElementText(document, L"UserName"))
                 holderName = name->c_str();
             if (const auto id = FirstElementText(document, L"UserId"))
-                holderId = std::atoi(id->c_str());
+                holderId = LeadingNumberOrZero(*id);
         }
     }
     return UserHasValidLock(holderName, holderId);

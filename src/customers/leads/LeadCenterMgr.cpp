@@ -12,6 +12,7 @@
 #include "platform/windows/Errors.h"
 #include "platform/windows/Windows.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/ListElements.h"
 #include "src/foundation/ReturnedText.h"
 #include "src/foundation/messages/MessageReader.h"
@@ -78,10 +79,10 @@ void ReadPromotionButton(PromotionButton& button)
     int limit = -1;
     if (const auto attributes = record.Attributes())
         if (const char* value = FindBstrKeyedEntry(*attributes, kButtonLimitEntry, false))
-            limit = std::atoi(value);
+            limit = LeadingNumberOrZero(value);
     Util::TString shownText;
     ReadPreferencesFromDB(kButtonShownPreference, shownText);
-    const int shown = shownText.IsEmpty() ? 0 : std::atoi(shownText.c_str());
+    const int shown = LeadingNumberOrZero(shownText);
     button.text = record.Value();
     button.link = record.Action();
     if (button.text.empty() || button.link.empty())

@@ -26,7 +26,7 @@ constexpr const char* kEmptyList = "[]";
 void SetReply(ptree& data, const char* listKey, ptree payload, const char* success, const char* errorCode)
 {
     data.clear();
-    data.push_back({listKey, ptree()})->second.swap(payload);
+    AppendChild(data, listKey, std::move(payload));
     data.put("Success", success);
     data.put("ErrorCode", errorCode);
 }
@@ -39,7 +39,7 @@ void SetReply(ptree& data, const char* listKey, const char* payload, const char*
 MileageDocument Document(const char* replyKey, ptree& data)
 {
     MileageDocument document;
-    document.push_back({replyKey, ptree()})->second.swap(data);
+    AppendChild(document, replyKey, std::move(data));
     return document;
 }
 
@@ -48,9 +48,9 @@ ptree Elements(const MileageNameList& names)
     ptree list;
     for (const auto& [name, id] : names)
     {
-        ptree& element = list.push_back({"", ptree()})->second;
-        element.push_back({"Name", ptree(name.c_str())});
-        element.push_back({"Id", ptree(std::to_string(id))});
+        ptree& element = AppendChild(list);
+        AppendText(element, "Name", name.c_str());
+        AppendText(element, "Id", std::to_string(id));
     }
     return list;
 }
@@ -192,10 +192,10 @@ MileageDocument getItemsListPt()
             {
                 char rate[32] = "";
                 Money2Str_s(rate, sizeof rate, item->GetRate(), kMoneyGrouped);
-                ptree& element = list.push_back({"", ptree()})->second;
-                element.push_back({"Name", ptree(item->GetName().c_str())});
-                element.push_back({"Id", ptree(std::to_string(item->GetId()))});
-                element.push_back({"Rate", ptree(rate)});
+                ptree& element = AppendChild(list);
+                AppendText(element, "Name", item->GetName().c_str());
+                AppendText(element, "Id", std::to_string(item->GetId()));
+                AppendText(element, "Rate", rate);
             }
             SetReply(data, "ItemsList", std::move(list), kSucceeded, "0");
         });
@@ -298,7 +298,7 @@ TESSARA_EXPORT char* GetMileageMorvDTData()
     for (const std::size_t index : kOrder)
     {
         auto& [key, data] = parts[index].front();
-        combined.push_back({key, ptree()})->second.swap(data);
+        AppendChild(combined, key, std::move(data));
     }
     char* reply = MileageReplyText(combined);
     LogInfo("AdvancedTrackMileage::GetMileageMorvDTData::Exiting %s", "GetMileageMorvDTData");

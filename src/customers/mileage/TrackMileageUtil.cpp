@@ -1,7 +1,6 @@
 #include "src/foundation/Log.h"
+#include "src/foundation/Text.h"
 #include "tessara/customers.h"
-
-#include <cstdio>
 
 std::chrono::steady_clock::time_point TrackMileageUtil::StartTracing()
 {
@@ -11,7 +10,6 @@ std::chrono::steady_clock::time_point TrackMileageUtil::StartTracing()
 void TrackMileageUtil::EndTracing(std::chrono::steady_clock::time_point start, const char* first, const char* second)
 {
     const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
-    char seconds[64];
-    std::snprintf(seconds, sizeof seconds, "%f", static_cast<double>(elapsed.count()) / 1e9);
-    LogInfo("%s - %s execution time=%s", first, second, seconds);
+    LogInfo("%s - %s execution time=%s", first, second,
+            FixedDecimals(static_cast<double>(elapsed.count()) / 1e9, 6).c_str());
 }

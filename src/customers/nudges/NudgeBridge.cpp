@@ -5,6 +5,7 @@
 #include "platform/host/CommandsUiLib/CCommandAndArgs.h"
 #include "platform/interop/Nudges.h"
 #include "src/foundation/Guard.h"
+#include "src/foundation/LeadingNumber.h"
 #include "src/foundation/ReturnedText.h"
 #include "src/foundation/Settings.h"
 #include "tessara/customers.h"
@@ -107,7 +108,7 @@ TESSARA_EXPORT int dceGetNudgeShowPref(const char* nudgeName, const char* keyNam
                        const Util::TString group = Formatted("%s_%s", anyPrefix ? kAnyPart : prefix, nudgeName);
                        const std::string value =
                            RemoteGroupValue("NudgeDisplayPref", group.c_str(), IsEmpty(keyName) ? kAnyPart : keyName);
-                       return std::atoi(value.c_str());
+                       return LeadingNumberOrZero(value);
                    });
 }
 

@@ -10,6 +10,10 @@
 #include "src/foundation/browser/AppshellOverlayWnd.h"
 #include "tessara/foundation/Browser.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 // The managed browser takes the corners in 96-DPI units, but only the right edge and the top are converted: it reads
@@ -24,6 +28,14 @@ RECT ForTheBrowser(RECT rect)
         rect.top = MulDiv(rect.top, CXTPDpi::m_iDefaultDpi, dpi->GetDPIY());
     }
     return rect;
+}
+
+// The request's sizes come from a page: a negative one is none, and a far edge stays within the coordinates' range
+// however large the size.
+LONG FarEdge(LONG edge, int size)
+{
+    const std::int64_t reach = std::int64_t{edge} + std::max(size, 0);
+    return static_cast<LONG>(std::min<std::int64_t>(reach, std::numeric_limits<LONG>::max()));
 }
 
 } // namespace
@@ -55,7 +67,7 @@ void LaunchBrowserAsModalCallOut(std::string launch)
         if (!overlay.CreateOverlayWindow(*controlId, window, form, width))
             LogError("Error: Unable to create callout window");
 
-        RECT rect{overlay.x, overlay.y, overlay.x + width, overlay.y + height};
+        RECT rect{overlay.x, overlay.y, FarEdge(overlay.x, width), FarEdge(overlay.y, height)};
         ClipOrCenterRectToMonitor(&rect, 0);
         rect = ForTheBrowser(rect);
         Util::TString corners;

@@ -24,10 +24,8 @@ constexpr int kUnassigned = -1;
 template <std::size_t Size>
 void Fill(char (&field)[Size], const std::string& text)
 {
-    if (text.size() >= Size)
+    if (!CopyToBuffer(text, field, Size))
         throw std::length_error("the text does not fit its field");
-    text.copy(field, text.size());
-    field[text.size()] = '\0';
 }
 
 ContainerInfo ReadContainer(const ptree& entry)
@@ -75,7 +73,7 @@ ptree ShippingEntry(const ShippingInfoRecord& record)
         entry.put("container_id", line.containerId);
         entry.put("tracking_id", Field(line.trackingId));
         entry.put("shipping_cost", Field(line.shippingCost));
-        lines.push_back({"", std::move(entry)});
+        AppendChild(lines, "", std::move(entry));
     }
     ptree entry;
     entry.put("shipinfo_id", record.id);
@@ -85,7 +83,7 @@ ptree ShippingEntry(const ShippingInfoRecord& record)
     entry.put("total_shipping_cost", Field(record.totalShippingCost));
     entry.put("modified_date_str", Field(record.modifiedDate));
     entry.put("site_id", record.siteId);
-    entry.add_child("ShippingInfoLineItems", lines);
+    AppendChild(entry, "ShippingInfoLineItems", std::move(lines));
     return entry;
 }
 
@@ -99,9 +97,9 @@ char* GetContainersDataForSalesOrder(int salesOrder)
     CWarehouseInventoryUtil inventory;
     ptree list;
     for (const ContainerInfo& container : containers)
-        list.push_back({"", ContainerEntry(container, inventory)});
+        AppendChild(list, "", ContainerEntry(container, inventory));
     ptree root;
-    root.add_child("ContainerList", list);
+    AppendChild(root, "ContainerList", std::move(list));
     return LocalCopy(WriteJson(root, false));
 }
 
@@ -128,9 +126,9 @@ char* GetShippingInfoList(int salesOrder)
         shipping->GetShippingInfoForTxn(salesOrder, records);
     ptree list;
     for (const ShippingInfoRecord& record : records)
-        list.push_back({"", ShippingEntry(record)});
+        AppendChild(list, "", ShippingEntry(record));
     ptree root;
-    root.add_child("ShippingInfo", list);
+    AppendChild(root, "ShippingInfo", std::move(list));
     return LocalCopy(WriteJson(root, false));
 }
 

@@ -2,11 +2,10 @@
 
 #include "platform/host/InventoryMovesLib/TaskObjects.h"
 #include "platform/host/SettingsLib/LoggedInUsers.h"
+#include "src/foundation/ReturnedText.h"
 #include "tessara/inventory.h"
 
 #include <cstdio>
-#include <cstring>
-#include <string_view>
 
 namespace {
 
@@ -14,21 +13,7 @@ namespace {
 template <std::size_t Size>
 bool PutQuantity(char (&field)[Size], double quantity)
 {
-    char text[64];
-    const int length = std::snprintf(text, sizeof text, "%f", quantity);
-    if (length < 0 || static_cast<std::size_t>(length) >= Size)
-        return false;
-    std::memcpy(field, text, static_cast<std::size_t>(length) + 1);
-    return true;
-}
-
-// As much of the text as fits, cut short; a null text is empty.
-template <std::size_t Size>
-void PutCut(char (&field)[Size], const char* text)
-{
-    const std::string_view shown = text ? std::string_view(text).substr(0, Size - 1) : std::string_view();
-    shown.copy(field, shown.size());
-    field[shown.size()] = '\0';
+    return CopyToBuffer(FixedDecimals(quantity, 6), field, Size);
 }
 
 } // namespace
@@ -47,8 +32,8 @@ bool SaveTaskDataToDB(int taskType, int taskId, int order, int targetId, short s
         return false;
     std::snprintf(record.taskId, sizeof record.taskId, "%d", taskId);
     std::snprintf(record.createdBy, sizeof record.createdBy, "%d", GetCurrentUserID());
-    PutCut(record.pickerReceiverName, pickerName);
-    PutCut(record.notes, notes);
+    TruncateToBuffer(pickerName, record.pickerReceiverName, sizeof record.pickerReceiverName);
+    TruncateToBuffer(notes, record.notes, sizeof record.notes);
     switch (taskType)
     {
     case kPickTask:

@@ -101,17 +101,20 @@ void AddLines(ptree& header, const std::vector<const TaskRecord*>* lines,
               const std::unordered_map<ULONG, LineNames>& names)
 {
     if (!lines)
-        return Add(header, "lineItems", "");
-    ptree& list = AddChild(header, "lineItems");
+    {
+        AppendText(header, "lineItems", "");
+        return;
+    }
+    ptree& list = AppendChild(header, "lineItems");
     for (const TaskRecord* line : *lines)
     {
         const auto named = names.find(static_cast<ULONG>(line->targetId));
-        ptree& entry = AddChild(list);
-        Add(entry, "itemName", named == names.end() ? "" : named->second.item);
-        Add(entry, "itemDesc", named == names.end() ? "" : named->second.description);
-        Add(entry, "qtyToPick", Field(line->qtyToPick));
-        Add(entry, "qtyPicked", Field(line->qtyPicked));
-        Add(entry, "notes", Field(line->notes));
+        ptree& entry = AppendChild(list);
+        AppendText(entry, "itemName", named == names.end() ? "" : named->second.item);
+        AppendText(entry, "itemDesc", named == names.end() ? "" : named->second.description);
+        AppendText(entry, "qtyToPick", Field(line->qtyToPick));
+        AppendText(entry, "qtyPicked", Field(line->qtyPicked));
+        AppendText(entry, "notes", Field(line->notes));
     }
 }
 
@@ -145,19 +148,19 @@ char* GetPickReceiveActivityLog(int recNum, int kind)
     const auto names = NameLines(order.Get());
     const std::string orderNumber = order ? Text(order->GetDocNumber()) : "";
     ptree root;
-    ptree& list = AddChild(root, "PickReceiveList");
+    ptree& list = AppendChild(root, "PickReceiveList");
     for (const TaskRecord* header : headers)
     {
-        ptree& entry = AddChild(list);
-        Add(entry, "CreatedOn", Field(header->createdOn));
-        Add(entry, "OrderNum", orderNumber);
-        Add(entry, "CreatedBy", CreatorName(*header));
-        Add(entry, "Notes", Field(header->notes));
-        Add(entry, "taskType", std::to_string(header->taskType));
-        Add(entry, "taskStatus", std::to_string(header->taskStatus));
+        ptree& entry = AppendChild(list);
+        AppendText(entry, "CreatedOn", Field(header->createdOn));
+        AppendText(entry, "OrderNum", orderNumber);
+        AppendText(entry, "CreatedBy", CreatorName(*header));
+        AppendText(entry, "Notes", Field(header->notes));
+        AppendText(entry, "taskType", std::to_string(header->taskType));
+        AppendText(entry, "taskStatus", std::to_string(header->taskStatus));
         // Written for every header as soon as the order has any listed line, whichever task it belongs to.
         if (anyLine)
-            Add(entry, "PickerReceiverName", Field(header->pickerReceiverName));
+            AppendText(entry, "PickerReceiverName", Field(header->pickerReceiverName));
         const auto lines = linesByTask.find(Field(header->taskId));
         AddLines(entry, lines == linesByTask.end() ? nullptr : &lines->second, names);
     }
@@ -166,5 +169,5 @@ char* GetPickReceiveActivityLog(int recNum, int kind)
 
 char* GetUserNameForID(unsigned short userId)
 {
-    return LocalCopy(Text(MorvGetUserName(userId, UserSearchMode::ById)));
+    return LocalCopy(MorvGetUserName(userId, UserSearchMode::ById));
 }

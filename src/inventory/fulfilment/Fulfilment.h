@@ -6,9 +6,6 @@
 #include "platform/host/FeatureServicesLib/SOFulfillWksDM.h"
 #include "platform/host/ToolsLib/Date.h"
 
-#include <boost/property_tree/ptree.hpp>
-
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -28,8 +25,8 @@ void GetSalesOrderWarehouseName(ULONG recNum, boost::shared_ptr<SOFW::SOLineItem
 // "3-7-2024": month, day and year, without leading zeros.
 void FormatDateString(const DateType32& date, std::string& out);
 
-// What the fulfilment windows' JSON is made of: every value is text, doubles with seventeen significant digits as the
-// property tree writes them, and a key new to its entry is appended without a search.
+// The texts that the fulfilment windows' JSON is made of: every value is text, and a double is written as DoubleText
+// (Json.h) writes it.
 namespace FulfilmentJson {
 
 inline std::string Text(const Util::TString& text)
@@ -49,24 +46,6 @@ inline std::string DateText(const DateType32& date)
     std::string text;
     FormatDateString(date, text);
     return text;
-}
-
-inline std::string DoubleText(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
-
-inline void Add(boost::property_tree::ptree& entry, const char* key, std::string value)
-{
-    entry.push_back({key, boost::property_tree::ptree(std::move(value))});
-}
-
-// Appends an empty child under the key and gives it, so that it is filled in place rather than copied in whole.
-inline boost::property_tree::ptree& AddChild(boost::property_tree::ptree& parent, const char* key = "")
-{
-    return parent.push_back({key, boost::property_tree::ptree()})->second;
 }
 
 } // namespace FulfilmentJson

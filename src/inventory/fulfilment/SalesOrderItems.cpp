@@ -61,26 +61,29 @@ void AddSiteStock(ptree& entry, OrderContext& context, const SOFW::Item* item)
     if (item)
         context.inventory.GetItemQtyAcrossAllSites(item->GetID(), sites);
     if (sites.empty())
-        return Add(entry, "ItemSiteInfo", "");
-    ptree& list = AddChild(entry, "ItemSiteInfo");
+    {
+        AppendText(entry, "ItemSiteInfo", "");
+        return;
+    }
+    ptree& list = AppendChild(entry, "ItemSiteInfo");
     for (const SiteStock& site : sites)
     {
-        ptree& shown = AddChild(list);
-        Add(shown, "SiteID", std::to_string(site.id));
-        Add(shown, "SiteName", Text(site.name));
-        Add(shown, "IsActive", site.active ? "true" : "false");
-        Add(shown, "itemQty", DoubleText(Bal2Double(site.quantity)));
+        ptree& shown = AppendChild(list);
+        AppendText(shown, "SiteID", std::to_string(site.id));
+        AppendText(shown, "SiteName", site.name);
+        AppendText(shown, "IsActive", site.active ? "true" : "false");
+        AppendText(shown, "itemQty", DoubleText(Bal2Double(site.quantity)));
         if (site.bins.empty())
             continue;
-        ptree& bins = AddChild(shown, "ItemRsb");
+        ptree& bins = AppendChild(shown, "ItemRsb");
         for (const RsbStock& bin : site.bins)
         {
-            ptree& binShown = AddChild(bins);
-            Add(binShown, "SiteID", std::to_string(bin.id));
-            Add(binShown, "SiteName", Text(bin.name));
-            Add(binShown, "SiteDesc", Text(bin.description));
-            Add(binShown, "IsActive", bin.active ? "true" : "false");
-            Add(binShown, "itemQty", DoubleText(Bal2Double(bin.quantity)));
+            ptree& binShown = AppendChild(bins);
+            AppendText(binShown, "SiteID", std::to_string(bin.id));
+            AppendText(binShown, "SiteName", bin.name);
+            AppendText(binShown, "SiteDesc", bin.description);
+            AppendText(binShown, "IsActive", bin.active ? "true" : "false");
+            AppendText(binShown, "itemQty", DoubleText(Bal2Double(bin.quantity)));
         }
     }
 }
@@ -95,39 +98,39 @@ void AddLine(ptree& entry, OrderContext& context, SOFW::SOLineItem& line)
     Util::TString unitName;
     line.GetItemName(itemName);
     line.GetUnitName(unitName);
-    Add(entry, "ItemName", Text(itemName));
-    Add(entry, "ItemUOM", Text(unitName));
-    Add(entry, "SoLineItemTargetID", std::to_string(lineId));
-    Add(entry, "ItemID", std::to_string(item ? item->GetID() : 0));
-    Add(entry, "ItemsDesc", Text(line.GetDescription()));
-    Add(entry, "ItemBarCode", item && context.barcodes ? item->GetCItem().GetBarcode() : "");
+    AppendText(entry, "ItemName", itemName);
+    AppendText(entry, "ItemUOM", unitName);
+    AppendText(entry, "SoLineItemTargetID", std::to_string(lineId));
+    AppendText(entry, "ItemID", std::to_string(item ? item->GetID() : 0));
+    AppendText(entry, "ItemsDesc", line.GetDescription());
+    AppendText(entry, "ItemBarCode", item && context.barcodes ? item->GetCItem().GetBarcode() : "");
     const BalType ordered = line.GetOrderedQty();
-    Add(entry, "toFulFillQty", DoubleText(Converted(line, line.GetToFulfillQty(), false)));
-    Add(entry, "OpenQty", DoubleText(Converted(line, line.GetOpenQty(), true)));
-    Add(entry, "orderedQty", DoubleText(Converted(line, ordered, true)));
-    Add(entry, "InvoicedQty", DoubleText(Converted(line, line.GetInvoicedQty(), false)));
-    Add(entry, "AvailableInventoryQty", DoubleText(item ? Bal2Double(item->GetAvailableQty()) : 0));
-    Add(entry, "toFulFillAmount", DoubleText(Bal2Double(BalNegate(line.GetOpenAmt()))));
-    Add(entry, "itemSite", SiteName(context, line.GetSOItemSiteRecnum()));
-    Add(entry, "itemBin", SiteName(context, line.GetSOItemBinRecnum()));
+    AppendText(entry, "toFulFillQty", DoubleText(Converted(line, line.GetToFulfillQty(), false)));
+    AppendText(entry, "OpenQty", DoubleText(Converted(line, line.GetOpenQty(), true)));
+    AppendText(entry, "orderedQty", DoubleText(Converted(line, ordered, true)));
+    AppendText(entry, "InvoicedQty", DoubleText(Converted(line, line.GetInvoicedQty(), false)));
+    AppendText(entry, "AvailableInventoryQty", DoubleText(item ? Bal2Double(item->GetAvailableQty()) : 0));
+    AppendText(entry, "toFulFillAmount", DoubleText(Bal2Double(BalNegate(line.GetOpenAmt()))));
+    AppendText(entry, "itemSite", SiteName(context, line.GetSOItemSiteRecnum()));
+    AppendText(entry, "itemBin", SiteName(context, line.GetSOItemBinRecnum()));
 
     BalType fulfilled;
     int status = 0;
     context.status.GetItemFulfilledQtyAndStatus(context.recNum, line.GetID(), ordered, fulfilled, status, false, true);
-    Add(entry, "itemStatus", std::to_string(status));
+    AppendText(entry, "itemStatus", std::to_string(status));
     const bool picked =
         std::find(std::begin(kPickedStates), std::end(kPickedStates), status) != std::end(kPickedStates);
-    Add(entry, "QtyToPack", picked ? DoubleText(context.toPack[lineId]) : "");
+    AppendText(entry, "QtyToPack", picked ? DoubleText(context.toPack[lineId]) : "");
     const int site = context.multiSite ? line.GetSOItemSiteRecnum() : kNoSite;
     const auto task = context.openPackTasks.find(site);
-    Add(entry, "OpenPackTaskId", picked && task != context.openPackTasks.end() ? task->second : "");
+    AppendText(entry, "OpenPackTaskId", picked && task != context.openPackTasks.end() ? task->second : "");
     AddSiteStock(entry, context, item.get());
 
-    Add(entry, "CustomerJob", Text(order.GetCustomerJobName()));
-    Add(entry, "TxnDate", DateText(order.GetOrderDate()));
-    Add(entry, "ShipDate", DateText(order.GetShipDate()));
-    Add(entry, "RecNum", std::to_string(context.recNum));
-    Add(entry, "SoNum", Text(order.GetSONumber()));
+    AppendText(entry, "CustomerJob", order.GetCustomerJobName());
+    AppendText(entry, "TxnDate", DateText(order.GetOrderDate()));
+    AppendText(entry, "ShipDate", DateText(order.GetShipDate()));
+    AppendText(entry, "RecNum", std::to_string(context.recNum));
+    AppendText(entry, "SoNum", order.GetSONumber());
 }
 
 void ReadPackWork(OrderContext& context)
@@ -174,12 +177,12 @@ char* GetItemsFromSalesorder(const int recNum, int regenerate)
 
     ptree root;
     if (!lines || !lines->GetCount())
-        Add(root, "ItemsList", "");
+        AppendText(root, "ItemsList", "");
     else
     {
-        ptree& list = AddChild(root, "ItemsList");
+        ptree& list = AppendChild(root, "ItemsList");
         for (auto at = lines->GetBegin(); at != lines->GetEnd(); ++at)
-            AddLine(AddChild(list), context, **at);
+            AddLine(AppendChild(list), context, **at);
     }
     return LocalCopy(WriteJson(root, false));
 }
@@ -196,7 +199,7 @@ char* GetItemsRecnumListFromSalesorder(const int recNum, int regenerate)
         return LocalCopy("");
     }
     ptree list;
-    auto addLine = [&](ULONG lineId) { Add(AddChild(list), "SoLineItemTargetID", std::to_string(lineId)); };
+    auto addLine = [&](ULONG lineId) { AppendText(AppendChild(list), "SoLineItemTargetID", std::to_string(lineId)); };
     const auto order = orders->GetElement(id);
     const auto lines = order ? order->GetSOLineItemList() : nullptr;
     if (lines)
@@ -217,8 +220,8 @@ char* GetItemsRecnumListFromSalesorder(const int recNum, int regenerate)
     }
     ptree root;
     if (list.empty())
-        Add(root, "ItemsRecNumList", "");
+        AppendText(root, "ItemsRecNumList", "");
     else
-        AddChild(root, "ItemsRecNumList").swap(list);
+        AppendChild(root, "ItemsRecNumList", std::move(list));
     return LocalCopy(WriteJson(root, false));
 }

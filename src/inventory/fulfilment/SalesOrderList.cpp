@@ -55,29 +55,29 @@ void AddOrder(ptree& entry, SOFW::SalesOrder& order, ShippingInfoMgr* shipping)
     const ULONG recNum = order.GetID();
     CSalesOrderStatus status;
     const auto lines = order.GetSOLineItemList();
-    Add(entry, "Customer", Text(order.GetCustomerJobName()));
-    Add(entry, "OrderedOnstr", DateText(order.GetOrderDate()));
-    Add(entry, "shipBystr", DateText(order.GetShipDate()));
-    Add(entry, "RecNum", std::to_string(recNum));
-    Add(entry, "IsShipmentAvailable",
-        shipping && shipping->IsShippingInfoExistForTxn(static_cast<std::int32_t>(recNum)) ? "true" : "false");
-    Add(entry, "SOOrderNum", Text(order.GetSONumber()));
-    Add(entry, "FulfillableStatus", std::to_string(order.GetFulfillableStatus()));
-    Add(entry, "FulfillableStatusStr", Text(order.GetFulfillableStatusStr()));
-    Add(entry, "InvoicedStatus", std::to_string(order.GetInvoicedStatus()));
-    Add(entry, "Amount", DoubleText(Bal2Double(BalNegate(order.GetOpenAmt()))));
-    Add(entry, "Zip", "");
+    AppendText(entry, "Customer", order.GetCustomerJobName());
+    AppendText(entry, "OrderedOnstr", DateText(order.GetOrderDate()));
+    AppendText(entry, "shipBystr", DateText(order.GetShipDate()));
+    AppendText(entry, "RecNum", std::to_string(recNum));
+    AppendText(entry, "IsShipmentAvailable",
+               shipping && shipping->IsShippingInfoExistForTxn(static_cast<std::int32_t>(recNum)) ? "true" : "false");
+    AppendText(entry, "SOOrderNum", order.GetSONumber());
+    AppendText(entry, "FulfillableStatus", std::to_string(order.GetFulfillableStatus()));
+    AppendText(entry, "FulfillableStatusStr", order.GetFulfillableStatusStr());
+    AppendText(entry, "InvoicedStatus", std::to_string(order.GetInvoicedStatus()));
+    AppendText(entry, "Amount", DoubleText(Bal2Double(BalNegate(order.GetOpenAmt()))));
+    AppendText(entry, "Zip", "");
     status.fillPickReceiveObjectCache(recNum);
     Util::TString warehouse;
     int stockStatus = kStockUnknown;
     int orderStatus = 0;
     GetSalesOrderWarehouseName(recNum, lines, warehouse, stockStatus, orderStatus);
-    Add(entry, "SOStatus", std::to_string(orderStatus));
-    Add(entry, "ItemsCount", std::to_string(lines ? lines->GetCount() : 0));
-    Add(entry, "Warehouse", Text(warehouse));
-    Add(entry, "StockStatus", std::to_string(stockStatus));
-    Add(entry, "ShippingAddress", Text(order.GetShipToAddress()));
-    Add(entry, "ShortShipToAddress", Text(order.GetShortShipToAddress()));
+    AppendText(entry, "SOStatus", std::to_string(orderStatus));
+    AppendText(entry, "ItemsCount", std::to_string(lines ? lines->GetCount() : 0));
+    AppendText(entry, "Warehouse", warehouse);
+    AppendText(entry, "StockStatus", std::to_string(stockStatus));
+    AppendText(entry, "ShippingAddress", order.GetShipToAddress());
+    AppendText(entry, "ShortShipToAddress", order.GetShortShipToAddress());
 }
 
 } // namespace
@@ -142,8 +142,8 @@ char* RefreshSalesOrdersList(int scope, int unused)
     }
     ptree list;
     for (auto at = orders->GetBegin(); at != orders->GetEnd(); ++at)
-        AddOrder(AddChild(list), **at, shipping);
+        AddOrder(AppendChild(list), **at, shipping);
     ptree root;
-    root.push_back({"SalesOrderList", ptree()})->second.swap(list);
+    AppendChild(root, "SalesOrderList", std::move(list));
     return LocalCopy(WriteJson(root, false));
 }

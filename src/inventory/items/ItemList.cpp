@@ -80,23 +80,23 @@ void AddBinRowForItem(Listing& listing, int item, int bin, ptree& row, ptree& li
     if (withDetails && bin != 0)
         row.put("QOH", DoubleText(Bal2Double(listing.inventory.GetLatestStockInSiteForLineItem(item, bin))));
     if (!row.empty())
-        AddChild(list) = row;
+        AppendChild(list) = row;
 }
 
 void AddItemRows(Listing& listing, int item, int site, int bin, ptree& list, bool withDetails)
 {
     const CItem record(item, FeatureType::Read);
     ptree row;
-    Add(row, "ItemRecNum", std::to_string(item));
-    Add(row, "ItemName", record.GetName(nullptr, NameModType::Plain));
-    Add(row, "ItemDesc", std::string(std::string_view(record.GetLongDesc()).substr(0, kLongestDescription)));
+    AppendText(row, "ItemRecNum", std::to_string(item));
+    AppendText(row, "ItemName", record.GetName(nullptr, NameModType::Plain));
+    AppendText(row, "ItemDesc", std::string(std::string_view(record.GetLongDesc()).substr(0, kLongestDescription)));
     if (withDetails)
     {
-        Add(row, "ItemUOM", record.GetUnitSet().GetAbbv());
-        Add(row, "Barcode", listing.barcodes ? record.GetBarcode() : "");
+        AppendText(row, "ItemUOM", record.GetUnitSet().GetAbbv());
+        AppendText(row, "Barcode", listing.barcodes ? record.GetBarcode() : "");
         const BalType onHand =
             site ? listing.inventory.GetLatestStockInSiteForLineItem(item, site) : record.GetQtyOnHand();
-        Add(row, "QOH", DoubleText(Bal2Double(onHand)));
+        AppendText(row, "QOH", DoubleText(Bal2Double(onHand)));
     }
 
     if (listing.bins)
@@ -159,8 +159,8 @@ char* InvokeFindAndSelectWindow(int site, int maxItems, bool* limitReached)
     const std::vector<int> selected = dialog.GetSelectedItemsList();
 
     ptree root;
-    Add(root, "SiteID", std::to_string(site));
-    Add(root, "SiteName", SiteName(site));
+    AppendText(root, "SiteID", std::to_string(site));
+    AppendText(root, "SiteName", SiteName(site));
     ptree items;
     int listed = 0;
     for (const int item : selected)
@@ -171,11 +171,11 @@ char* InvokeFindAndSelectWindow(int site, int maxItems, bool* limitReached)
                 *limitReached = true;
             break;
         }
-        ptree& rows = AddChild(items);
+        ptree& rows = AppendChild(items);
         AddItemRows(listing, item, site, kAllBins, rows, false);
         listed += rows.empty() ? 0 : 1;
     }
-    AddChild(root, "Items").swap(items);
+    AppendChild(root, "Items", std::move(items));
     return ConvertTreeToJsonText(root);
 }
 
@@ -206,8 +206,8 @@ char* RefreshItemList(char* json, int site)
         if (!siteName)
         {
             siteName = SiteName(site);
-            Add(root, "SiteID", std::to_string(site));
-            Add(root, "SiteName", *siteName);
+            AppendText(root, "SiteID", std::to_string(site));
+            AppendText(root, "SiteName", *siteName);
         }
         item.SetRecNum(*itemId);
         LockReturnInfoType answer;
@@ -218,8 +218,8 @@ char* RefreshItemList(char* json, int site)
             if (locked)
                 item.ReleaseUseLock();
         });
-        AddItemRows(listing, *itemId, site, *bin, AddChild(items), true);
+        AddItemRows(listing, *itemId, site, *bin, AppendChild(items), true);
     }
-    AddChild(root, "Items").swap(items);
+    AppendChild(root, "Items", std::move(items));
     return ConvertTreeToJsonText(root);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// How the landed-cost window reads its lists: compact JSON in which every value is a string, doubles with seventeen
-// significant digits, and an empty list is the empty string.
+// How the landed-cost window reads its lists: compact JSON in which every value is a string (a double as DoubleText
+// writes it, Json.h), and an empty list is the empty string.
 
 #include "src/foundation/Guard.h"
 #include "src/foundation/ReturnedText.h"
@@ -13,19 +13,6 @@
 namespace LandedCost {
 
 using boost::property_tree::ptree;
-
-// The keys are new to the object, so they are appended without a search.
-inline void Put(ptree& object, const char* key, std::string text)
-{
-    object.push_back({key, ptree(std::move(text))});
-}
-void PutNumber(ptree& object, const char* key, double value);
-
-// Appends an empty element to the array and gives it.
-inline ptree& NewElement(ptree& array)
-{
-    return array.push_back({"", ptree()})->second;
-}
 
 // The body's text, or the empty text when it fails: the windows read that as no list.
 template <class Body>

@@ -63,14 +63,14 @@ ptree ItemRows(std::optional<int> account, std::size_t most, int* count)
             continue;
         Util::TString typeName;
         typeName.LoadStringA(GetMorvWinInstance(), kItemTypeNames, static_cast<WORD>(type));
-        ptree& row = NewElement(rows);
-        Put(row, "ItemName", item.GetName());
-        Put(row, "Type", Whole(static_cast<int>(type)));
-        Put(row, "TypeName", typeName.c_str());
+        ptree& row = AppendChild(rows);
+        AppendText(row, "ItemName", item.GetName());
+        AppendText(row, "Type", Whole(static_cast<int>(type)));
+        AppendText(row, "TypeName", typeName.c_str());
         // The element carries its record number; the list's index is not searched for it.
-        Put(row, "ItemRecNum", Whole(item.GetRecNum()));
+        AppendText(row, "ItemRecNum", Whole(item.GetRecNum()));
         // The window shows the account's name under this key.
-        Put(row, "AccountType", expense.GetName());
+        AppendText(row, "AccountType", expense.GetName());
         ++written;
         if (count)
             ++*count;
@@ -90,12 +90,12 @@ ptree AccountRows(const std::vector<int>& types)
         const int type = static_cast<int>(account.GetType());
         if (std::find(types.begin(), types.end(), type) == types.end())
             continue;
-        ptree& row = NewElement(rows);
-        Put(row, "rowData", Whole(account.GetRecNum()));
+        ptree& row = AppendChild(rows);
+        AppendText(row, "rowData", Whole(account.GetRecNum()));
         if (account.GetSubLevel() >= 1)
-            Put(row, "parentRecNum", Whole(account.GetParent().GetRecNum()));
-        Put(row, "Value", account.GetQualifiedName());
-        Put(row, "Type", Whole(type));
+            AppendText(row, "parentRecNum", Whole(account.GetParent().GetRecNum()));
+        AppendText(row, "Value", account.GetQualifiedName());
+        AppendText(row, "Type", Whole(type));
     }
     return rows;
 }
@@ -105,22 +105,22 @@ ptree BillRows(const std::map<ULONG, LandedCostBill>& bills, PurchaseTxnTargetTy
     ptree rows;
     for (const auto& [recNum, bill] : bills)
     {
-        ptree& row = NewElement(rows);
-        Put(row, "VENDOR", bill.vendorName);
-        Put(row, "id", Whole(bill.billRecNum));
-        Put(row, "DOCNUM", bill.refNumber);
-        Put(row, "TRANSACTIONDATE", bill.txnDate);
-        Put(row, "DUEDATE", bill.dueDate);
-        PutNumber(row, "AMTDUE", bill.firstLineAmount);
-        PutNumber(row, "AMT_TO_PAY", bill.openBalance);
-        Put(row, "STATUS", bill.status);
-        PutNumber(row, "allocatedAmount", bill.allocatedAmount);
-        Put(row, "allocatedStatus", bill.allocatedStatus);
-        PutNumber(row, "unallocatedAmount", bill.unallocatedAmount);
-        Put(row, "Currency", bill.currency);
-        Put(row, "MEMO", bill.memo);
-        PutNumber(row, type == PurchaseTxnTargetTypes::Inventory ? "INVENTORYAMOUNT" : "SHIPPINGAMOUNT",
-                  bill.linesAmount);
+        ptree& row = AppendChild(rows);
+        AppendText(row, "VENDOR", bill.vendorName);
+        AppendText(row, "id", Whole(bill.billRecNum));
+        AppendText(row, "DOCNUM", bill.refNumber);
+        AppendText(row, "TRANSACTIONDATE", bill.txnDate);
+        AppendText(row, "DUEDATE", bill.dueDate);
+        AppendText(row, "AMTDUE", DoubleText(bill.firstLineAmount));
+        AppendText(row, "AMT_TO_PAY", DoubleText(bill.openBalance));
+        AppendText(row, "STATUS", bill.status);
+        AppendText(row, "allocatedAmount", DoubleText(bill.allocatedAmount));
+        AppendText(row, "allocatedStatus", bill.allocatedStatus);
+        AppendText(row, "unallocatedAmount", DoubleText(bill.unallocatedAmount));
+        AppendText(row, "Currency", bill.currency);
+        AppendText(row, "MEMO", bill.memo);
+        AppendText(row, type == PurchaseTxnTargetTypes::Inventory ? "INVENTORYAMOUNT" : "SHIPPINGAMOUNT",
+                   DoubleText(bill.linesAmount));
     }
     return rows;
 }
@@ -142,26 +142,26 @@ ptree InventoryBillRows(ULONG recNum)
         const bool carriesAmount = !(amount.flags & BalType::kEmpty) && !amount.value.IsZero();
         if (!item.IsInventoryOrAssembly() || (LineQuantity(line->GetQuantity()) == 0 && !carriesAmount))
             continue;
-        ptree& row = NewElement(rows);
-        PutNumber(row, "OriginalSellingPrice", Bal2Double(item.GetSalesPrice()));
-        PutNumber(row, "ItemCostPrice", Bal2Double(item.GetUnitCost()));
-        Put(row, "id", Whole(index));
-        Put(row, "ItemName", item.GetName());
-        Put(row, "Markup", LandedCostDataMgr::FormatMoney(item.GetMarkup()).c_str());
-        Put(row, "ItemRecnum", Whole(item.GetRecNum()));
-        Put(row, "ItemDesc", line->GetDescription().c_str());
-        Put(row, "Amount", "0");
-        Put(row, "Cost", "0");
-        PutNumber(row, "OriginalAmount", Bal2Double(amount));
-        PutNumber(row, "OriginalCost", Bal2Double(line->GetCost()));
-        Put(row, "recNum", Whole(recNum));
-        Put(row, "AccountType", Whole(static_cast<int>(line->GetAccount().GetType())));
-        Put(row, "ItemType", item.GetTypeText());
-        PutNumber(row, "Qty", LineQuantity(line->GetQuantity()));
-        Put(row, "uom", line->GetUom().GetName());
-        Put(row, "Currency", line->GetCurrency().GetCode());
-        Put(row, "vendor", vendor);
-        Put(row, "docnum", document);
+        ptree& row = AppendChild(rows);
+        AppendText(row, "OriginalSellingPrice", DoubleText(Bal2Double(item.GetSalesPrice())));
+        AppendText(row, "ItemCostPrice", DoubleText(Bal2Double(item.GetUnitCost())));
+        AppendText(row, "id", Whole(index));
+        AppendText(row, "ItemName", item.GetName());
+        AppendText(row, "Markup", LandedCostDataMgr::FormatMoney(item.GetMarkup()).c_str());
+        AppendText(row, "ItemRecnum", Whole(item.GetRecNum()));
+        AppendText(row, "ItemDesc", line->GetDescription().c_str());
+        AppendText(row, "Amount", "0");
+        AppendText(row, "Cost", "0");
+        AppendText(row, "OriginalAmount", DoubleText(Bal2Double(amount)));
+        AppendText(row, "OriginalCost", DoubleText(Bal2Double(line->GetCost())));
+        AppendText(row, "recNum", Whole(recNum));
+        AppendText(row, "AccountType", Whole(static_cast<int>(line->GetAccount().GetType())));
+        AppendText(row, "ItemType", item.GetTypeText());
+        AppendText(row, "Qty", DoubleText(LineQuantity(line->GetQuantity())));
+        AppendText(row, "uom", line->GetUom().GetName());
+        AppendText(row, "Currency", line->GetCurrency().GetCode());
+        AppendText(row, "vendor", vendor);
+        AppendText(row, "docnum", document);
     }
     return rows;
 }
@@ -177,26 +177,26 @@ ptree ShippingBillRows(ULONG recNum)
     int position = 0;
     for (const LandedCostLine& line : bill->second.lines)
     {
-        ptree& row = NewElement(rows);
-        Put(row, "id", Whole(position++));
-        Put(row, "ItemName", line.itemName);
-        Put(row, "Markup", line.markup);
-        PutNumber(row, "OriginalSellingPrice", line.salesPrice);
-        PutNumber(row, "ItemCostPrice", line.unitCost);
-        Put(row, "ItemRecnum", Whole(line.itemRecNum));
-        Put(row, "ItemDesc", line.memo);
-        Put(row, "Amount", "0");
-        Put(row, "Cost", "0");
-        PutNumber(row, "OriginalAmount", line.originalAmount);
-        PutNumber(row, "OriginalCost", line.originalCost);
-        Put(row, "recNum", Whole(recNum));
-        Put(row, "AccountType", line.accountType);
-        Put(row, "ItemType", line.itemTypeName);
-        PutNumber(row, "Qty", line.quantity);
-        Put(row, "uom", line.uom);
-        Put(row, "Currency", line.currency);
-        Put(row, "vendor", line.vendorName);
-        Put(row, "docnum", line.refNumber);
+        ptree& row = AppendChild(rows);
+        AppendText(row, "id", Whole(position++));
+        AppendText(row, "ItemName", line.itemName);
+        AppendText(row, "Markup", line.markup);
+        AppendText(row, "OriginalSellingPrice", DoubleText(line.salesPrice));
+        AppendText(row, "ItemCostPrice", DoubleText(line.unitCost));
+        AppendText(row, "ItemRecnum", Whole(line.itemRecNum));
+        AppendText(row, "ItemDesc", line.memo);
+        AppendText(row, "Amount", "0");
+        AppendText(row, "Cost", "0");
+        AppendText(row, "OriginalAmount", DoubleText(line.originalAmount));
+        AppendText(row, "OriginalCost", DoubleText(line.originalCost));
+        AppendText(row, "recNum", Whole(recNum));
+        AppendText(row, "AccountType", line.accountType);
+        AppendText(row, "ItemType", line.itemTypeName);
+        AppendText(row, "Qty", DoubleText(line.quantity));
+        AppendText(row, "uom", line.uom);
+        AppendText(row, "Currency", line.currency);
+        AppendText(row, "vendor", line.vendorName);
+        AppendText(row, "docnum", line.refNumber);
     }
     return rows;
 }
@@ -220,7 +220,7 @@ char* GetAccountsAsJson(char* request)
         }
         ptree rows = AccountRows(types);
         if (rows.empty())
-            Put(rows, "Error", "-1");
+            AppendText(rows, "Error", "-1");
         return LocalJson("accountList", std::move(rows));
     });
 }
@@ -277,9 +277,9 @@ char* GetVendorList()
             {
                 if (vendor.GetIsHidden())
                     continue;
-                ptree& row = NewElement(rows);
-                Put(row, "value", Whole(vendor.GetRecNum()));
-                Put(row, "label", vendor.GetName());
+                ptree& row = AppendChild(rows);
+                AppendText(row, "value", Whole(vendor.GetRecNum()));
+                AppendText(row, "label", vendor.GetName());
             }
         }
         return LocalJson("VendorList", std::move(rows));
@@ -292,10 +292,10 @@ char* GetMorvVersionAsJSON()
         CMorvSysVersion version;
         GetCurrentSystemVersion(version);
         ptree info;
-        Put(info, "major_version", Whole(version.majorVersion));
-        Put(info, "minor_version", Whole(version.minorVersion));
-        Put(info, "release_level", Whole(version.releaseLevel));
-        Put(info, "release_version", Whole(version.release));
+        AppendText(info, "major_version", Whole(version.majorVersion));
+        AppendText(info, "minor_version", Whole(version.minorVersion));
+        AppendText(info, "release_level", Whole(version.releaseLevel));
+        AppendText(info, "release_version", Whole(version.release));
         return LocalJson("version_info", std::move(info));
     });
 }

@@ -278,8 +278,8 @@ char* AcquireLandedCostLock(unsigned int bill)
         Util::TString holder;
         CWarehouseTransactionUtil::GetInstance().LockTransaction(bill, TViewType::Bill, status, holder);
         ptree info;
-        Put(info, "lockedStatus", std::to_string(status));
-        Put(info, "lockedUser", status == LockReturnInfoType::kGranted ? "" : holder.c_str());
+        AppendText(info, "lockedStatus", std::to_string(status));
+        AppendText(info, "lockedUser", status == LockReturnInfoType::kGranted ? "" : holder.c_str());
         return LocalJson("lockedInfo", std::move(info));
     });
 }

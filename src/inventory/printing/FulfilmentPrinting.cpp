@@ -23,6 +23,16 @@ constexpr int kNoWorksheet = -2;
 constexpr int kPrinted = 0;
 constexpr int kNotPrinted = -1;
 
+// The host's soft assertion as these exports raise it: its report names the bridge by the file that the host knows it
+// by, and the export by its name and signature.
+bool VerifyInBridge(bool condition, const char* expression, const char* function, const char* signature,
+                    int line = __builtin_LINE())
+{
+    return Verify(condition, LogFormat(expression, "MorvAdvInventoryManagerBridge", line, function, signature));
+}
+
+constexpr const char* kNoOrderList = "pSalesOrderList.get() != 0";
+
 // The host's template usage of each kind of print the window asks for; none for any other kind.
 std::optional<int> TemplateUsage(int kind)
 {
@@ -59,7 +69,8 @@ void SetQuantitiesToFulfil(SOFW::SalesOrder& order, const SOFW::LineQuantities& 
 
 int BatchPrintPOForReceiveList(char* purchaseOrders)
 {
-    if (!Verify(purchaseOrders != nullptr, "nullptr != delimitedPOList"))
+    if (!VerifyInBridge(purchaseOrders != nullptr, "nullptr != delimitedPOList", "BatchPrintPOForReceiveList",
+                        "int __cdecl BatchPrintPOForReceiveList(char *)"))
         return 0;
     std::vector<Util::TString> pieces;
     if (TokenizeTString(Util::TString(purchaseOrders ? purchaseOrders : ""), ",", pieces) == 0)
@@ -85,7 +96,8 @@ int PrintPicklistAndPackingSlips(int kind, char* json, bool flag)
 {
     const Util::TString text(json ? json : "");
     int result = kNoWorksheet;
-    if (Verify(RebuiltOrders().get() != 0, "pSalesOrderList.get() != 0"))
+    if (VerifyInBridge(RebuiltOrders().get() != 0, kNoOrderList, "PrintPicklistAndPackingSlips",
+                       "int __cdecl PrintPicklistAndPackingSlips(int,char *,bool)"))
     {
         SOFW::OrderLineQuantities quantities;
         ParseSoVsItemVsFulfillQtyJson(text, quantities);
@@ -104,7 +116,7 @@ int PrintSOFWData(ULONG salesOrder, int, char* json)
     const Util::TString text(json ? json : "");
     const auto orders = RebuiltOrders();
     if (!orders)
-        Verify(false, "pSalesOrderList.get() != 0");
+        VerifyInBridge(false, kNoOrderList, "PrintSOFWData", "int __cdecl PrintSOFWData(unsigned long,int,char *)");
     else if (const auto order = orders->GetElement(salesOrder))
     {
         order->SetChecked(true);

@@ -1,16 +1,15 @@
 #include "src/inventory/receiving/ReceiveRequest.h"
 
 #include "src/foundation/Json.h"
-
-#include <cstdlib>
+#include "src/foundation/LeadingNumber.h"
 
 ReceiveRequest ReadReceiveRequest(TextView json)
 {
     ReceiveRequest lines;
     for (const auto& [name, line] : ReadJson(json))
     {
-        // strtol, unlike atol, has a defined answer for a number out of range; the id is the host's 32 bits of it.
-        const auto id = static_cast<std::int32_t>(std::strtol(name.c_str(), nullptr, 10));
+        // The id is the host's 32 bits of the number.
+        const auto id = static_cast<std::int32_t>(LeadingNumber(name).value_or(0));
         ReceiveLineEntry entry{.SerialNum = line.get<std::string>("SerialNum"),
                                .Bin = line.get<int>("Bin"),
                                .Qty = line.get<std::string>("Qty")};

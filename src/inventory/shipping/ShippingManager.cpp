@@ -9,11 +9,13 @@
 #include "platform/host/InventoryMovesLib/SalesOrderStatus.h"
 #include "platform/host/InventoryMovesLib/ShippingInfo.h"
 #include "platform/host/ToolsLib/Date.h"
+#include "platform/windows/CodePage.h"
 #include "platform/windows/Variant.h"
 #include "src/foundation/Guard.h"
 #include "src/foundation/Json.h"
 #include "src/foundation/LeadingNumber.h"
 #include "src/foundation/Log.h"
+#include "src/foundation/ReturnedText.h"
 #include "src/foundation/Transactions.h"
 #include "src/foundation/tracking/Tracking.h"
 #include "tessara/inventory.h"
@@ -53,11 +55,9 @@ Result Forward(const char* exportName, Result failure, const Call& call)
 
 // Cut to the field, as the host's records hold it.
 template <std::size_t Size>
-void PutCut(char (&field)[Size], const Util::TString& text)
+void PutCut(char (&field)[Size], TextView text)
 {
-    const std::size_t length = std::min<std::size_t>(text.Length(), Size - 1);
-    std::memcpy(field, text.c_str(), length);
-    field[length] = '\0';
+    TruncateToBuffer(text, field, Size);
 }
 
 class WriteBack
@@ -107,7 +107,7 @@ void convertShipDateToDBTimestampFormat_shipengine(std::string shipDate, std::st
     Guarded(
         [] { LogError("convertShipDateToDBTimestampFormat: Exception while ship date format parsing."); },
         [&] {
-            const std::wstring wide(shipDate.begin(), shipDate.end());
+            const std::wstring wide = WideFromAnsi(shipDate);
             DATE parsed = 0;
             int year = 0;
             unsigned month = 0;

@@ -15,13 +15,10 @@
 #include "src/inventory/landedcost/LandedCostJson.h"
 #include "tessara/inventory.h"
 
-#include <cstdio>
 #include <map>
 
 using LandedCost::LocalJson;
-using LandedCost::NewElement;
 using LandedCost::ptree;
-using LandedCost::Put;
 using LandedCost::TextOrEmpty;
 
 namespace {
@@ -43,13 +40,6 @@ struct Gathering
     int item;
     std::map<ULONG, LastPurchase>& purchases;
 };
-
-std::string SixDecimals(const BalType& amount)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", Bal2Double(amount));
-    return text;
-}
 
 LPARAM GatherPurchase(TxListTag* list, TxListProcMsgTag message, LPARAM first, LPARAM)
 {
@@ -114,14 +104,14 @@ char* GetActiveVendorList(ULONG item)
         for (walk.First(vendor); vendor.IsValid(); walk.Next(vendor))
         {
             const ULONG recNum = static_cast<ULONG>(vendor.GetRecNum());
-            ptree& row = NewElement(rows);
-            Put(row, "vendRecNum", std::to_string(recNum));
-            Put(row, "vendorName", vendor.GetName());
+            ptree& row = AppendChild(rows);
+            AppendText(row, "vendRecNum", std::to_string(recNum));
+            AppendText(row, "vendorName", vendor.GetName());
             if (const auto last = purchases.find(recNum); last != purchases.end())
             {
-                Put(row, "lastQty", SixDecimals(last->second.quantity));
-                Put(row, "lastCost", SixDecimals(last->second.cost));
-                Put(row, "lastDate", last->second.date);
+                AppendText(row, "lastQty", FixedDecimals(Bal2Double(last->second.quantity), 6));
+                AppendText(row, "lastCost", FixedDecimals(Bal2Double(last->second.cost), 6));
+                AppendText(row, "lastDate", last->second.date);
             }
         }
         return LocalJson("vendorDatafromEdlist", std::move(rows));
@@ -137,18 +127,18 @@ char* GetVendorListForItemFromDB(ULONG item)
         ptree rows;
         for (const auto& relation : relations)
         {
-            ptree& row = NewElement(rows);
-            Put(row, "vendRecNum", std::to_string(relation.nameId));
-            Put(row, "itemRecNum", std::to_string(relation.itemId));
-            Put(row, "itemCost", relation.itemCost);
-            Put(row, "itemNotes", relation.itemNotes);
-            Put(row, "itemDescription", relation.itemDescription);
-            Put(row, "nameTypeID", std::to_string(relation.nameTypeId));
-            Put(row, "leadTime", relation.leadTime);
-            Put(row, "purchaseUOM", CUnit(relation.purchaseUom).GetName());
-            Put(row, "nameKind", std::to_string(relation.nameKind));
-            Put(row, "modifiedDate", relation.modifiedDate);
-            Put(row, "vendorPartNum", relation.vendorPartNum);
+            ptree& row = AppendChild(rows);
+            AppendText(row, "vendRecNum", std::to_string(relation.nameId));
+            AppendText(row, "itemRecNum", std::to_string(relation.itemId));
+            AppendText(row, "itemCost", relation.itemCost);
+            AppendText(row, "itemNotes", relation.itemNotes);
+            AppendText(row, "itemDescription", relation.itemDescription);
+            AppendText(row, "nameTypeID", std::to_string(relation.nameTypeId));
+            AppendText(row, "leadTime", relation.leadTime);
+            AppendText(row, "purchaseUOM", CUnit(relation.purchaseUom).GetName());
+            AppendText(row, "nameKind", std::to_string(relation.nameKind));
+            AppendText(row, "modifiedDate", relation.modifiedDate);
+            AppendText(row, "vendorPartNum", relation.vendorPartNum);
         }
         return LocalJson("vendorDatafromDB", std::move(rows));
     });

@@ -167,11 +167,11 @@ void BuildInventorySiteListJson(std::string& json, bool includeSubSites)
                 entry.put("ParentId", parent.GetRecNum());
                 entry.put("ParentName", parent.GetListName());
             }
-            list.push_back({"", std::move(entry)});
+            AppendChild(list, "", std::move(entry));
         }
     }
     ptree root;
-    root.add_child("InventorySiteList", list);
+    AppendChild(root, "InventorySiteList", std::move(list));
     json = WriteJson(root, false);
 }
 

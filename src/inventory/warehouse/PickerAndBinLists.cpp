@@ -98,11 +98,11 @@ char* GetPickerList()
             picker.put("IsInActive", name.GetIsHidden() ? "1" : "0");
             picker.put("Name", name.GetName(nullptr, NameModType::Plain));
             picker.put("Type", "1");
-            pickers.push_back({"", picker});
+            AppendChild(pickers, "", std::move(picker));
         }
     }
     ptree root;
-    root.add_child("PickerList", pickers);
+    AppendChild(root, "PickerList", std::move(pickers));
     return LocalCopy(WriteJson(root, false));
 }
 

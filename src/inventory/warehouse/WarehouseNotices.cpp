@@ -59,10 +59,10 @@ constexpr ChangedList kPickerList{&PrefsTag::SetPickerUpdated, "PICKER_UPDATED_T
 class CPickerAndBinListChangeNotificationHandler final : public CNotify<CNotifyDataEdListElement>
 {
 private:
-    // The switch is asked only of a change that could concern a picker or a bin.
+    // Nothing is looked at while the company has not set up the warehouse's picker type.
     void OnNotify(const CNotifyDataEdListElement& notice) override
     {
-        if (!notice.list || !notice.element)
+        if (!WarehouseManagerTypeAdded() || !notice.list || !notice.element)
             return;
         if (notice.list->type == EdListTypeType::Names)
         {
@@ -88,12 +88,18 @@ private:
         return site.GetChildren(children, 0) != 0;
     }
 
-    // Only while the company has the warehouse's picker type. The stamp is the managed layer's, kept as it gives it;
-    // the preference writes are not checked.
+    // Without a company there are no preferences to ask.
+    static bool WarehouseManagerTypeAdded()
+    {
+        const PrefsTag* preferences = PrefGetPrefHandle();
+        return preferences && preferences->IsWarehouseManagerTypeAdded();
+    }
+
+    // The stamp is the managed layer's, kept as it gives it; the preference writes are not checked.
     static void MarkChanged(const ChangedList& list)
     {
         PrefsTag* preferences = PrefGetPrefHandle();
-        if (!preferences || !preferences->IsWarehouseManagerTypeAdded())
+        if (!preferences)
             return;
         const Bstr stamp(CAdvInventoryInterop().GetUtcTimeStamp());
         const std::string text = stamp ? ToNarrow(stamp.Get()) : std::string();

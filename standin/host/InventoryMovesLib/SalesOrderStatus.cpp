@@ -20,13 +20,13 @@ void CSalesOrderStatus::fillPickReceiveObjectCache(ULONG recNum)
     if (Fails("CSalesOrderStatus::fillPickReceiveObjectCache", recNum))
         return;
     m_cachedOrder = recNum;
-    m_cache = TasksOf(TaskStore::Pick, static_cast<int>(recNum));
+    m_cache = TasksOf(WarehouseTasks::Pick, static_cast<int>(recNum));
 }
 
 OrderFulFilmentStatus CSalesOrderStatus::GetOrderFulfillmentStatus(ULONG recNum,
                                                                    const std::map<ULONG, BalType>& ordered)
 {
-    const auto records = m_cache && m_cachedOrder == recNum ? m_cache : TasksOf(TaskStore::Pick, int(recNum));
+    const auto records = m_cache && m_cachedOrder == recNum ? m_cache : TasksOf(WarehouseTasks::Pick, int(recNum));
     std::unordered_map<std::int32_t, double> picked; // by line
     if (records)
         for (const auto& record : *records)
@@ -49,7 +49,7 @@ OrderFulFilmentStatus CSalesOrderStatus::GetOrderFulfillmentStatus(ULONG recNum,
 namespace {
 
 // What the line records of an order's tasks in that store say was picked (or packed) of one line.
-double Done(TaskStore store, ULONG recNum, ULONG lineId)
+double Done(WarehouseTasks store, ULONG recNum, ULONG lineId)
 {
     double done = 0;
     if (const auto records = TasksOf(store, static_cast<int>(recNum)))
@@ -79,8 +79,8 @@ bool CSalesOrderStatus::GetItemFulfilledQtyAndStatus(ULONG recNum, ULONG lineId,
     if (Fails("CSalesOrderStatus::GetItemFulfilledQtyAndStatus", recNum, lineId))
         return false;
     const double wanted = -Bal2Double(ordered);
-    const double picked = Done(TaskStore::Pick, recNum, lineId);
-    const double packed = Done(TaskStore::Pack, recNum, lineId);
+    const double picked = Done(WarehouseTasks::Pick, recNum, lineId);
+    const double packed = Done(WarehouseTasks::Pack, recNum, lineId);
     fulfilled = BalType::FromUnits(static_cast<std::int64_t>(picked * MorvDecimal64::kUnitsPerOne));
     if (picked <= 0)
         status = kLineNotPicked;

@@ -9,7 +9,7 @@ using namespace standin;
 
 namespace {
 
-bool Store(std::string_view call, TaskStore store, const TaskRecord& record)
+bool Store(std::string_view call, WarehouseTasks store, const TaskRecord& record)
 {
     if (Fails(call, record.order, record.taskType, record.targetId))
         return false;
@@ -17,7 +17,7 @@ bool Store(std::string_view call, TaskStore store, const TaskRecord& record)
     return true;
 }
 
-bool Read(std::string_view call, TaskStore store, std::int32_t order, std::vector<TaskRecord>& records)
+bool Read(std::string_view call, WarehouseTasks store, std::int32_t order, std::vector<TaskRecord>& records)
 {
     if (Fails(call, order))
         return false;
@@ -30,27 +30,27 @@ bool Read(std::string_view call, TaskStore store, std::int32_t order, std::vecto
 
 bool PickObjMgrImpl::SetPickObject(const TaskRecord& record)
 {
-    return Store("PickObjMgrImpl::SetPickObject", TaskStore::Pick, record);
+    return Store("PickObjMgrImpl::SetPickObject", WarehouseTasks::Pick, record);
 }
 
 bool PickObjMgrImpl::GetPickObjects(std::int32_t order, std::int32_t, std::vector<TaskRecord>& records)
 {
-    return Read("PickObjMgrImpl::GetPickObjects", TaskStore::Pick, order, records);
+    return Read("PickObjMgrImpl::GetPickObjects", WarehouseTasks::Pick, order, records);
 }
 
 bool ReceiveObjMgrImpl::SetReceiveObject(const TaskRecord& record)
 {
-    return Store("ReceiveObjMgrImpl::SetReceiveObject", TaskStore::Receive, record);
+    return Store("ReceiveObjMgrImpl::SetReceiveObject", WarehouseTasks::Receive, record);
 }
 
 bool ReceiveObjMgrImpl::GetReceiveObjects(std::int32_t order, std::int32_t, std::vector<TaskRecord>& records)
 {
-    return Read("ReceiveObjMgrImpl::GetReceiveObjects", TaskStore::Receive, order, records);
+    return Read("ReceiveObjMgrImpl::GetReceiveObjects", WarehouseTasks::Receive, order, records);
 }
 
 bool PackObjMgrImpl::SetPackObject(const TaskRecord& record)
 {
-    return Store("PackObjMgrImpl::SetPackObject", TaskStore::Pack, record);
+    return Store("PackObjMgrImpl::SetPackObject", WarehouseTasks::Pack, record);
 }
 
 bool ContainerInfoMgr::GetContainerInfo(std::int32_t salesOrder, std::int32_t selector,
@@ -73,20 +73,20 @@ bool ContainerInfoMgr::SetContainerInfo(const ContainerInfo& container)
 
 bool PackObjectHelper::GetOpenPackTaskItems(std::int32_t order, std::int32_t, std::vector<TaskRecord>& records)
 {
-    return Read("PackObjectHelper::GetOpenPackTaskItems", TaskStore::Pack, order, records);
+    return Read("PackObjectHelper::GetOpenPackTaskItems", WarehouseTasks::Pack, order, records);
 }
 
 bool PackObjectHelper::GetToPackQtyForTargets(std::int32_t order, std::int32_t, std::map<long, double>& toPack)
 {
     if (Fails("PackObjectHelper::GetToPackQtyForTargets", order))
         return false;
-    auto add = [&](TaskStore store, double sign) {
+    auto add = [&](WarehouseTasks store, double sign) {
         if (const auto records = TasksOf(store, order))
             for (const TaskRecord& record : *records)
                 if (record.targetId != DMInventoryPickReceiveData::kTaskHeader)
                     toPack[record.targetId] += sign * std::strtod(record.qtyPicked, nullptr);
     };
-    add(TaskStore::Pick, 1);
-    add(TaskStore::Pack, -1);
+    add(WarehouseTasks::Pick, 1);
+    add(WarehouseTasks::Pack, -1);
     return true;
 }

@@ -147,9 +147,9 @@ void PrefsTag::SetVantorEmail(const TString& email)
     Set(m_values, "PrefsTag::SetVantorEmail", email);
 }
 
-void PrefsTag::SetPaafMerOrderId(long id)
+void PrefsTag::SetPaafMerOrderId(LONG id)
 {
-    Set(m_values, "PrefsTag::SetPaafMerOrderId", static_cast<LONG>(id));
+    Set(m_values, "PrefsTag::SetPaafMerOrderId", id);
 }
 
 bool PrefsTag::IsAnyAdvancedInventoryFeatureTurnedOn() const

@@ -276,15 +276,33 @@ std::pair<int, int> PlaceOf(const TransactionLine& line)
     return {line.site, line.bin};
 }
 
+// What the bills and item receipts linked to the order have received of each of its lines, by line.
+std::map<ULONG, std::int64_t> ReceivedOf(ULONG order)
+{
+    std::map<ULONG, std::int64_t> received;
+    for (const TxnLink& link : LinksOf(order))
+    {
+        if (link.type != TxnLinkType::PurchaseOrder)
+            continue;
+        auto receipt = FindTransaction(link.linkedRecNum, TViewType::ItemReceipt);
+        if (!receipt)
+            receipt = FindTransaction(link.linkedRecNum, TViewType::Bill);
+        if (!receipt)
+            continue;
+        for (const TransactionLine& line : receipt->lines)
+            if (line.receives)
+                received[line.receives] += line.quantity.value.GetUnits();
+    }
+    return received;
+}
+
 // What saving a new bill or item receipt made from purchase orders does: its items come into stock, with their serial
-// numbers, and each order is linked to it, and is received once it has given all of its lines in full.
+// numbers, and each order is linked to it, and is received once it and the receipts before it have given all of the
+// order's lines in full.
 void ReceiveGoods(const TransactionRecord& receipt, const std::vector<ULONG>& orders)
 {
-    std::map<ULONG, std::int64_t> received; // by order line
     for (const TransactionLine& line : receipt.lines)
     {
-        if (line.receives)
-            received[line.receives] += line.quantity.value.GetUnits();
         if (!line.item)
             continue;
         const auto [site, bin] = PlaceOf(line);
@@ -301,6 +319,7 @@ void ReceiveGoods(const TransactionRecord& receipt, const std::vector<ULONG>& or
         if (!order)
             continue;
         LinkTransactions(recNum, receipt.recNum, TxnLinkType::PurchaseOrder);
+        const auto received = ReceivedOf(recNum);
         const bool whole = std::all_of(order->lines.begin(), order->lines.end(), [&](const TransactionLine& line) {
             const auto found = received.find(line.id);
             return found != received.end() && found->second >= line.quantity.value.GetUnits();

@@ -20,9 +20,10 @@ run: ## Build the release library and play SCENARIOS (default: all) against it
 	$(call build,release,$(RELEASE_PACKAGES),all)
 	build/release/tessara-host $(SCENARIOS)
 
-test: ## Build with the sanitizers and run the tests whose names match ONLY (default: all)
-	$(call build,test,$(PACKAGES) libgtest-dev libgmock-dev,all)
-	ctest --test-dir build/test -j $(JOBS) --output-on-failure --no-tests=error $(if $(ONLY),-R '$(ONLY)')
+test: ## Build with the sanitizers and run the tests whose names match ONLY (default: all); AREA=name builds only its tests
+	$(call build,test,$(PACKAGES) libgtest-dev libgmock-dev,$(if $(AREA),$(AREA)_tests,all))
+	ctest --test-dir build/test -j $(JOBS) --output-on-failure --no-tests=error \
+		$(if $(AREA)$(ONLY),-R '$(if $(AREA),^$(AREA)\..*)$(ONLY)')
 
 bench: ## Measure the speed figures, a family of benchmarks a process, and write them to build/release/bench.json
 	$(call build,release,$(RELEASE_PACKAGES) libmbedtls-dev libbearssl-dev,tessara-bench)

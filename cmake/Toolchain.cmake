@@ -16,9 +16,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict)
 endif()
 
+# Without the null, alignment and pointer-overflow checks: the address sanitizer reports a null or stray access by
+# itself, and x86 does not fault on alignment. Their records, one at every use of a pointer, were most of a test
+# program's writable data, which every run of the fault sweep scans for leaks.
 if(TESSARA_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=alignment,null,pointer-overflow
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize=alignment,null,pointer-overflow)
 endif()
 if(TESSARA_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)

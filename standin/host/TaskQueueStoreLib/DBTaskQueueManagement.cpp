@@ -137,8 +137,8 @@ Util::Status DBTaskQueueManagement::AddMachineSpecificTask(DBTaskQueue::TASK_TYP
                                                            const char* linkedId, std::uint16_t retries,
                                                            const char* schedule)
 {
-    return Store("DBTaskQueueManagement::AddMachineSpecificTask", "machine", The<TaskQueueStore>().machineId, type, name,
-                 data, linkedType, linkedId, retries, schedule);
+    return Store("DBTaskQueueManagement::AddMachineSpecificTask", "machine", The<TaskQueueStore>().machineId, type,
+                 name, data, linkedType, linkedId, retries, schedule);
 }
 
 Util::Status DBTaskQueueManagement::AddUserSpecificTask(DBTaskQueue::TASK_TYPE type, const char* name, const char* data,

@@ -35,8 +35,7 @@ int EdListViewIter::GetTotal() const
         return store.CountIn(kWholeList, withHidden);
     std::vector<EdListView> views = m_views;
     std::ranges::sort(views);
-    const auto [last, end] = std::ranges::unique(views);
-    views.erase(last, end);
+    views.erase(std::unique(views.begin(), views.end()), views.end());
     int total = 0;
     for (const EdListView view : views)
         total += store.CountIn(view, withHidden);

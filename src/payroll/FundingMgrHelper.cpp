@@ -63,9 +63,13 @@ bool CFundingHelper::CMorvDTData::getFactsForFundingJSON(Util::TString& facts)
                 const std::size_t comma = std::min(names.find(',', from), names.size());
                 if (comma > from)
                 {
-                    // A dot nests the fact in the document; a name with an empty part names no place in it.
+                    // A dot nests the fact in the document; a name with an empty part names no place in it, and
+                    // one of more parts than a JSON reader nests (ReadJson takes 200 levels) makes a document that
+                    // the window cannot read.
                     const std::string name = names.substr(from, comma - from);
-                    if (name.front() == '.' || name.back() == '.' || name.find("..") != std::string::npos)
+                    constexpr std::ptrdiff_t kMostDots = 200 - 2;
+                    if (name.front() == '.' || name.back() == '.' || name.find("..") != std::string::npos ||
+                        std::ranges::count(name, '.') > kMostDots)
                         ::LogWarning("getFactsForFundingJSON: the fact name %s is left out", name);
                     else
                         companyFacts.put(name, IPDFact::GetFactValue(name));

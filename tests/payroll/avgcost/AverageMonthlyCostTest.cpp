@@ -329,10 +329,14 @@ TEST_F(AverageMonthlyCost, FactsForFundingAreTheConfiguredNamesOnce)
                                "\"B\":\"two\",\"X\":{\"Y\":\"deep\"},\"Empty\":\"\"}}\n");
 }
 
-// A dot nests a fact; a name with an empty part has no place in the document and is left out.
+// A dot nests a fact; a name with an empty part has no place in the document, and one nested deeper than a reader
+// takes makes a document that cannot be read: both are left out.
 TEST_F(AverageMonthlyCost, FactNamesWithAnEmptyPartAreLeftOut)
 {
-    SetRemoteValue("MorvCapital", "MiscFactsForFunding", "X.,A,.X,X..Y,.,B");
+    std::string deep = "X";
+    for (int part = 0; part < 199; ++part)
+        deep += ".X";
+    SetRemoteValue("MorvCapital", "MiscFactsForFunding", "X.,A,.X,X..Y,.,B," + deep);
     The<FactsEngine>().facts = {{"A", "1"}, {"B", "two"}};
     wchar_t* facts = nullptr;
     ASSERT_TRUE(GetFactsForFundingSupport(facts));

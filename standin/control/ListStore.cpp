@@ -120,17 +120,19 @@ void ListStore::RefuseMissing(int recNum)
 
 void ListStore::Attach(int recNum, int parent)
 {
-    m_position[recNum] = m_children[parent].size();
+    m_slots[recNum].position = static_cast<std::uint32_t>(m_children[parent].size());
     m_children[parent].push_back(recNum);
+    m_slots[parent].hasChildren = true;
 }
 
 void ListStore::Detach(int recNum, int parent)
 {
     std::vector<int>& siblings = m_children[parent];
-    const std::size_t position = m_position[recNum];
+    const std::uint32_t position = m_slots[recNum].position;
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(position));
     for (std::size_t later = position; later < siblings.size(); ++later)
-        m_position[siblings[later]] = later;
+        m_slots[siblings[later]].position = static_cast<std::uint32_t>(later);
+    m_slots[parent].hasChildren = !siblings.empty();
 }
 
 int ListStore::NextRecNum() const
@@ -153,7 +155,6 @@ void ListStore::Insert(int recNum, std::shared_ptr<EdListEntry> entry)
     m_slots.resize(size);
     m_children.resize(size);
     m_indexedAs.resize(size);
-    m_position.resize(size);
     entry->exportableId = kExportableIdBase + recNum;
     entry->creationStamp = kCreationStampBase + recNum;
     entry->timeStamp = entry->creationStamp;
@@ -201,10 +202,12 @@ void ListStore::Fill(int recNum)
     const EdListEntry& entry = *m_entries[recNum];
     const auto head = entry.Head();
     Slot& slot = m_slots[recNum];
-    slot = {.name = slot.name == head.name ? slot.name : m_names.Keep(head.name),
-            .parent = head.parent,
-            .view = head.view,
-            .hidden = head.hidden};
+    if (slot.name != head.name)
+        slot.name = m_names.Keep(head.name);
+    slot.parent = head.parent;
+    slot.view = head.view;
+    slot.hidden = head.hidden;
+    slot.stored = true;
     Tally(slot, 1);
     if (entry.exportableId != kExportableIdBase + static_cast<ULONG>(recNum))
         m_byExportableId.emplace(entry.exportableId, recNum);

@@ -92,12 +92,16 @@ class ListStore
 public:
     static constexpr short kListTypes = 32;
 
+    // Everything a walk reads of a record, in one place, so that walking a long list reads one array and its names.
     struct Slot
     {
         std::string_view name = ""; // terminated
         int parent = 0;
+        std::uint32_t position = 0; // among its parent's children
         EdListView view = kWholeList;
         bool hidden = false;
+        bool stored = false;
+        bool hasChildren = false;
 
         bool IsIn(EdListView in) const { return in == kWholeList || in == view; }
     };
@@ -107,7 +111,7 @@ public:
     // Null when there is no such record.
     const Slot* SlotOf(int recNum) const
     {
-        return static_cast<std::size_t>(recNum) < m_entries.size() && m_entries[recNum] ? &m_slots[recNum] : nullptr;
+        return static_cast<std::size_t>(recNum) < m_slots.size() && m_slots[recNum].stored ? &m_slots[recNum] : nullptr;
     }
     // How many records are in the view, hidden ones only `withHidden`; kWholeList counts them all. From the counts
     // that storing keeps, whatever the size of the list.
@@ -137,14 +141,16 @@ public:
         const Slot* slot = SlotOf(recNum);
         if (!slot)
             RefuseMissing(recNum);
-        return {slot->parent, m_position[recNum]};
+        return {slot->parent, slot->position};
     }
     int NextInOrder(int recNum) const
     {
-        if (!m_children.at(recNum).empty())
+        const Slot* slot = SlotOf(recNum);
+        if (!slot)
+            RefuseMissing(recNum);
+        if (slot->hasChildren)
             return m_children[recNum].front();
-        const Place place = PlaceOf(recNum);
-        return NextFrom({place.parent, place.position + 1});
+        return NextFrom({slot->parent, std::size_t{slot->position} + 1});
     }
     int NextFrom(Place place) const
     {
@@ -204,7 +210,6 @@ private:
     std::unordered_map<std::string, std::vector<int>> m_byName;
     std::vector<std::optional<std::string>> m_indexedAs; // by record number: its key in m_byName
     std::vector<std::vector<int>> m_children{1};         // by record number; 0 is the top level
-    std::vector<std::size_t> m_position{0};              // by record number: its place among its parent's children
     std::uint64_t m_generation = NewGeneration();
 };
 

@@ -62,7 +62,7 @@ EdListEntry* EdListEntry::DraftOf(CAbstractEdListElement& element)
 // A new record is valid before it is stored, as the host's are.
 bool CAbstractEdListElement::IsValid() const
 {
-    return m_recNum == kNewRecNum || EdListEntry::Of(*this) != nullptr;
+    return m_recNum == kNewRecNum || m_draft || (m_recNum && ListStore::Of(m_list).SlotOf(m_recNum));
 }
 
 bool CAbstractEdListElement::IsLegalRecNum() const

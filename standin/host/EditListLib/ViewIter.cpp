@@ -63,9 +63,9 @@ void EdListViewIter::Next(CAbstractEdListElement& element)
     m_current = recNum;
     if (recNum)
     {
-        const auto place = store.PlaceOf(recNum);
-        m_parent = place.parent;
-        m_position = place.position;
+        const ListStore::Slot& slot = *store.SlotOf(recNum);
+        m_parent = slot.parent;
+        m_position = slot.position;
     }
     element.SetRecNum(recNum);
 }

@@ -2,6 +2,8 @@
 
 #include "bench/LargeCompany.h"
 #include "platform/host/XmlToolsLib/CMorvXMLBuilder.h"
+#include "src/foundation/Text.h"
+#include "src/foundation/xml/HostXml.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Lists.h"
@@ -42,8 +44,9 @@ void SetUpTasksLists(benchmark::State& state)
         SetUpTasksDataMgr::LoadSetupTasksData();
 }
 
-// The host's builder writing the same three texts, from names it already holds.
-void SetUpTasksBuilderAlone(benchmark::State& state)
+// The host's builder writing the same three texts, from names it already holds; `widen` also turns each into the
+// window's wide text, as a load must.
+void BuildSetUpTasksTexts(benchmark::State& state, bool widen)
 {
     const std::int64_t count = state.range(0);
     std::vector<std::string> names[3];
@@ -63,8 +66,21 @@ void SetUpTasksBuilderAlone(benchmark::State& state)
             for (const std::string& name : names[list])
                 builder.AddStringElement(elements[list][1], name);
             builder.EndAggregate(elements[list][0]);
-            benchmark::DoNotOptimize(builder.GetBuffer().GetBufferPointer());
+            if (widen)
+                benchmark::DoNotOptimize(ToBstr(TextOf(builder)).Get());
+            else
+                benchmark::DoNotOptimize(builder.GetBuffer().GetBufferPointer());
         }
+}
+
+void SetUpTasksBuilderAlone(benchmark::State& state)
+{
+    BuildSetUpTasksTexts(state, false);
+}
+
+void SetUpTasksBuilderAndWiden(benchmark::State& state)
+{
+    BuildSetUpTasksTexts(state, true);
 }
 
 std::string ContactsXml(std::int64_t count)
@@ -120,6 +136,7 @@ void ImportFloor(benchmark::State& state)
 
 BENCHMARK(SetUpTasksLists)->Apply(AtBothSizes);
 BENCHMARK(SetUpTasksBuilderAlone)->Apply(AtBothSizes);
+BENCHMARK(SetUpTasksBuilderAndWiden)->Apply(AtBothSizes);
 BENCHMARK(ImportContacts)->Apply(AtBothSizes);
 BENCHMARK(ImportFloor)->Apply(AtBothSizes);
 
@@ -127,6 +144,13 @@ const Figure kSetUpTasksGrowth("setuptasks.growth", 1.3, GrowthOf("SetUpTasksLis
 const Figure kSetUpTasksVsBuilder("setuptasks.vs_builder", 1.3, [](const Results& results) {
     return results.Seconds("SetUpTasksLists/100000") / results.Seconds("SetUpTasksBuilderAlone/100000");
 });
+// The least any load can reach: the builder's texts turned into the window's wide text, four bytes a character here,
+// and nothing else.
+const Figure kSetUpTasksWidenVsBuilder("setuptasks.widen_vs_builder", Figure::kReportedOnly,
+                                       [](const Results& results) {
+                                           return results.Seconds("SetUpTasksBuilderAndWiden/100000") /
+                                                  results.Seconds("SetUpTasksBuilderAlone/100000");
+                                       });
 const Figure kImportGrowth("import.growth", 1.3, GrowthOf("ImportContacts"));
 const Figure kImportVsFloor("import.vs_floor", 3, [](const Results& results) {
     return results.Seconds("ImportContacts/100000") / results.Seconds("ImportFloor/100000");

@@ -4,8 +4,8 @@
 
 #include "fuzz/Log.h"
 #include "fuzz/Require.h"
-#include "platform/windows/Heaps.h"
 #include "src/foundation/Json.h"
+#include "src/foundation/ReturnedText.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Identity.h"
 #include "standin/control/Ledger.h"
@@ -42,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ForgetTheLog();
     standin::The<standin::Identity>().realms["realm-1"].personas = TextOf(data, size);
 
-    char* text = GetApproversList();
-    Require(text != nullptr);
-    const std::string list = text;
-    LocalFree(text);
-    const auto tree = ReadJson(list);
+    const auto tree = [] {
+        const LocalText list(GetApproversList());
+        Require(list.Get() != nullptr);
+        return ReadJson(list.Get());
+    }();
     std::set<std::string> ids;
     for (const auto& [unused, approver] : tree.get_child("UserList"))
         Require(ids.insert(approver.get<std::string>("UserID")).second);

@@ -4,6 +4,7 @@
 
 #include "fuzz/PayrollRequests.h"
 #include "src/foundation/Json.h"
+#include "src/foundation/Text.h"
 #include "standin/control/Configuration.h"
 #include "standin/control/Payroll.h"
 #include "tessara/payroll.h"
@@ -17,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     wchar_t* report = nullptr;
     const bool made = GetPPPForgivenessFTEDetails(request.data(), report);
+    const Bstr held(report);
     Require(report != nullptr);
     const std::string text = NarrowReport(report);
-    SysFreeString(report);
     Require(made == !text.empty());
     if (made)
     {

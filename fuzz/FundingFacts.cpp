@@ -4,7 +4,6 @@
 
 #include "fuzz/Log.h"
 #include "fuzz/Require.h"
-#include "platform/windows/Bstr.h"
 #include "src/foundation/Json.h"
 #include "src/foundation/Text.h"
 #include "standin/control/Calls.h"
@@ -27,9 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(made == (facts != nullptr));
     if (facts)
     {
-        const std::string text = ToNarrow(facts);
-        SysFreeString(facts);
-        const auto tree = ReadJson(text);
+        const Bstr held(facts);
+        const auto tree = ReadJson(ToNarrow(facts));
         Require(tree.get<std::string>("result.status") == "1" && tree.count("companyFacts") == 1);
     }
     return 0;

@@ -3,19 +3,18 @@
 // and every cost in a report is an amount with two decimals, never "nan" or "inf".
 
 #include "fuzz/PayrollRequests.h"
-#include "platform/windows/Bstr.h"
 #include "src/foundation/Json.h"
+#include "src/foundation/Text.h"
 #include "tessara/payroll.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::wstring request = PayrollRequest(data, size, [](int) {});
-    BSTR given = SysAllocStringLen(request.data(), static_cast<UINT>(request.size()));
+    const Bstr given(SysAllocStringLen(request.data(), static_cast<UINT>(request.size())));
     wchar_t* report = nullptr;
-    const bool made = GetLoanEligibilityDetails(given, report);
-    SysFreeString(given);
+    const bool made = GetLoanEligibilityDetails(given.Get(), report);
+    const Bstr held(report);
     const std::string text = NarrowReport(report);
-    SysFreeString(report);
     Require(!made || !text.empty());
     if (!text.empty())
     {

@@ -4,7 +4,7 @@
 
 #include "fuzz/Log.h"
 #include "fuzz/Require.h"
-#include "platform/windows/Heaps.h"
+#include "src/foundation/ReturnedText.h"
 #include "src/foundation/xml/XmlReader.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Ledger.h"
@@ -55,10 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ForgetTheLog();
     standin::AddMessage(row);
 
-    char* reply = GetMessgeDataFromMsgDB("Home");
-    Require(reply != nullptr);
-    const std::string document = reply;
-    CoTaskMemFree(reply);
+    const std::string document = [] {
+        const TaskText reply(GetMessgeDataFromMsgDB("Home"));
+        Require(reply.Get() != nullptr);
+        return std::string(reply.Get());
+    }();
 
     RequireReadable(document, row);
     Require(standin::Audit().empty());

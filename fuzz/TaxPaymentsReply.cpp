@@ -4,6 +4,7 @@
 
 #include "fuzz/PayrollRequests.h"
 #include "src/foundation/Json.h"
+#include "src/foundation/Text.h"
 #include "standin/control/Configuration.h"
 #include "standin/control/Payroll.h"
 #include "tessara/payroll.h"
@@ -19,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            LR"("forgivenessData":[{"periodStartDate":"04/01/2020","periodEndDate":"06/30/2020"}]})";
     wchar_t* report = nullptr;
     const bool made = GetPPPForgivenessFTEDetails(request.data(), report);
+    const Bstr held(report);
     const std::string text = NarrowReport(report);
-    SysFreeString(report);
     Require(made && !text.empty());
     const auto tree = ReadJson(text);
     Require(tree.size() == 2 && tree.count("fteData") == 1);

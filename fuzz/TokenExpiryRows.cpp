@@ -5,7 +5,7 @@
 // The input is the version and the days, with a byte at the end whose low bit picks the identity.
 
 #include "fuzz/Require.h"
-#include "platform/windows/Heaps.h"
+#include "src/foundation/ReturnedText.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Ledger.h"
@@ -30,10 +30,9 @@ int AsStrtolReadsIt(const std::string& text)
 
 std::string Taken(char* text)
 {
+    const LocalText held(text);
     Require(text != nullptr);
-    const std::string taken = text;
-    LocalFree(text);
-    return taken;
+    return text;
 }
 
 } // namespace

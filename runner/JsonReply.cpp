@@ -4,6 +4,7 @@
 #include "platform/windows/CodePage.h"
 #include "platform/windows/Heaps.h"
 #include "runner/Scenario.h"
+#include "tessara/owner.h"
 
 #include <boost/property_tree/json_parser.hpp>
 
@@ -36,18 +37,16 @@ ptree Read(const std::string& reply)
 
 ptree JsonReply(char* text)
 {
+    const Owner<char*, LocalFree> reply(text);
     Require(text != nullptr, "a JSON text");
-    const std::string reply = text;
-    LocalFree(text);
-    return Read(reply);
+    return Read(text);
 }
 
 ptree JsonReply(BSTR text)
 {
+    const Owner<BSTR, SysFreeString> reply(text);
     Require(text != nullptr, "a JSON text");
-    const std::string reply = AnsiFromWide(std::wstring_view(text, SysStringLen(text)));
-    SysFreeString(text);
-    return Read(reply);
+    return Read(AnsiFromWide(std::wstring_view(text, SysStringLen(text))));
 }
 
 } // namespace runner

@@ -106,9 +106,11 @@ ptree AskForTheReport()
                            LR"({"periodStartDate":"06/01/2021","periodEndDate":"11/15/2021"}]})";
     wchar_t* report = nullptr;
     const bool made = BRIDGE(GetPPPForgivenessFTEDetails)(request.data(), report);
-    Require(made && report && *report, "a forgiveness report");
-    Say("The report is " + std::to_string(SysStringLen(report)) + " characters of JSON on one line.");
-    return JsonReply(report);
+    const UINT length = SysStringLen(report);
+    const ptree tree = JsonReply(report); // frees it, and ends the scenario when there is none
+    Require(made && length > 0, "a forgiveness report");
+    Say("The report is " + std::to_string(length) + " characters of JSON on one line.");
+    return tree;
 }
 
 void ShowFullTimeEquivalents(const ptree& report)
@@ -167,8 +169,9 @@ ptree AskForTheAverageCost(const wchar_t* request)
     wchar_t* report = nullptr;
     const bool made = BRIDGE(GetLoanEligibilityDetails)(given, report);
     SysFreeString(given);
-    Require(made && report && *report, "an average monthly cost report");
-    return JsonReply(report).get_child("paycheckProtectionData.averageMonthlyCostData");
+    const ptree tree = JsonReply(report);
+    Require(made, "an average monthly cost report");
+    return tree.get_child("paycheckProtectionData.averageMonthlyCostData");
 }
 
 void ShowAverageCosts()

@@ -16,7 +16,6 @@ namespace {
 // Boost's reader recurses, so a text of nothing but brackets would overflow the stack.
 void RefuseDeepNesting(std::string_view text)
 {
-    constexpr int kDeepest = 200;
     int depth = 0;
     bool inString = false;
     for (std::size_t at = 0; at < text.size(); ++at)
@@ -28,7 +27,7 @@ void RefuseDeepNesting(std::string_view text)
             at += next == '\\';
         else if (next == ']' || next == '}')
             --depth;
-        else if ((next == '[' || next == '{') && ++depth > kDeepest)
+        else if ((next == '[' || next == '{') && ++depth > kJsonDeepest)
             throw boost::property_tree::json_parser_error("nested too deeply", "", 1);
     }
 }

@@ -4,9 +4,10 @@
 
 #include <boost/property_tree/ptree.hpp>
 
-// Throws boost::property_tree::ptree_error, a std::exception, when the text is not JSON.
-// The text and the tree's strings are in the system code page.
+// Throws boost::property_tree::ptree_error, a std::exception, when the text is not JSON, or when it nests arrays and
+// objects deeper than kJsonDeepest. The text and the tree's strings are in the system code page.
 boost::property_tree::ptree ReadJson(TextView text);
+inline constexpr int kJsonDeepest = 200;
 
 // Boost's own output: every value is a string, and a line feed ends the text.
 std::string WriteJson(const boost::property_tree::ptree& tree, bool pretty = true);

@@ -64,10 +64,9 @@ bool CFundingHelper::CMorvDTData::getFactsForFundingJSON(Util::TString& facts)
                 if (comma > from)
                 {
                     // A dot nests the fact in the document; a name with an empty part names no place in it, and
-                    // one of more parts than a JSON reader nests (ReadJson takes 200 levels) makes a document that
-                    // the window cannot read.
+                    // one of more parts than ReadJson nests makes a document that the window cannot read.
                     const std::string name = names.substr(from, comma - from);
-                    constexpr std::ptrdiff_t kMostDots = 200 - 2;
+                    constexpr std::ptrdiff_t kMostDots = kJsonDeepest - 2;
                     if (name.front() == '.' || name.back() == '.' || name.find("..") != std::string::npos ||
                         std::ranges::count(name, '.') > kMostDots)
                         ::LogWarning("getFactsForFundingJSON: the fact name %s is left out", name);

@@ -13,6 +13,12 @@
 #include <unordered_map>
 #include <vector>
 
+// Whether a record of that view shows in the view asked for: the whole list shows every record.
+constexpr bool InView(EdListView asked, EdListView view)
+{
+    return asked == kWholeList || asked == view;
+}
+
 // A record with what the host keeps about it.
 class EdListEntry
 {
@@ -30,7 +36,7 @@ public:
     virtual Heading Head() const = 0;
     virtual std::shared_ptr<EdListEntry> Clone() const = 0;
 
-    bool IsIn(EdListView view) const { return view == kWholeList || view == Head().view; }
+    bool IsIn(EdListView view) const { return InView(view, Head().view); }
 
     // What the element shows: its draft, else its list's entry, else null.
     static const EdListEntry* Of(const CAbstractEdListElement& element);
@@ -103,7 +109,7 @@ public:
         bool stored = false;
         bool hasChildren = false;
 
-        bool IsIn(EdListView in) const { return in == kWholeList || in == view; }
+        bool IsIn(EdListView in) const { return InView(in, view); }
     };
 
     static ListStore& Of(EdListTypeType type);

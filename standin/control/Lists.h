@@ -42,7 +42,7 @@ void SetExportableId(EdListTypeType list, int recNum, ULONG exportableId, LONG c
 
 // Looking.
 
-// Throws when there is no such record. Its name and parent may be changed only by EditInList.
+// Throws when there is no such record. Its name, parent, kind and hidden flag may be changed only by EditInList.
 template <class Record>
 Record& InList(int recNum)
 {

@@ -246,6 +246,17 @@ const std::map<ULONG, StoredTransaction>& AllTransactionsOfType(TViewType type)
     return found == byType.end() ? none : found->second.records;
 }
 
+std::vector<StoredTransaction> AllTransactionsOfTypes(std::span<const TViewType> types)
+{
+    std::vector<StoredTransaction> chosen;
+    for (const TViewType type : types)
+        for (const auto& [recNum, record] : AllTransactionsOfType(type))
+            chosen.push_back(record);
+    std::ranges::sort(chosen, {},
+                      [](const StoredTransaction& record) { return TransactionKey(record->recNum, record->type); });
+    return chosen;
+}
+
 StoredTransaction FindTransaction(ULONG recNum, TViewType type)
 {
     const auto& records = AllTransactions();

@@ -29,6 +29,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,8 @@ StoredTransaction FindTransaction(ULONG recNum, TViewType type = TViewType::None
 const std::map<TransactionKey, StoredTransaction>& AllTransactions();
 // Those of one type, by record number: a database's index on the type.
 const std::map<ULONG, StoredTransaction>& AllTransactionsOfType(TViewType type);
+// Those of the types, from the index by type, in the order of AllTransactions.
+std::vector<StoredTransaction> AllTransactionsOfTypes(std::span<const TViewType> types);
 // Those that name the list name, in their heads or lines, in the order of AllTransactions. By index.
 std::vector<StoredTransaction> TransactionsNaming(int name);
 

@@ -5,7 +5,6 @@
 #include "standin/control/Transactions.h"
 #include "standin/host/ToolsLib/QueryTables.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace standin {
@@ -51,14 +50,7 @@ QueryValue Number(std::int64_t number)
 template <class Visit>
 void ForEachOfTypes(const std::vector<TViewType>& types, Visit visit)
 {
-    // From the index by type, in the order of the whole company's records.
-    std::vector<const TransactionRecord*> chosen;
-    for (const TViewType type : types)
-        for (const auto& [recNum, record] : AllTransactionsOfType(type))
-            chosen.push_back(record.get());
-    std::ranges::sort(chosen, {},
-                      [](const TransactionRecord* record) { return TransactionKey(record->recNum, record->type); });
-    for (const TransactionRecord* record : chosen)
+    for (const StoredTransaction& record : AllTransactionsOfTypes(types))
         visit(*record);
 }
 

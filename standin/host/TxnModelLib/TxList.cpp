@@ -4,8 +4,6 @@
 #include "standin/control/Ledger.h"
 #include "standin/host/TxnModelLib/TransactionStore.h"
 
-#include <algorithm>
-
 using namespace standin;
 
 struct TxListTag
@@ -58,16 +56,13 @@ std::vector<std::pair<StoredTransaction, std::size_t>> Select(const TCritType& c
             take(record);
         return rows;
     }
-    // Of the types asked for only, from the index by type, then in record-number order as the whole walk gives them.
-    std::vector<StoredTransaction> chosen;
+    // Of the types asked for only, in the order that the whole walk gives them.
+    std::vector<TViewType> types;
     for (int code = static_cast<int>(TViewType::None) + 1; code <= static_cast<int>(TViewType::InventoryTransfer);
          ++code)
         if (criteria.view.test(static_cast<TViewType>(code)))
-            for (const auto& [recNum, record] : AllTransactionsOfType(static_cast<TViewType>(code)))
-                chosen.push_back(record);
-    std::ranges::sort(chosen, {},
-                      [](const StoredTransaction& record) { return TransactionKey(record->recNum, record->type); });
-    for (const StoredTransaction& record : chosen)
+            types.push_back(static_cast<TViewType>(code));
+    for (const StoredTransaction& record : AllTransactionsOfTypes(types))
         take(record);
     return rows;
 }

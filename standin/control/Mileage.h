@@ -3,7 +3,8 @@
 // The company's mileage: the rates per mile from their effective dates, the items' billing rates, and what is left
 // of the old form of mileage data. The trips are the company's vehicle trips (standin/control/Activities.h), the
 // vehicles and classes its lists. Rates are changed only under the lock kMileageRateLock, which another user can hold
-// (standin/control/Locks.h).
+// (standin/control/Locks.h). The snapshot queries read the trips and rates as they stand: a range without trips gives
+// no row, and a figure that none of its trips gives (no miles entered, no rate in effect) is empty.
 
 #include "platform/host/MileageLib/Trip.h"
 #include "standin/control/Host.h"

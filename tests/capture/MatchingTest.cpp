@@ -1,5 +1,6 @@
 #include "src/foundation/Json.h"
 #include "standin/control/Company.h"
+#include "standin/control/Lists.h"
 #include "standin/control/Tracking.h"
 #include "standin/control/Transactions.h"
 #include "tessara/capture.h"
@@ -128,6 +129,100 @@ TEST_F(CaptureMatching, ChecksAndChargesShowTheirLinesAndPayingAccount)
     EXPECT_THAT(shown, ElementsAre("1:" + std::to_string(company.checking) + "/-1 jobs 4",
                                    "2:-1/" + std::to_string(company.visa) + " jobs 4",
                                    "1:" + std::to_string(company.checking) + "/-1 jobs "));
+}
+
+// A purchase may have been entered as another kind than the receipt asks to become: what is owed matches bills and
+// vendor credits, what was paid matches checks and charges, the kind asked for first. A request for a payment shows
+// each candidate's paying account where its own kind keeps it.
+TEST_F(CaptureMatching, AReceiptMatchesTheKindsThatGoWithItsOwnTheKindAskedForFirst)
+{
+    const CaptureCompany company = OpenCaptureCompany();
+    const ULONG bill = AddPurchase(company, TViewType::Bill, {2024, 3, 12}, 4250, company.payable);
+    const ULONG credit = AddPurchase(company, TViewType::VendorCredit, {2024, 3, 13}, 4250, company.payable);
+    const ULONG check = AddPurchase(company, TViewType::Check, {2024, 3, 12}, 4250, company.checking);
+    const ULONG charge = AddPurchase(company, TViewType::CreditCardCharge, {2024, 3, 14}, 4250, company.visa);
+    const std::string owedBill = std::to_string(bill) + ":0 owed";
+    const std::string owedCredit = std::to_string(credit) + ":3 owed";
+    const std::string paidByCheck = std::to_string(check) + ":1 " + std::to_string(company.checking) + "/-1";
+    const std::string paidByCard = std::to_string(charge) + ":2 -1/" + std::to_string(company.visa);
+    struct Case
+    {
+        const char* type;
+        std::vector<std::string> shown;
+    };
+    for (const Case& each : {Case{"0", {owedBill, owedCredit}}, Case{"3", {owedCredit, owedBill}},
+                             Case{"1", {paidByCheck, paidByCard}}, Case{"2", {paidByCard, paidByCheck}}})
+    {
+        Receipt receipt = GoodReceipt(company);
+        receipt.type = each.type;
+        const ptree reply = ReadJson(Match(receipt));
+        std::vector<std::string> shown;
+        for (const auto& [_, candidate] : reply.get_child("MatchedTxnsData.Txns"))
+            shown.push_back(candidate.get<std::string>("Id") + ":" + candidate.get<std::string>("TxnType") + " " +
+                            (candidate.count("Amount") ? "owed"
+                                                       : candidate.get<std::string>("BanksAccounts.Id") + "/" +
+                                                             candidate.get<std::string>("CreditCardAccounts.Id")));
+        EXPECT_EQ(shown, each.shown) << "asked for " << each.type;
+    }
+}
+
+// A check may be written to any of the company's names; each match says what kind of name it is.
+TEST_F(CaptureMatching, EachMatchCarriesTheKindOfItsName)
+{
+    const CaptureCompany company = OpenCaptureCompany();
+    const int employee = AddEmployee({.name = "In\xEAs Duarte"});
+    const int other = AddOtherName({.name = "Parking Meter"});
+    struct Case
+    {
+        int name;
+        std::string vendor;
+        const char* type;
+    };
+    for (const Case& each : {Case{company.ada, "Ada", "0"}, Case{company.bolts, "Bolt & Nut", "1"},
+                             Case{employee, "In\xEAs Duarte", "2"}, Case{other, "Parking Meter", "3"}})
+    {
+        const ULONG check = AddTransaction({.type = TViewType::Check,
+                                            .date = {2024, 3, 12},
+                                            .name = each.name,
+                                            .account = company.checking,
+                                            .amount = BalType::FromCents(1999)});
+        Receipt receipt = GoodReceipt(company);
+        receipt.vendor = each.vendor;
+        receipt.dollars = "19";
+        receipt.cents = "99";
+        receipt.type = "1";
+        EXPECT_THAT(Match(receipt),
+                    HasSubstr("{\"Id\":\"" + std::to_string(check) +
+                              "\",\"MatchCode\":\"1\",\"TxnType\":\"1\",\"Date\":{\"Day\":\"12\",\"Month\":\"3\","
+                              "\"Year\":\"2024\"},\"User\":{\"Id\":\"" +
+                              std::to_string(each.name) + "\",\"Type\":\"" + each.type + "\",\"Name\":\"" +
+                              each.vendor + "\"}"))
+            << each.vendor;
+    }
+}
+
+// The library gets each receipt whole, in the order of its members; the further id, which no request carries, is
+// none, as is the memo of a match and all but the name and date of a document.
+TEST_F(CaptureMatching, TheLibraryGetsTheReceiptWholeWithNoFurtherId)
+{
+    const CaptureCompany company = OpenCaptureCompany();
+    const std::string checking = std::to_string(company.checking);
+    const std::string supplies = std::to_string(company.supplies);
+    const std::string east = std::to_string(company.east);
+    const std::string roof = std::to_string(company.roof);
+
+    std::string create = CreateRequest(GoodReceipt(company));
+    Take(SNSCreateNewTxn(create.data()));
+    EXPECT_EQ(LastCallTo("SNSTxnWorker::createNewTxn"),
+              (Texts{kCafe, "42.5", "2024-03-12", checking, supplies, east, roof, "-1", "R-17", "Lunch", "0"}));
+    Match(GoodReceipt(company));
+    EXPECT_EQ(LastCallTo("SNSTxnWorker::matchTxns"),
+              (Texts{kCafe, "42.5", "2024-03-12", checking, supplies, east, roof, "-1", "R-17", "", "0"}));
+    std::string documents =
+        R"({"DocumentList":[{"Vendors":{"Name":"Bolt & Nut"},"Date":{"Year":2024,"Month":3,"Day":12},"DocId":"A"}]})";
+    Take(SNSGetBatchDataForDocuments(documents.data()));
+    EXPECT_EQ(LastCallTo("SNSTxnWorker::getDueDateForTxn"),
+              (Texts{"Bolt & Nut", "0", "2024-03-12", "-1", "-1", "-1", "-1", "-1", "", "", "0"}));
 }
 
 TEST_F(CaptureMatching, NoMatchRefusalsAndFailures)

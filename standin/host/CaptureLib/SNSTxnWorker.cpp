@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <tuple>
 
 using namespace standin;
 using Util::Status;
@@ -30,14 +31,23 @@ struct CapturedPaths
     std::map<std::string, std::string> documents;
 };
 
-// The vendors by name, and the capture kinds' transactions by vendor name and amount; see Capture.h.
+// The vendors by name, and the capture kinds' transactions by the name on them and amount; see Capture.h.
 struct CaptureIndex
 {
     std::uint64_t namesGeneration = ~std::uint64_t{0};
     std::uint64_t transactionsGeneration = ~std::uint64_t{0};
     NoCaseMap<int> vendors;
-    NoCaseMap<std::map<std::int64_t, std::vector<StoredTransaction>>> byVendorAndAmount;
+    NoCaseMap<std::map<std::int64_t, std::vector<StoredTransaction>>> byNameAndAmount;
 };
+
+// The worker's calls that take a receipt journal every member of it, in its order, before their other arguments.
+template <class... More>
+Reply AskWithReceipt(std::string_view name, const _ReceiptInfo& receipt, const More&... more)
+{
+    return Ask(name, receipt.vendorName, Bal2Double(receipt.amount), IsoText(receipt.date), receipt.paymentAccountId,
+               receipt.expenseAccountId, receipt.classId, receipt.jobId, receipt.furtherId, receipt.refNum,
+               receipt.memo, more...);
+}
 
 // Whether the call is answered by its script or a fault, and how.
 std::optional<Status> Scripted(const Reply& reply)
@@ -74,13 +84,13 @@ CaptureIndex& Index()
     }
     if (index.transactionsGeneration != TransactionsGeneration())
     {
-        index.byVendorAndAmount.clear();
+        index.byNameAndAmount.clear();
         for (const TXN_TYPE kind : kCaptureKinds)
             for (const TransactionRecord* record : TransactionsOfType(ViewTypeOfCapture(kind)))
                 if (InListAsNumbered(EdListTypeType::Names, record->name))
                     index
-                        .byVendorAndAmount[QualifiedName(EdListTypeType::Names, record->name)]
-                                          [record->amount.value.GetUnits()]
+                        .byNameAndAmount[QualifiedName(EdListTypeType::Names, record->name)]
+                                        [record->amount.value.GetUnits()]
                         .push_back(FindTransaction(record->recNum, record->type));
         index.transactionsGeneration = TransactionsGeneration();
     }
@@ -112,6 +122,20 @@ DateType32 DueDateOf(TXN_TYPE type, int vendor, DateType32 date)
                           ? InList<TermsRecord>(terms).netDays
                           : The<PrefsValues>()["BillDueDateDelay"].As<LONG>();
     return DateAdd(date, days);
+}
+
+// A bill or a vendor credit is what is owed between the company and the vendor; a check or a charge what was paid.
+bool IsOwed(TXN_TYPE kind)
+{
+    return kind == TXN_TYPE_BILL || kind == TXN_TYPE_VENDOR_CREDIT;
+}
+
+// Whether a transaction of that kind may record what a receipt asked to become `asked`; see Capture.h.
+bool MayRecord(TXN_TYPE asked, TXN_TYPE kind)
+{
+    if (asked == TXN_TYPE_UNNAMED)
+        return true;
+    return ViewTypeOfCapture(asked) != TViewType::None && IsOwed(asked) == IsOwed(kind);
 }
 
 bool ValidReceipt(const _ReceiptInfo& receipt)
@@ -274,8 +298,7 @@ Status SNSTxnWorker::attachDocToTxn(LONG txnId, TString docPath, TXN_TYPE type)
 
 Status SNSTxnWorker::createNewTxn(_ReceiptInfo receipt, LONG& newId, TXN_TYPE type)
 {
-    const Reply reply = Ask("SNSTxnWorker::createNewTxn", receipt.vendorName, Bal2Double(receipt.amount),
-                            IsoText(receipt.date), receipt.paymentAccountId, receipt.expenseAccountId, type);
+    const Reply reply = AskWithReceipt("SNSTxnWorker::createNewTxn", receipt, type);
     if (auto answer = Scripted(reply))
     {
         newId = reply.Output<LONG>(1, newId);
@@ -325,7 +348,7 @@ Status SNSTxnWorker::openTxnEdit(LONG txnId, TXN_TYPE type)
 
 Status SNSTxnWorker::getDueDateForTxn(_ReceiptInfo receipt, TXN_TYPE type, DateType32& dueDate)
 {
-    if (auto answer = Scripted(Ask("SNSTxnWorker::getDueDateForTxn", receipt.vendorName, IsoText(receipt.date), type)))
+    if (auto answer = Scripted(AskWithReceipt("SNSTxnWorker::getDueDateForTxn", receipt, type)))
         return *answer;
     if (!The<CompanyState>().open || !receipt.date.ValidDate())
         return Status::Failure("no date");
@@ -335,12 +358,11 @@ Status SNSTxnWorker::getDueDateForTxn(_ReceiptInfo receipt, TXN_TYPE type, DateT
 
 Status SNSTxnWorker::matchTxns(_ReceiptInfo receipt, TXN_TYPE type, std::vector<_matchedTxnInfo>& matches)
 {
-    if (auto answer = Scripted(Ask("SNSTxnWorker::matchTxns", receipt.vendorName, Bal2Double(receipt.amount),
-                                   IsoText(receipt.date), type)))
+    if (auto answer = Scripted(AskWithReceipt("SNSTxnWorker::matchTxns", receipt, type)))
         return *answer;
     if (!The<CompanyState>().open || !ValidReceipt(receipt))
         return Status::Failure("not a receipt");
-    const auto& index = Index().byVendorAndAmount;
+    const auto& index = Index().byNameAndAmount;
     const auto* byAmount = FindNoCase(index, receipt.vendorName.c_str());
     if (!byAmount)
         return Status::Success();
@@ -348,28 +370,38 @@ Status SNSTxnWorker::matchTxns(_ReceiptInfo receipt, TXN_TYPE type, std::vector<
     if (found == byAmount->end())
         return Status::Success();
 
-    std::vector<std::pair<LONG, const TransactionRecord*>> near;
+    struct Near
+    {
+        bool otherKind;
+        LONG days;
+        TXN_TYPE kind;
+        const TransactionRecord* record;
+    };
+    std::vector<Near> near;
     for (const StoredTransaction& record : found->second)
     {
         const LONG days = std::abs(DateMinusDate(record->date, receipt.date));
-        if (days <= kMatchWindowDays && (type == TXN_TYPE_UNNAMED || ViewTypeOfCapture(type) == record->type))
-            near.emplace_back(days, record.get());
+        const TXN_TYPE kind = CaptureKindOf(record->type);
+        if (days <= kMatchWindowDays && MayRecord(type, kind))
+            near.push_back({type != TXN_TYPE_UNNAMED && kind != type, days, kind, record.get()});
     }
-    std::ranges::sort(near, [](const auto& left, const auto& right) {
-        return std::pair(left.first, left.second->recNum) < std::pair(right.first, right.second->recNum);
+    std::ranges::sort(near, [](const Near& left, const Near& right) {
+        return std::tuple(left.otherKind, left.days, left.record->recNum) <
+               std::tuple(right.otherKind, right.days, right.record->recNum);
     });
-    for (const auto& [days, record] : near)
+    for (const Near& each : near)
     {
+        const TransactionRecord* record = each.record;
         _matchedTxnInfo& match = matches.emplace_back();
         match.id = static_cast<LONG>(record->recNum);
-        match.type = CaptureKindOf(record->type);
+        match.type = each.kind;
         match.amount = Bal2Double(record->amount);
-        match.matchCode = days == 0 ? 1 : 2;
+        match.matchCode = each.days == 0 ? 1 : 2;
         match.date = record->date;
         match.dueDate = record->dueDate;
         match.accountId = record->account;
         match.refNum = record->number.c_str();
-        match.userType = static_cast<LONG>(NameType::Vendor);
+        match.userType = static_cast<LONG>(InList<NameRecord>(record->name).type);
         match.userName = QualifiedName(EdListTypeType::Names, record->name).c_str();
         match.userId = record->name;
         if (InListAsNumbered(EdListTypeType::Terms, record->terms))

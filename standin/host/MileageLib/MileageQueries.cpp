@@ -1,6 +1,6 @@
 // The query engine's view of mileage: the company's trips and the rates per mile, and the two canned snapshot
-// queries, which give the miles of the trips that start within the dates and what they cost at the rate in effect on
-// each trip's start, both as decimal text.
+// queries, which give in one row the miles of the trips that start within the dates and what they cost at the rate in
+// effect on each trip's start, both as decimal text.
 
 #include "standin/control/Activities.h"
 #include "standin/control/Mileage.h"
@@ -37,12 +37,16 @@ QueryTable MileageRateRecords()
             }};
 }
 
-// Amounts are kept in units of the fifth decimal.
+// Amounts are kept in units of the fifth decimal. A range without trips gives no row. A figure that no trip of the
+// range gives is empty rather than zero: the miles when none of the trips has its miles entered, the expense when no
+// rate per mile was in effect on any of their start days.
 const char* const kSnapshot =
-    "SELECT printf('%.2f', COALESCE(SUM(trip.c2), 0) / 100000.0),"
-    " printf('%.2f', COALESCE(SUM(trip.c2 * (SELECT rate.c2 FROM k97 AS rate WHERE rate.c1 <= trip.c1"
-    " ORDER BY rate.c1 DESC LIMIT 1) / 100000), 0) / 100000.0)"
-    " FROM k96 AS trip WHERE trip.c1 >= :paramBeginDate AND trip.c1 <= :paramEndDate";
+    "SELECT CASE WHEN miles IS NOT NULL THEN printf('%.2f', miles / 100000.0) END,"
+    " CASE WHEN expense IS NOT NULL THEN printf('%.2f', expense / 100000.0) END"
+    " FROM (SELECT COUNT(*) AS trips, SUM(trip.c2) AS miles,"
+    " SUM(trip.c2 * (SELECT rate.c2 FROM k97 AS rate WHERE rate.c1 <= trip.c1 ORDER BY rate.c1 DESC LIMIT 1) / 100000)"
+    " AS expense FROM k96 AS trip WHERE trip.c1 >= :paramBeginDate AND trip.c1 <= :paramEndDate)"
+    " WHERE trips > 0";
 
 const bool registered =
     (RegisterQueryTable(kTripRecords, TripRecords()), RegisterQueryTable(kMileageRateRecords, MileageRateRecords()),

@@ -120,6 +120,7 @@ struct Query
 
     std::vector<ResultRow> rows;
     std::size_t next = 0;
+    bool cannedResult = false; // the canned query ran to its end, whether it gave rows or none
 
     // The record kinds in the order they were first named, and what each field is.
     std::vector<unsigned int> kinds;
@@ -320,12 +321,14 @@ struct Query
             for (int column = 0; column < statement.Columns(); ++column)
                 row.values.push_back(statement.Value(column));
         }
+        cannedResult = true;
     }
 
     void Run()
     {
         rows.clear();
         next = 0;
+        cannedResult = false;
         kinds.clear();
         if (!canned.empty())
             return RunCanned();
@@ -492,6 +495,7 @@ DQE::Statement DQEWrapper::SetStatement(DQE::Statement left, DQE::SelectOp op, D
 Util::Status DQEWrapper::DoQuery()
 {
     m_query->rows.clear();
+    m_query->cannedResult = false;
     if (standin::Fails("DQEWrapper::DoQuery"))
         return Util::Status::Failure("the query failed");
     try
@@ -502,13 +506,14 @@ Util::Status DQEWrapper::DoQuery()
     catch (const DQE::QueryFailure& failure)
     {
         m_query->rows.clear();
+        m_query->cannedResult = false;
         return Util::Status::Failure(failure.what());
     }
 }
 
 bool DQEWrapper::ResultExists() const
 {
-    return !m_query->rows.empty();
+    return m_query->cannedResult || !m_query->rows.empty();
 }
 
 const DQE::ResultRow* DQEWrapper::First()

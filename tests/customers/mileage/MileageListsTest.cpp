@@ -146,6 +146,33 @@ TEST_F(MileageLists, TheSnapshotSumsTheTripsOfTheRangeAtTheRateOfEachTripsDay)
     EXPECT_EQ(CallCount("DQEWrapper::DoQuery"), 1u) << "no query without both dates";
 }
 
+// A figure that none of the range's trips gives comes back empty and is shown as zero; a range without trips gives
+// the query's result no row, and the snapshot no data at all.
+TEST_F(MileageLists, AnEmptyFigureIsShownAsZeroAndARangeWithoutTripsGivesNoSnapshot)
+{
+    const MileageCompany company = ArrangeMileageCompany();
+    const std::string nothing = "{\"SnapshotData\":\"\"}\n";
+    EXPECT_EQ(TakeLocal(FetchSnapshotData("2024-03-01", "2024-03-31")), nothing) << "no trips at all";
+
+    AddTrip(Trip(company.van, DateType32(2023, 6, 1), 12'34));          // before the first rate
+    AddTrip({.start = DateType32(2024, 5, 2), .vehicle = company.car}); // its miles never entered
+    struct Case
+    {
+        const char* begin;
+        const char* end;
+        std::string reply;
+    };
+    const auto shown = [](const char* miles, const char* expense) {
+        return std::string(R"({"SnapshotData":{"Snapshot":{"Miles":")") + miles + R"(","ExpenseAmount":")" + expense +
+               R"(","settings":{"fiscalBegin":"4"}},"Success":"Successful","ErrorCode":"0"}})"
+               "\n";
+    };
+    for (const Case& each :
+         {Case{"2023-06-01", "2023-06-30", shown("12.34", "0.0")},
+          Case{"2024-05-01", "2024-05-31", shown("0.0", "0.0")}, Case{"2024-03-01", "2024-03-31", nothing}})
+        EXPECT_EQ(TakeLocal(FetchSnapshotData(each.begin, each.end)), each.reply) << each.begin;
+}
+
 TEST_F(MileageLists, ASnapshotQueryThatFailsSaysSoRatherThanGivingZeros)
 {
     ArrangeMileageCompany();

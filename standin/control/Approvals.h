@@ -31,6 +31,9 @@ struct TransactionApprovals
     bool applicable = false;
     // The record numbers of further transactions with an approval status, by type.
     std::map<TViewType, std::vector<ULONG>> pending;
+    // The id under which the workflow service makes its next request, once; without one, the next free id. The id
+    // must be free, and the request's reference is "APR-" and the id.
+    std::optional<LONG> nextRequestId;
 };
 
 struct WorkflowRow

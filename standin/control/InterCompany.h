@@ -5,6 +5,12 @@
 //
 //     The<InterCompany>().featureEnabled = true;
 //     AddTargetEntry({.txnId = bill, .txnType = 9, .partnerRealm = "9130", .amount = "12.50", .date = today});
+//
+// The account entries that making or changing a relation sends are journalled one call each, in the order sent, as
+// "MultiEntityDriver::CreateRelation.account" or "MultiEntityDriver::UpdateRelation.account" with the name, kind,
+// record number and direction. A rejected transaction keeps the currency of the target entry it rejects (the same
+// partner realm and request id), or else the home currency of the company (the preference "HomeCurrency"), "USD" for
+// a company that names none.
 
 #include "platform/host/ToolsLib/Date.h"
 #include "platform/windows/Types.h"

@@ -84,6 +84,9 @@ struct Ageing
     std::uint64_t seenGeneration = 0;
 
     bool none = false; // the host has no ageing data at all
+    // Keys that the map holds with no customer record, as the host's may; a key that a customer of the ageing also has
+    // is that customer's while it has open invoices.
+    std::set<LONG> withoutCustomer;
     std::unordered_map<LONG, std::string> notes;
     std::string overdueSubject = "Overdue invoice from Company-Name";
     std::string overdueBody = "Dear [Name-First-Last],\r\n\r\nOur records show that invoice [Transaction-Number] of "
@@ -93,6 +96,9 @@ struct Ageing
     std::string almostDueBody = "Dear [<Mr./Miss/Ms.>Name-Last],\r\n\r\nA friendly reminder that invoice "
                                 "[Transaction-Number] is due on [Due-Date].\r\n\r\n[Company-Name] [Company-Website]";
 };
+
+// The ageing holds the key with no customer record from its next reading on.
+void AddAgeingRecordWithoutCustomer(LONG key);
 
 // The notes that a reminder prepends, by kind, followed by the date.
 inline constexpr const char* kEmailReminderNote = "Reminder e-mail sent ";

@@ -7,6 +7,7 @@
 #include "standin/host/SignoffEngine/ApprovalTables.h"
 
 #include <cstring>
+#include <utility>
 
 using namespace standin;
 using approvals::Tables;
@@ -129,9 +130,11 @@ bool ApprovalWASInterop::WASTriggerCall(const char* trigger, int isPurchaseOrder
         return true;
     }
     Database& database = Tables();
-    database.Statement("INSERT INTO approval_requests (txn_id, workflow_id, state) VALUES (?, ?, 2)")
-        .Bind(1, std::int64_t{read->txnId})
-        .Bind(2, workflow->id)
+    const std::optional<LONG> chosen = std::exchange(The<TransactionApprovals>().nextRequestId, std::nullopt);
+    database.Statement("INSERT INTO approval_requests (id, txn_id, workflow_id, state) VALUES (?, ?, ?, 2)")
+        .Bind(1, chosen ? SqlValue(std::int64_t{*chosen}) : SqlValue())
+        .Bind(2, std::int64_t{read->txnId})
+        .Bind(3, workflow->id)
         .Run();
     const std::string reference = "APR-" + std::to_string(database.LastRowId());
     database.Statement("UPDATE approval_requests SET reference = ? WHERE id = ?")

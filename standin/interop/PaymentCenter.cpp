@@ -156,6 +156,7 @@ void PaymentItemCollection::Add(const PaymentItem& item)
 
 void PaymentItemCollection::RemoveAt(int index)
 {
+    Record("PaymentItemCollection::RemoveAt", index);
     auto& rows = The<PaymentCentre>().rows;
     if (index < 0 || static_cast<std::size_t>(index) >= rows.size())
         throw std::out_of_range("no row at that index");

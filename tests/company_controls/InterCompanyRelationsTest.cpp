@@ -133,6 +133,7 @@ TEST_F(InterCompanyRelations, ARelationMadeWithoutAccountsSendsNone)
 {
     EXPECT_EQ(CreateMERelation("9132", "Bare", 1, 4, "Due from", "Due to", dueFrom, dueTo), 1);
     EXPECT_EQ(LastCallTo("MultiEntityDriver::CreateRelation"), (Texts{"9132", "Bare", "1", "4", "0"}));
+    EXPECT_EQ(CallCount("MultiEntityDriver::CreateRelation.account"), 0u);
     int type = -1, state = -1, status = 0;
     GetRelationTypeAndState(status, type, state, "9132");
     EXPECT_EQ(status, 1);
@@ -204,6 +205,27 @@ TEST_F(InterCompanyRelations, TheChangeExportsChangeOneThingEach)
     EXPECT_EQ(DeleteRelation("7001", true), 1);
     EXPECT_EQ(AllRelations(status, accountStatus), "{}\n");
     EXPECT_EQ(DeleteRelation("7001", true), kMENotFound);
+}
+
+// The library keeps a relation's accounts by direction, so only the entries as sent show their names and order.
+TEST_F(InterCompanyRelations, TheAccountEntriesAreSentWithTheirNamesTheDueFromAccountFirst)
+{
+    const int other = AddAccount({.name = "Other", .type = AccntTypeType::OtherCurrentLiability});
+    const std::string from = std::to_string(dueFrom);
+    EXPECT_EQ(CreateMERelation("9130", "Kestrel", 0, 3, "Due from", "Due to", dueFrom, dueTo), 1);
+    CreateMERelation("9131", "Wren", 0, 3, nullptr, "Due to", -1, dueTo);
+    EXPECT_EQ(CallsTo("MultiEntityDriver::CreateRelation.account"),
+              (std::vector<Texts>{{"Due from", "-1", from, "0"},
+                                  {"Due to", "-1", std::to_string(dueTo), "1"},
+                                  {"", "-1", "-1", "0"},
+                                  {"Due to", "-1", std::to_string(dueTo), "1"}}));
+
+    // The change takes the due-to account first, and sends it second.
+    EXPECT_EQ(UpdateRelationAccount("9130", "Other", "Due from", other, dueFrom), 1);
+    UpdateRelationState("9130", 3);
+    UpdateRelationRealm("9130", "7001");
+    EXPECT_EQ(CallsTo("MultiEntityDriver::UpdateRelation.account"),
+              (std::vector<Texts>{{"Due from", "-1", from, "0"}, {"Other", "-1", std::to_string(other), "1"}}));
 }
 
 // What each export leaves after an exception of the library, of either kind.

@@ -5,6 +5,7 @@
 #include "standin/control/InterCompany.h"
 #include "standin/control/Lists.h"
 #include "standin/control/MessageLoop.h"
+#include "standin/control/Preferences.h"
 #include "standin/control/Resources.h"
 #include "tessara/company_controls.h"
 #include "tests/company_controls/CaughtAtBoundary.h"
@@ -322,6 +323,37 @@ TEST_F(InterCompanyTransactions, RejectedTransactionsAreSavedListedAndDeleted)
     Fail("MultiEntityDriver::GetAllRejectedTransaction");
     EXPECT_EQ(TakeLocal(GetAllRejectedTransactionInJSON(status)), "<null>");
     EXPECT_EQ(status, kMEDatabaseError);
+}
+
+// The currency of each rejected transaction of the period list, in order.
+std::vector<std::string> RejectedCurrencies(const std::string& text)
+{
+    constexpr std::string_view kRejected = "{\"txnId\":\"-\"";
+    constexpr std::string_view kCurrency = "\"currency\":\"";
+    std::vector<std::string> currencies;
+    for (auto at = text.find(kRejected); at != std::string::npos; at = text.find(kRejected, at + 1))
+    {
+        const auto start = text.find(kCurrency, at) + kCurrency.size();
+        currencies.push_back(text.substr(start, text.find('"', start) - start));
+    }
+    return currencies;
+}
+
+TEST_F(InterCompanyTransactions, ARejectionIsInTheCurrencyOfTheEntryItRejectsOrElseInTheHomeCurrency)
+{
+    int entry = 0;
+    ASSERT_EQ(CreateNativeTransaction("9130", "Travel", 7, 1250, "EUR", "03/14/2026", "Kestrel", 3, 8, entry), 1);
+    AddTargetEntry({.txnId = 50, .txnType = 9, .partnerRealm = "9131", .requestId = "B-50", .currency = "GBP"});
+    EXPECT_EQ(SaveRejectedTransaction("9130", 9, ("JE-0000000" + std::to_string(entry)).c_str(), "12.50", "Kestrel"),
+              1);
+    EXPECT_EQ(SaveRejectedTransaction("9130", 9, "R-1", "1.00", "Ada"), 1);
+    SetPref("HomeCurrency", AddToList(CurrencyRecord{.name = "Swiss franc", .code = "CHF"}));
+    // Another partner's entry has the request id: it is not what this partner rejected.
+    EXPECT_EQ(SaveRejectedTransaction("9130", 3, "B-50", "2.00", "Bo"), 1);
+
+    int status = 0;
+    EXPECT_THAT(RejectedCurrencies(Period(-1, status)), ElementsAre("EUR", "USD", "CHF"));
+    EXPECT_EQ(status, 1);
 }
 
 // What each export leaves after an exception of the library, of either kind.

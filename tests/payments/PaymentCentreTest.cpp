@@ -212,6 +212,38 @@ TEST_F(PaymentCenter, TheFirstBatchHoldsUpTo101CustomersAndTheRestComesOnce)
     }
 }
 
+// The host's ageing may keep a key without its customer, as for a customer deleted since: the key takes its place in
+// the batches and the total, and shows no row.
+TEST_F(PaymentCenter, AnAgeingRecordWithoutACustomerTakesAPlaceButShowsNoRow)
+{
+    const int gone = AddCustomer({.name = "Gone"});
+    DeleteFromList(EdListTypeType::Names, gone);
+    AddAgeingRecordWithoutCustomer(gone);
+    AddCustomers(101);
+    Launch();
+    LoadFirst();
+    EXPECT_EQ(Window().totalItems, 102);
+    EXPECT_EQ(Window().rows.size(), 100u) << "the first batch ends at the same place";
+    LoadRest();
+    EXPECT_EQ(Window().rows.size(), 101u);
+    EXPECT_THAT(GroupsOf(gone), IsEmpty());
+}
+
+// The collection is emptied from its last row down to its first.
+TEST_F(PaymentCenter, AReloadRemovesTheRowsFromTheLast)
+{
+    const int ada = AddCustomer({.name = "Ada"});
+    AddInvoice(ada, -10, 10000);
+    AddInvoice(ada, 3, 5000);
+    AddInvoice(AddCustomer({.name = "Bob"}), -1, 2000);
+    Launch();
+    LoadFirst();
+    ASSERT_THAT(Window().rows, SizeIs(3));
+    ChangePref("RemindInvoiceDueDays", 5);
+    EXPECT_EQ(CallsTo("PaymentItemCollection::RemoveAt"), (std::vector<Texts>{{"2"}, {"1"}, {"0"}}));
+    EXPECT_THAT(Shown(), ElementsAre("Ada Overdue", "Ada Almost Overdue", "Bob Almost Overdue"));
+}
+
 TEST_F(PaymentCenter, ASaveBetweenTheBatchesShowsTheFirstBatchAgainAndTheRestAddsNoDuplicates)
 {
     struct Case

@@ -201,7 +201,8 @@ public:
 
     // Appends the rejected transactions in the order they were saved.
     static MEStatusCode GetAllRejectedTransaction(std::vector<MERejectedTxnInfo>& rejected);
-    // The request id is the key. The company name comes from the partner's relation, when there is one.
+    // The request id is the key. The company name comes from the partner's relation, when there is one; the currency
+    // is that of the company's target entry for the partner with the request id, or else the company's home currency.
     //   partner realm, type, request id, amount, to-name
     static MEStatusCode SaveRejectedTransaction(Util::TString partnerRealm, short txnType, Util::TString requestId,
                                                 Util::TString amount, Util::TString toName);

@@ -9,6 +9,7 @@
 #include "standin/control/InterCompany.h"
 #include "standin/control/ListRecords.h"
 #include "standin/control/ListStore.h"
+#include "standin/control/Preferences.h"
 #include "standin/control/Transactions.h"
 
 #include <charconv>
@@ -176,6 +177,14 @@ bool ParseId(const Util::TString& text, LONG& id)
     return !view.empty() && error == std::errc() && stop == view.data() + view.size();
 }
 
+// The account entries that a call carries, each journalled under the call's name with ".account", in the order sent.
+void JournalAccounts(std::string_view call, const std::vector<MEAccountInfo>& accounts)
+{
+    const std::string name = std::string(call) + ".account";
+    for (const MEAccountInfo& account : accounts)
+        standin::Record(name, account.accountName, account.accountKind, account.accountRecNum, account.direction);
+}
+
 // Runs a change and answers 1, or the code of what broke.
 template <class Work>
 MEStatusCode Changing(Work work)
@@ -197,6 +206,7 @@ MEStatusCode MultiEntityDriver::CreateRelation(Util::TString partnerRealm, Util:
 {
     if (Fails("MultiEntityDriver::CreateRelation", partnerRealm, companyName, type, state, accounts.size()))
         return kMEDatabaseError;
+    JournalAccounts("MultiEntityDriver::CreateRelation", accounts);
     if (partnerRealm.Length() == 0 || partnerRealm.Length() >= kRealmSize || companyName.Length() >= kCompanySize)
         return kMEInvalidArgument;
     LONG dueFrom = -1;
@@ -262,6 +272,7 @@ MEStatusCode MultiEntityDriver::UpdateRelation(MERelationInfo change)
     if (Fails("MultiEntityDriver::UpdateRelation", change.partnerRealm, change.newPartnerRealm, change.state,
               change.accounts.size(), change.realmChanged))
         return kMEDatabaseError;
+    JournalAccounts("MultiEntityDriver::UpdateRelation", change.accounts);
     Prepared& found = Statement("SELECT id FROM me_relations WHERE realm = ?");
     if (!found.Bind(1, change.partnerRealm).Step())
         return kMENotFound;
@@ -657,6 +668,33 @@ MEStatusCode MultiEntityDriver::GetAllRejectedTransaction(std::vector<MERejected
     return kMESuccess;
 }
 
+namespace {
+
+// A company that names no home currency keeps its books in dollars.
+constexpr std::string_view kDollars = "USD";
+
+// A rejection is of a transaction that the company sent the partner, under the request id of its target entry, and so
+// in that entry's currency; a rejection of nothing the company holds is in its home currency.
+std::string RejectedCurrency(const Util::TString& partnerRealm, const Util::TString& requestId)
+{
+    Prepared& sent =
+        Statement("SELECT currency FROM me_targets WHERE realm = ? AND request_id = ? ORDER BY seq LIMIT 1");
+    if (sent.Bind(1, partnerRealm).Bind(2, requestId).Step())
+    {
+        std::string currency(sent.Text(0));
+        sent.Reset();
+        return currency;
+    }
+    const EdListEntry* home =
+        standin::ListStore::Of(EdListTypeType::Currencies).Find(standin::Pref("HomeCurrency").As<int>());
+    const std::string_view code =
+        home ? std::string_view(static_cast<const standin::Stored<standin::CurrencyRecord>*>(home)->record.code)
+             : std::string_view();
+    return std::string(code.empty() ? kDollars : code);
+}
+
+} // namespace
+
 MEStatusCode MultiEntityDriver::SaveRejectedTransaction(Util::TString partnerRealm, short txnType,
                                                         Util::TString requestId, Util::TString amount,
                                                         Util::TString toName)
@@ -672,6 +710,7 @@ MEStatusCode MultiEntityDriver::SaveRejectedTransaction(Util::TString partnerRea
         return kMEAlreadyExists;
     DMMultiEntityRelation::DBMultiEntityRelation relation;
     FindRelation(partnerRealm, relation);
+    const std::string currency = RejectedCurrency(partnerRealm, requestId);
     return Changing([&] {
         Statement("INSERT INTO me_rejected (request_id, type, state, realm, company, currency, amount, to_name) "
                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
@@ -680,7 +719,7 @@ MEStatusCode MultiEntityDriver::SaveRejectedTransaction(Util::TString partnerRea
             .Bind(3, std::int64_t{kMEStateRejected})
             .Bind(4, partnerRealm)
             .Bind(5, std::string_view(relation.companyName))
-            .Bind(6, std::string_view("USD"))
+            .Bind(6, currency)
             .Bind(7, amount)
             .Bind(8, toName)
             .Run();

@@ -47,7 +47,7 @@ std::unique_ptr<OpenInvoiceRecord> InvoiceOf(const TransactionRecord& invoice)
 }
 
 // Reads one customer's open invoices again from the company, and drops the customer when none is left.
-void Reread(Ageing& ageing, int name)
+void ReadCustomer(Ageing& ageing, int name)
 {
     ageing.map.erase(name);
     ageing.customers.erase(name);
@@ -74,6 +74,14 @@ void Reread(Ageing& ageing, int name)
         return;
     ageing.map[name] = customer.record.get();
     ageing.customers[name] = std::move(customer);
+}
+
+// A key without a customer record stays in the map while no customer of the ageing has it.
+void Reread(Ageing& ageing, int name)
+{
+    ReadCustomer(ageing, name);
+    if (ageing.withoutCustomer.contains(name))
+        ageing.map.try_emplace(name, nullptr);
 }
 
 void Watch(Ageing& ageing)
@@ -104,6 +112,7 @@ Ageing& Current()
     {
         ageing = Ageing{.watching = true,
                         .none = ageing.none,
+                        .withoutCustomer = std::move(ageing.withoutCustomer),
                         .notes = std::move(ageing.notes),
                         .overdueSubject = ageing.overdueSubject,
                         .overdueBody = ageing.overdueBody,
@@ -113,6 +122,7 @@ Ageing& Current()
             ageing.invoicesOf[invoice->name].insert(invoice->recNum);
         for (const auto& [name, _] : ageing.invoicesOf)
             ageing.changed.insert(name);
+        ageing.changed.insert(ageing.withoutCustomer.begin(), ageing.withoutCustomer.end());
         ageing.stale = false;
         ageing.seenGeneration = TransactionsGeneration();
     }
@@ -128,6 +138,13 @@ Util::TString TextOf(LONG recNum, std::string NameRecord::*field)
 }
 
 } // namespace
+
+void standin::AddAgeingRecordWithoutCustomer(LONG key)
+{
+    Ageing& ageing = The<Ageing>();
+    ageing.withoutCustomer.insert(key);
+    ageing.changed.insert(static_cast<int>(key));
+}
 
 Util::TString ARCustomerRecord::GetCustName() const
 {

@@ -141,6 +141,23 @@ TEST_F(TriggerEvaluation, WhatTheServiceAnswersIsRecorded)
                                                    ", saving it as DRAFT WASStatusCode:2")));
 }
 
+TEST_F(TriggerEvaluation, TheApprovalIdIsTheIdOfTheRequestThatTheServiceMade)
+{
+    The<TransactionApprovals>().nextRequestId = 4711;
+    EvaluateOnSave(company.bigBill, TViewType::Bill);
+    const auto request = FindRequest("APR-4711");
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->txnId, company.bigBill);
+    EXPECT_EQ(DraftOf(company.bigBill), "2/4711");
+    EXPECT_EQ(TrailOf(company.bigBill).at(0).approvalId, 4711);
+
+    // A reference that the engine has no request of leaves the id unknown.
+    Script("ApprovalWASInterop::WASTriggerCall", true, {"APR-9", "Awaiting approval", 1});
+    EvaluateOnSave(company.order, TViewType::PurchaseOrder);
+    EXPECT_EQ(DraftOf(company.order), "2/-1");
+    EXPECT_EQ(TrailOf(company.order).at(0).approvalId, -1);
+}
+
 TEST_F(TriggerEvaluation, ARecordedTransactionKeepsItsOneRow)
 {
     ApprovalsDataLayerAdapter::AddTaskIntoDraftTable(company.bigBill, 5, 1, ApprovalsStatus::Approved, 1, 1);

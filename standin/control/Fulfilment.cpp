@@ -20,6 +20,7 @@ struct Fulfilment
     std::unordered_map<int, ContainerInfo> containers; // by id
     std::unordered_map<int, std::vector<int>> byOrder; // container ids, by sales order
     int lastContainer = 0;
+    std::unordered_map<int, OrderFulfilment> orders; // by sales order
 };
 
 template <std::size_t Size>
@@ -47,15 +48,18 @@ TaskRecord Task(TaskRecord record, const std::string& taskId, const std::string&
 
 void StoreTask(WarehouseTasks store, TaskRecord record)
 {
+    if (!record.createdOn[0])
+    {
+        DateType32 today;
+        today.Set(Now());
+        Require(record.createdOn, IsoText(today));
+    }
     auto& tasks = The<Fulfilment>().tasks[static_cast<std::size_t>(store)][record.order];
     // Readers keep what they were given; a change makes a new list when someone still holds the old.
     if (!tasks)
         tasks = std::make_shared<TaskRecords>();
     else if (tasks.use_count() > 1)
         tasks = std::make_shared<TaskRecords>(*tasks);
-    DateType32 today;
-    today.Set(Now());
-    Require(record.createdOn, IsoText(today));
     tasks->push_back(record);
 }
 
@@ -64,6 +68,18 @@ std::shared_ptr<const TaskRecords> TasksOf(WarehouseTasks store, int order)
     const auto& byOrder = The<Fulfilment>().tasks[static_cast<std::size_t>(store)];
     const auto found = byOrder.find(order);
     return found == byOrder.end() ? nullptr : found->second;
+}
+
+void SetOrderFulfilment(int salesOrder, OrderFulfilment fulfilment)
+{
+    The<Fulfilment>().orders[salesOrder] = std::move(fulfilment);
+}
+
+const OrderFulfilment* OrderFulfilmentOf(int salesOrder)
+{
+    const auto& orders = The<Fulfilment>().orders;
+    const auto found = orders.find(salesOrder);
+    return found == orders.end() ? nullptr : &found->second;
 }
 
 int StoreContainer(ContainerInfo container)

@@ -5,13 +5,17 @@
 //
 //     StoreTask(WarehouseTasks::Pick, Task({.order = 5, .taskType = kPickTask, .targetId = 51}, "7", "2.000000"));
 //
-// Packing containers are kept beside them, by sales order, for the container exports.
+// Packing containers are kept beside them, by sales order, for the container exports; and, also by sales order, what
+// the host keeps of an order's fulfilment of its own:
+//
+//     SetOrderFulfilment(5, {.fulfillableText = "Ready to pick", .status = 3});
 
 #include "platform/host/InventoryMovesLib/ContainerInfo.h"
 #include "platform/host/InventoryMovesLib/PickReceiveData.h"
 #include "platform/host/InventoryMovesLib/ShippingInfo.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +35,8 @@ enum class WarehouseTasks
 TaskRecord Task(TaskRecord record, const std::string& taskId, const std::string& qtyPicked = "",
                 const std::string& qtyToPick = "");
 
-// Appends the record to its order's tasks, stamping "created on" with the clock's day.
+// Appends the record to its order's tasks, "created on" as the record carries it; one that carries none is stamped with
+// the clock's day, as the host's store stamps every record that the bridge saves.
 void StoreTask(WarehouseTasks store, TaskRecord record);
 // In the order they were stored; null when the order has none. A reader may keep what it was given.
 std::shared_ptr<const TaskRecords> TasksOf(WarehouseTasks store, int order);
@@ -46,7 +51,23 @@ int StoreShipping(ShippingInfoRecord record);
 // Null when the transaction has none.
 const std::vector<ShippingInfoRecord>* ShippingOf(int transaction);
 
-// Forgets every task, container and shipping record, and their numbering, for a fresh company.
+// What the host keeps of a sales order for the fulfilment worksheet beside the transaction and its tasks. Each part is
+// kept only where the order has one of its own; where it has none, the host works it out afresh: the fulfillable text
+// from the fulfillable state, the short ship-to address from the first line of the customer's shipping address, and the
+// status from the order's pick tasks (0 to 2).
+struct OrderFulfilment
+{
+    std::optional<std::string> fulfillableText;
+    std::optional<std::string> shortShipToAddress;
+    std::optional<int> status; // the host's order fulfilment status, any of its codes
+};
+
+// Replaces what was kept for the sales order.
+void SetOrderFulfilment(int salesOrder, OrderFulfilment fulfilment);
+// Null when nothing is kept for the order.
+const OrderFulfilment* OrderFulfilmentOf(int salesOrder);
+
+// Forgets every task, container, shipping record and order's fulfilment, and their numbering, for a fresh company.
 void ClearFulfilment();
 
 // Copies a text into a fixed field; false, leaving the field as it was, when it does not fit.

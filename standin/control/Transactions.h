@@ -13,8 +13,8 @@
 // The areas added what their rules read, and own those rules:
 //   payroll (src/payroll)               a line's `classId`, `seconds`, `marked` and `status`; `emailed`, `printed`
 //                                       and the pay period
-//   inventory (src/inventory)           a line's `unit`, `rate` and `receives`; `shipDate`, `currency` and
-//                                       `exchangeRate`
+//   inventory (src/inventory)           a line's `unit`, `rate`, `receives` and `invoiced`; `shipDate`,
+//                                       `currency` and `exchangeRate`
 //   multi-entity and approvals          `approvalsApplicable`
 //   (src/company_controls)
 //   navigation (src/navigation)         `toBeMailed`, `amountsIncludeTax` and `payOnline`
@@ -53,6 +53,9 @@ struct TransactionLine
     int unit = 0;        // of standin/control/Inventory.h; 0 is the item's base unit, in which the quantity always is
     BalType rate;        // the price of one unit
     ULONG receives = 0;  // of a bill or item receipt: the id of the purchase-order line whose goods it receives
+    // Of a sales-order line: how much of its quantity has been invoiced, in the base unit; the rest is open. An order
+    // marked `invoiced` is invoiced in full whatever its lines say.
+    BalType invoiced;
 };
 
 struct TransactionRecord

@@ -81,6 +81,20 @@ TEST_F(ActivityLog, EachTaskListsItsOwnLinesNamedFromTheOrder)
         "\"taskType\":\"1\",\"taskStatus\":\"30\",\"PickerReceiverName\":\"Ines\",\"lineItems\":\"\"}]}\n");
 }
 
+TEST_F(ActivityLog, ATaskIsShownCreatedOnAsTheHostStoredIt)
+{
+    const ULONG order = m_orders.salesOrder;
+    TaskRecord stored = Header(order, "T1");
+    std::strcpy(stored.createdOn, "03/14/2024 09:30");
+    StoreTask(WarehouseTasks::Pick, stored);
+    StoreTask(WarehouseTasks::Pick, Header(order, "T2")); // stamped with the day it was stored
+    std::vector<std::string> shown;
+    const ptree root = ReadJson(Log(order));
+    for (const auto& [key, header] : root.get_child("PickReceiveList"))
+        shown.push_back(header.get<std::string>("CreatedOn"));
+    EXPECT_THAT(shown, ElementsAre("03/14/2024 09:30", "2024-03-15"));
+}
+
 TEST_F(ActivityLog, OnlyLineRecordsInTheOpenStatesAreLeftOut)
 {
     const ULONG order = m_orders.salesOrder;

@@ -183,6 +183,21 @@ TEST_F(SalesOrderItems, QuantitiesAreInTheLinesUnitWithTheSignReversedButTheStoc
     EXPECT_EQ(invoiced.get<std::string>("OpenQty"), "0");
 }
 
+TEST_F(SalesOrderItems, APartlyInvoicedLineIsOpenForWhatIsLeftInItsOwnUnit)
+{
+    // Eighteen stones in dozens, at 2.50 each; six of them are invoiced.
+    const int dozen = AddUnit({.name = "Dozen", .baseUnits = BalType::FromCents(1200)});
+    TransactionLine line = m_depot.Stone(1, 18);
+    line.unit = dozen;
+    line.invoiced = BalType::FromCents(600);
+    const ptree shown = Lines(m_depot.Order({line})).at(0);
+    EXPECT_EQ(shown.get<std::string>("orderedQty"), "1.5");
+    EXPECT_EQ(shown.get<std::string>("InvoicedQty"), "0.5");
+    EXPECT_EQ(shown.get<std::string>("OpenQty"), "1");
+    EXPECT_EQ(shown.get<std::string>("toFulFillQty"), "1");
+    EXPECT_EQ(shown.get<std::string>("toFulFillAmount"), "30");
+}
+
 TEST_F(SalesOrderItems, ALineWithoutAnItemIsWrittenWithNothingOfAnItem)
 {
     const ULONG order = m_depot.Order({{.id = 4, .amount = BalType::FromCents(900), .memo = "Delivery"}});

@@ -200,6 +200,65 @@ TEST_F(SalesOrderList, TheOrderStatusComesFromItsPickTasks)
     EXPECT_EQ(OnlyOrder().get<std::string>("SOStatus"), "2");
 }
 
+TEST_F(SalesOrderList, WhatTheHostKeepsOfAnOrderStandsInPlaceOfWhatIsWorkedOut)
+{
+    const ULONG order = m_company.Order({m_company.Line(1, 0, 2), m_company.Line(2, 0, 1)});
+    StoreTask(WarehouseTasks::Pick, Task({.order = std::int32_t(order), .taskType = 1, .targetId = 1}, "9", "2"));
+    struct Case
+    {
+        const char* name;
+        OrderFulfilment own;
+        const char* text;
+        const char* shortAddress;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"nothing of its own", {}, "Fulfillable", "1 Quay", "1"},
+        {"its own status", {.status = 7}, "Fulfillable", "1 Quay", "7"},
+        {"its own texts",
+         {.fulfillableText = "Ready to pick", .shortShipToAddress = "Dock 4, Port Ellen"},
+         "Ready to pick",
+         "Dock 4, Port Ellen",
+         "1"},
+        {"an empty address of its own", {.shortShipToAddress = ""}, "Fulfillable", "", "1"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetOrderFulfilment(int(order), c.own);
+        const ptree shown = OnlyOrder();
+        EXPECT_EQ(shown.get<std::string>("FulfillableStatus"), "2");
+        EXPECT_EQ(shown.get<std::string>("FulfillableStatusStr"), c.text);
+        EXPECT_EQ(shown.get<std::string>("ShippingAddress"), "1 Quay\nPort Ellen");
+        EXPECT_EQ(shown.get<std::string>("ShortShipToAddress"), c.shortAddress);
+        EXPECT_EQ(shown.get<std::string>("SOStatus"), c.status);
+    }
+}
+
+TEST_F(SalesOrderList, APartlyInvoicedLineNeedsOnlyWhatIsLeftOpen)
+{
+    // Five stones from the shed, which holds two.
+    SetPref("MultiSite", true);
+    struct Case
+    {
+        std::int64_t invoiced; // in hundredths
+        const char* stock;
+        const char* invoicedStatus;
+    };
+    const Case cases[] = {{0, "1", "0"}, {200, "1", "1"}, {300, "2", "1"}, {500, "2", "2"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.invoiced);
+        ClearTransactions();
+        TransactionLine line = m_company.Line(1, m_company.shed, 5);
+        line.invoiced = BalType::FromCents(c.invoiced);
+        m_company.Order({line});
+        const ptree shown = OnlyOrder();
+        EXPECT_EQ(shown.get<std::string>("StockStatus"), c.stock);
+        EXPECT_EQ(shown.get<std::string>("InvoicedStatus"), c.invoicedStatus);
+    }
+}
+
 TEST_F(SalesOrderList, WithoutAWorksheetListNothingIsListedAndTheAssertionSaysSo)
 {
     const ULONG order = m_company.Order({m_company.Line(1, 0, 1)});
@@ -304,7 +363,10 @@ void TwoOrders()
     SetPref("MultiSite", true);
     AddToList(CustomStyleRecord{.name = "Plain order", .form = 6});
     SetStyleColumn("Plain order", FieldManager::kOrderedColumn, "old");
-    company.Order({company.Line(1, company.yard, 1), company.Line(2, company.shed, 1)});
+    TransactionLine invoiced = company.Line(2, company.shed, 3);
+    invoiced.invoiced = BalType::FromCents(100);
+    const ULONG first = company.Order({company.Line(1, company.yard, 1), invoiced});
+    SetOrderFulfilment(int(first), {.fulfillableText = "Ready to pick", .shortShipToAddress = "Dock 4", .status = 3});
     company.Order({company.Line(1, 0, 1)});
 }
 

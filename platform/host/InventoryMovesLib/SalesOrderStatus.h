@@ -23,6 +23,7 @@ enum ItemFulfilmentStatus : int
     kLinePacked = 7,
 };
 
+// Of the host's codes for an order, those that its pick tasks give; it may keep any other, which the bridge passes on.
 enum OrderFulFilmentStatus : int
 {
     kNothingPicked = 0,
@@ -38,8 +39,8 @@ public:
 
     // Reads the order's pick records once, for the questions about that order that follow.
     void fillPickReceiveObjectCache(ULONG recNum);
-    // For the lines given by id, each with the quantity ordered (below zero, in the base unit). Nothing picked for an
-    // empty map.
+    // The status that the host keeps for the order, when it keeps one; else what the pick tasks give for the lines
+    // given by id, each with the quantity ordered (below zero, in the base unit): nothing picked for an empty map.
     OrderFulFilmentStatus GetOrderFulfillmentStatus(ULONG recNum, const std::map<ULONG, BalType>& ordered);
     // How far the warehouse has got with one line ordered (below zero, in the base unit): `fulfilled` is what was
     // picked of it, `status` an ItemFulfilmentStatus. The flags are the host's. False, with both untouched, when the

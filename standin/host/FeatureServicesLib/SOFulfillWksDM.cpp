@@ -5,6 +5,7 @@
 
 #include "platform/host/SettingsLib/PrefsTag.h"
 #include "standin/control/Calls.h"
+#include "standin/control/Fulfilment.h"
 #include "standin/control/Inventory.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Printing.h"
@@ -12,6 +13,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <unordered_map>
 
 using namespace standin;
@@ -36,6 +38,7 @@ enum Fulfillable : int
 enum Invoiced : int
 {
     kNotInvoiced = 0,
+    kPartlyInvoiced = 1,
     kFullyInvoiced = 2,
 };
 
@@ -43,6 +46,8 @@ struct Model
 {
     Worksheet* worksheet = nullptr;
     DataSource* source = nullptr;
+    // The fulfillable texts of the orders that have one of their own, by order, as the last regeneration read them.
+    std::unordered_map<ULONG, Util::TString> fulfillableTexts;
 };
 
 Model& TheModel()
@@ -58,6 +63,17 @@ BalType Negated(const BalType& amount)
 std::string FirstLine(const std::string& text)
 {
     return text.substr(0, text.find('\n'));
+}
+
+// What is open of the line's amount: the share of it that its open quantity is of its ordered quantity, to the cent.
+// A line without a quantity is open for all of it until the order is invoiced.
+BalType OpenAmount(const TransactionLine& entry, const BalType& open, const BalType& ordered, bool invoiced)
+{
+    if (invoiced)
+        return BalType::FromUnits(0);
+    if (open == ordered || !ordered.value.GetUnits())
+        return Negated(entry.amount);
+    return Double2Bal(-Bal2Double(entry.amount) * Bal2Double(open) / Bal2Double(ordered), 0);
 }
 
 } // namespace
@@ -138,6 +154,9 @@ int SalesOrder::GetFulfillableStatus()
 
 Util::TString SalesOrder::GetFulfillableStatusStr()
 {
+    const auto& own = TheModel().fulfillableTexts;
+    if (const auto found = own.find(GetID()); found != own.end())
+        return found->second;
     static constexpr const char* kTexts[] = {"Not fulfillable", "Partially fulfillable", "Fulfillable"};
     return m_fulfillableStatus >= 0 && m_fulfillableStatus <= kFulfillable ? kTexts[m_fulfillableStatus] : "";
 }
@@ -240,6 +259,8 @@ int DataSource::Regenerate(RegenerateRequestType request, bool includeInvoicedAn
     Worksheet& worksheet = Worksheet::Instance();
     worksheet.SetInInitializationState(true);
     auto orders = boost::make_shared<SalesOrderList>();
+    auto& fulfillableTexts = TheModel().fulfillableTexts;
+    fulfillableTexts.clear();
     std::unordered_map<int, boost::shared_ptr<Item>> items; // one model item for each of the company's items
     auto itemOf = [&](int recNum) {
         auto& item = items[recNum];
@@ -266,21 +287,29 @@ int DataSource::Regenerate(RegenerateRequestType request, bool includeInvoicedAn
         order->m_dueDate = record.dueDate;
         order->m_openAmt = Negated(record.OpenBalance());
         order->m_totalAmt = Negated(record.amount);
-        order->m_invoicedStatus = record.invoiced ? kFullyInvoiced : kNotInvoiced;
         order->m_shipToAddress = customer.GetShippingAddress();
-        order->m_shortShipToAddress = FirstLine(customer.GetShippingAddress()).c_str();
+        const OrderFulfilment* own = OrderFulfilmentOf(static_cast<int>(record.recNum));
+        order->m_shortShipToAddress = own && own->shortShipToAddress ? own->shortShipToAddress->c_str()
+                                                                     : FirstLine(customer.GetShippingAddress()).c_str();
+        if (own && own->fulfillableText)
+            fulfillableTexts[record.recNum] = own->fulfillableText->c_str();
         order->m_lines = boost::make_shared<SOLineItemList>();
 
         int met = 0;
+        int invoicedInFull = 0;
+        int invoicedInPart = 0;
         for (const TransactionLine& entry : record.lines)
         {
             auto line = boost::make_shared<SOLineItem>(entry.id, order, itemOf(entry.item));
             line->m_description = entry.memo;
             line->m_orderedQty = Negated(entry.quantity);
-            line->m_invoicedQty = record.invoiced ? line->m_orderedQty : BalType::FromUnits(0);
-            line->m_openQty = BalSubtract(line->m_orderedQty, line->m_invoicedQty);
+            line->m_invoicedQty = record.invoiced ? line->m_orderedQty : Negated(entry.invoiced);
+            // Nothing is open of a line invoiced beyond its quantity.
+            line->m_openQty = std::min(BalSubtract(line->m_orderedQty, line->m_invoicedQty), BalType::FromUnits(0));
             line->m_toFulfillQty = line->m_openQty;
-            line->m_openAmt = record.invoiced ? BalType::FromUnits(0) : Negated(entry.amount);
+            line->m_openAmt = OpenAmount(entry, line->m_openQty, line->m_orderedQty, record.invoiced);
+            if (line->m_invoicedQty.value.GetUnits())
+                ++(line->m_openQty.value.GetUnits() ? invoicedInPart : invoicedInFull);
             line->m_unit = CUnit(entry.unit);
             line->m_siteRecNum = entry.site;
             line->m_binRecNum = entry.bin;
@@ -293,6 +322,9 @@ int DataSource::Regenerate(RegenerateRequestType request, bool includeInvoicedAn
             order->m_lines->AddElement(line);
         }
         const auto lines = static_cast<int>(record.lines.size());
+        order->m_invoicedStatus = record.invoiced || (invoicedInFull && invoicedInFull == lines) ? kFullyInvoiced
+                                  : invoicedInFull || invoicedInPart                             ? kPartlyInvoiced
+                                                                                                 : kNotInvoiced;
         order->m_fulfillableStatus = lines && met == lines ? kFulfillable : met ? kPartlyFulfillable : kNotFulfillable;
         orders->AddElement(order);
     }

@@ -23,9 +23,12 @@ void CSalesOrderStatus::fillPickReceiveObjectCache(ULONG recNum)
     m_cache = TasksOf(WarehouseTasks::Pick, static_cast<int>(recNum));
 }
 
+// The order's own status where the host keeps one; else how far its pick tasks have got with the lines given.
 OrderFulFilmentStatus CSalesOrderStatus::GetOrderFulfillmentStatus(ULONG recNum,
                                                                    const std::map<ULONG, BalType>& ordered)
 {
+    if (const OrderFulfilment* own = OrderFulfilmentOf(static_cast<int>(recNum)); own && own->status)
+        return static_cast<OrderFulFilmentStatus>(*own->status);
     const auto records = m_cache && m_cachedOrder == recNum ? m_cache : TasksOf(WarehouseTasks::Pick, int(recNum));
     std::unordered_map<std::int32_t, double> picked; // by line
     if (records)

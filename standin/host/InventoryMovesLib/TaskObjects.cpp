@@ -3,16 +3,20 @@
 #include "standin/control/Calls.h"
 #include "standin/control/Fulfilment.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 using namespace standin;
 
 namespace {
 
-bool Store(std::string_view call, WarehouseTasks store, const TaskRecord& record)
+// The store fills "created on" itself, whatever the record carries.
+bool Store(std::string_view call, WarehouseTasks store, TaskRecord record)
 {
     if (Fails(call, record.order, record.taskType, record.targetId))
         return false;
+    std::fill(std::begin(record.createdOn), std::end(record.createdOn), '\0');
     StoreTask(store, record);
     return true;
 }

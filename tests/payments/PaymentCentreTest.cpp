@@ -229,6 +229,42 @@ TEST_F(PaymentCenter, AnAgeingRecordWithoutACustomerTakesAPlaceButShowsNoRow)
     EXPECT_THAT(GroupsOf(gone), IsEmpty());
 }
 
+// The host's invoice list may hold a null entry: it is passed over, and the invoices after it are still filed.
+TEST_F(PaymentCenter, ANullEntryOfAnInvoiceListIsPassedOver)
+{
+    const int ada = AddCustomer({.name = "Ada"});
+    AddInvoice(ada, -10, 10000);
+    AddInvoice(ada, 3, 5000);
+    AddNullInvoiceToAgeing(ada);
+    Launch();
+    LoadFirst();
+    EXPECT_THAT(Shown(), ElementsAre("Ada Overdue", "Ada Almost Overdue"));
+    EXPECT_THAT(RowOf(ada)->invoices, SizeIs(1));
+    EXPECT_EQ(Narrow(RowOf(ada, "Almost Overdue")->totalAmount), "50.00");
+}
+
+// Another user may have changed the company file, so in a multi-user file each pass has the ageing read again first.
+TEST_F(PaymentCenter, InAMultiUserFileEachPassHasTheAgeingReadAgain)
+{
+    AddCustomers(1);
+    for (const bool multiUser : {false, true})
+    {
+        SCOPED_TRACE(multiUser);
+        SetMultiUser(multiUser);
+        ClearJournal();
+        Launch();
+        LoadFirst();
+        Close();
+        const Texts order = multiUser ? Texts{"ARAgingTxn::SetNeedRefresh", "ARAgingTxn::GetAgingMap"}
+                                      : Texts{"ARAgingTxn::GetAgingMap"};
+        EXPECT_EQ(CallOrder({"ARAgingTxn::SetNeedRefresh", "ARAgingTxn::GetAgingMap"}), order);
+        if (multiUser)
+        {
+            EXPECT_EQ(LastCallTo("ARAgingTxn::SetNeedRefresh"), (Texts{"1"}));
+        }
+    }
+}
+
 // The collection is emptied from its last row down to its first.
 TEST_F(PaymentCenter, AReloadRemovesTheRowsFromTheLast)
 {

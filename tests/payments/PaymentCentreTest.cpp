@@ -1,5 +1,8 @@
 #include "standin/control/PaymentCentre.h"
+#include "platform/host/EditListLib/EdList.h"
 #include "platform/host/EditListLib/Notices.h"
+#include "platform/host/ListsLib/CName.h"
+#include "platform/host/SettingsLib/PrefsTag.h"
 #include "platform/host/TxnModelLib/TransTag.h"
 #include "platform/interop/PaymentCenter.h"
 #include "standin/control/Clock.h"
@@ -428,6 +431,29 @@ TEST_F(PaymentCenter, ChangesToACustomerTouchOnlyItsOwnRows)
 
     DeleteFromList(EdListTypeType::Names, bob);
     EXPECT_THAT(Shown(), ElementsAre("Ada Lovelace Overdue", "Ada Lovelace Almost Overdue"));
+}
+
+// A preference notice without both sets of preferences, or a list notice without an element or about another list,
+// is not read at all.
+TEST_F(PaymentCenter, NoticesWithoutWhatTheyAreReadForChangeNothing)
+{
+    const int ada = AddCustomer({.name = "Ada"});
+    AddInvoice(ada, -10, 10000);
+    Launch();
+    LoadFirst();
+    const std::size_t textsSet = CallCount("PaymentCenterViewModel::SetEmailInfo");
+    const PrefsTag* preferences = PrefGetPrefHandle();
+    Send(CNotifyDataPrefsChanged{.before = nullptr, .after = preferences});
+    Send(CNotifyDataPrefsChanged{.before = preferences, .after = nullptr});
+    EXPECT_EQ(CallCount("PaymentCenterViewModel::SetEmailInfo"), textsSet);
+
+    const CName customer(ada);
+    for (EdListTag* list : {EdListTypeToList(EdListTypeType::Accounts), static_cast<EdListTag*>(nullptr)})
+        Send(CNotifyDataEdListElementForUI{.message = EdListMessage::Deleted, .list = list, .element = &customer});
+    Send(CNotifyDataEdListElementForUI{.message = EdListMessage::Deleted,
+                                       .list = EdListTypeToList(EdListTypeType::Names)});
+    EXPECT_THAT(Shown(), ElementsAre("Ada Overdue"));
+    EXPECT_EQ(Window().refreshes, 0);
 }
 
 class RowCommands : public PaymentCenter

@@ -87,6 +87,8 @@ struct Ageing
     // Keys that the map holds with no customer record, as the host's may; a key that a customer of the ageing also has
     // is that customer's while it has open invoices.
     std::set<LONG> withoutCustomer;
+    // Customers whose invoice list begins with a null entry, as the host's may, before their open invoices.
+    std::set<LONG> withNullInvoice;
     std::unordered_map<LONG, std::string> notes;
     std::string overdueSubject = "Overdue invoice from Company-Name";
     std::string overdueBody = "Dear [Name-First-Last],\r\n\r\nOur records show that invoice [Transaction-Number] of "
@@ -99,6 +101,8 @@ struct Ageing
 
 // The ageing holds the key with no customer record from its next reading on.
 void AddAgeingRecordWithoutCustomer(LONG key);
+// The customer's invoice list begins with a null entry from the next reading on, while the customer is in the ageing.
+void AddNullInvoiceToAgeing(LONG customer);
 
 // The notes that a reminder prepends, by kind, followed by the date.
 inline constexpr const char* kEmailReminderNote = "Reminder e-mail sent ";

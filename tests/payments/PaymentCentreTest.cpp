@@ -1,5 +1,8 @@
 #include "standin/control/PaymentCentre.h"
+#include "platform/host/EditListLib/EdList.h"
 #include "platform/host/EditListLib/Notices.h"
+#include "platform/host/ListsLib/CName.h"
+#include "platform/host/SettingsLib/PrefsTag.h"
 #include "platform/host/TxnModelLib/TransTag.h"
 #include "platform/interop/PaymentCenter.h"
 #include "standin/control/Clock.h"
@@ -229,6 +232,42 @@ TEST_F(PaymentCenter, AnAgeingRecordWithoutACustomerTakesAPlaceButShowsNoRow)
     EXPECT_THAT(GroupsOf(gone), IsEmpty());
 }
 
+// The host's invoice list may hold a null entry: it is passed over, and the invoices after it are still filed.
+TEST_F(PaymentCenter, ANullEntryOfAnInvoiceListIsPassedOver)
+{
+    const int ada = AddCustomer({.name = "Ada"});
+    AddInvoice(ada, -10, 10000);
+    AddInvoice(ada, 3, 5000);
+    AddNullInvoiceToAgeing(ada);
+    Launch();
+    LoadFirst();
+    EXPECT_THAT(Shown(), ElementsAre("Ada Overdue", "Ada Almost Overdue"));
+    EXPECT_THAT(RowOf(ada)->invoices, SizeIs(1));
+    EXPECT_EQ(Narrow(RowOf(ada, "Almost Overdue")->totalAmount), "50.00");
+}
+
+// Another user may have changed the company file, so in a multi-user file each pass has the ageing read again first.
+TEST_F(PaymentCenter, InAMultiUserFileEachPassHasTheAgeingReadAgain)
+{
+    AddCustomers(1);
+    for (const bool multiUser : {false, true})
+    {
+        SCOPED_TRACE(multiUser);
+        SetMultiUser(multiUser);
+        ClearJournal();
+        Launch();
+        LoadFirst();
+        Close();
+        const Texts order = multiUser ? Texts{"ARAgingTxn::SetNeedRefresh", "ARAgingTxn::GetAgingMap"}
+                                      : Texts{"ARAgingTxn::GetAgingMap"};
+        EXPECT_EQ(CallOrder({"ARAgingTxn::SetNeedRefresh", "ARAgingTxn::GetAgingMap"}), order);
+        if (multiUser)
+        {
+            EXPECT_EQ(LastCallTo("ARAgingTxn::SetNeedRefresh"), (Texts{"1"}));
+        }
+    }
+}
+
 // The collection is emptied from its last row down to its first.
 TEST_F(PaymentCenter, AReloadRemovesTheRowsFromTheLast)
 {
@@ -392,6 +431,29 @@ TEST_F(PaymentCenter, ChangesToACustomerTouchOnlyItsOwnRows)
 
     DeleteFromList(EdListTypeType::Names, bob);
     EXPECT_THAT(Shown(), ElementsAre("Ada Lovelace Overdue", "Ada Lovelace Almost Overdue"));
+}
+
+// A preference notice without both sets of preferences, or a list notice without an element or about another list,
+// is not read at all.
+TEST_F(PaymentCenter, NoticesWithoutWhatTheyAreReadForChangeNothing)
+{
+    const int ada = AddCustomer({.name = "Ada"});
+    AddInvoice(ada, -10, 10000);
+    Launch();
+    LoadFirst();
+    const std::size_t textsSet = CallCount("PaymentCenterViewModel::SetEmailInfo");
+    const PrefsTag* preferences = PrefGetPrefHandle();
+    Send(CNotifyDataPrefsChanged{.before = nullptr, .after = preferences});
+    Send(CNotifyDataPrefsChanged{.before = preferences, .after = nullptr});
+    EXPECT_EQ(CallCount("PaymentCenterViewModel::SetEmailInfo"), textsSet);
+
+    const CName customer(ada);
+    for (EdListTag* list : {EdListTypeToList(EdListTypeType::Accounts), static_cast<EdListTag*>(nullptr)})
+        Send(CNotifyDataEdListElementForUI{.message = EdListMessage::Deleted, .list = list, .element = &customer});
+    Send(CNotifyDataEdListElementForUI{.message = EdListMessage::Deleted,
+                                       .list = EdListTypeToList(EdListTypeType::Names)});
+    EXPECT_THAT(Shown(), ElementsAre("Ada Overdue"));
+    EXPECT_EQ(Window().refreshes, 0);
 }
 
 class RowCommands : public PaymentCenter

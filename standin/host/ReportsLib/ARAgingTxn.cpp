@@ -72,6 +72,8 @@ void ReadCustomer(Ageing& ageing, int name)
     }
     if (customer.invoices.empty())
         return;
+    if (ageing.withNullInvoice.contains(name))
+        customer.record->GetInvoiceList()->insert(customer.record->GetInvoiceList()->begin(), nullptr);
     ageing.map[name] = customer.record.get();
     ageing.customers[name] = std::move(customer);
 }
@@ -113,6 +115,7 @@ Ageing& Current()
         ageing = Ageing{.watching = true,
                         .none = ageing.none,
                         .withoutCustomer = std::move(ageing.withoutCustomer),
+                        .withNullInvoice = std::move(ageing.withNullInvoice),
                         .notes = std::move(ageing.notes),
                         .overdueSubject = ageing.overdueSubject,
                         .overdueBody = ageing.overdueBody,
@@ -131,6 +134,14 @@ Ageing& Current()
     return ageing;
 }
 
+// The key joins one of the ageing's sets of oddities, and is read again at the next reading.
+void Keep(std::set<LONG> Ageing::*oddities, LONG key)
+{
+    Ageing& ageing = The<Ageing>();
+    (ageing.*oddities).insert(key);
+    ageing.changed.insert(static_cast<int>(key));
+}
+
 Util::TString TextOf(LONG recNum, std::string NameRecord::*field)
 {
     const NameRecord* name = CustomerNamed(recNum);
@@ -141,9 +152,12 @@ Util::TString TextOf(LONG recNum, std::string NameRecord::*field)
 
 void standin::AddAgeingRecordWithoutCustomer(LONG key)
 {
-    Ageing& ageing = The<Ageing>();
-    ageing.withoutCustomer.insert(key);
-    ageing.changed.insert(static_cast<int>(key));
+    Keep(&Ageing::withoutCustomer, key);
+}
+
+void standin::AddNullInvoiceToAgeing(LONG customer)
+{
+    Keep(&Ageing::withNullInvoice, customer);
 }
 
 Util::TString ARCustomerRecord::GetCustName() const

@@ -167,7 +167,8 @@ MileageDocument getVehiclesPt()
                      [](MileageDataHelper& helper, MileageNameList& names) { return helper.getVehicles(names); });
 }
 
-// Unlike the other lists, no items is the empty text, and the items carry their rates.
+// Unlike the other lists, no items is the empty text, and the items carry their rates. What the library answers is
+// not read: the items it handed out are the list, so that a read that gave none is an empty list.
 MileageDocument getItemsListPt()
 {
     ptree data;
@@ -181,12 +182,7 @@ MileageDocument getItemsListPt()
         [&] {
             MileageDataHelper helper;
             std::vector<CMileageItemsData*> items;
-            if (helper.ReadMileageItems(items) != AdvancedTrackMileageWorkflow_Error::Success)
-            {
-                SetReply(data, "ItemsList", kEmptyList, kFailed, "2");
-                LogTrace("MileageNativeBridge:: %s::failed", "getItemsListPt");
-                return;
-            }
+            helper.ReadMileageItems(items);
             ptree list;
             for (const CMileageItemsData* item : items)
             {

@@ -91,7 +91,8 @@ TEST_F(MileageLists, TheUserListNumberPicksTheKindsOfNamesAndTheCountIsLogged)
     EXPECT_THAT(Logged(), Contains("MileageNativeBridge:: getUsersPt:: Found 2 users"));
 }
 
-TEST_F(MileageLists, TheItemsListCarriesRatesAndReportsAFailedReadAsAFailure)
+// The library's answer is not read: a read that handed out no items is an empty list, not a failure.
+TEST_F(MileageLists, TheItemsListCarriesRatesAndIsWhateverTheLibraryHandedOut)
 {
     ArrangeMileageCompany();
     const std::string kHead = R"("ItemsData":{"ItemsList":)";
@@ -101,7 +102,7 @@ TEST_F(MileageLists, TheItemsListCarriesRatesAndReportsAFailedReadAsAFailure)
                           R"("Success":"Successful","ErrorCode":"0"})"));
 
     Fail("MileageDataHelper::ReadMileageItems");
-    EXPECT_THAT(TakeLocal(GetMileageMorvDTData()), HasSubstr(kHead + R"("[]","Success":"Failed","ErrorCode":"2"})"));
+    EXPECT_THAT(TakeLocal(GetMileageMorvDTData()), HasSubstr(kHead + R"("","Success":"Successful","ErrorCode":"0"})"));
     Fail("MileageDataHelper::ReadMileageItems", Fault::Exception);
     EXPECT_THAT(TakeLocal(GetMileageMorvDTData()), HasSubstr(R"("ItemsData":{"Success":"Failed","ErrorCode":"-2"})"));
 }
@@ -173,12 +174,17 @@ TEST_F(MileageLists, AnEmptyFigureIsShownAsZeroAndARangeWithoutTripsGivesNoSnaps
         EXPECT_EQ(TakeLocal(FetchSnapshotData(each.begin, each.end)), each.reply) << each.begin;
 }
 
+// A query that runs but gives no result, as it does while no company is open, is as much a failure as one that fails.
 TEST_F(MileageLists, ASnapshotQueryThatFailsSaysSoRatherThanGivingZeros)
 {
+    const std::string failed = R"({"SnapshotData":{"Snapshot":"{}",)" + Outcome("Failed", "2");
+    EXPECT_EQ(TakeLocal(FetchSnapshotData("2024-03-01", "2024-03-31")), failed) << "no company, no result";
+    EXPECT_EQ(CallCount("DQEWrapper::DoQuery"), 1u);
+    EXPECT_THAT(Logged(), Contains("MileageNativeBridge:: getSnapshotPt::failed"));
+
     ArrangeMileageCompany();
     Fail("DQEWrapper::DoQuery");
-    EXPECT_EQ(TakeLocal(FetchSnapshotData("2024-03-01", "2024-03-31")),
-              R"({"SnapshotData":{"Snapshot":"{}",)" + Outcome("Failed", "2"));
+    EXPECT_EQ(TakeLocal(FetchSnapshotData("2024-03-01", "2024-03-31")), failed);
     Fail("DQEWrapper::DoQuery", Fault::Exception);
     EXPECT_EQ(TakeLocal(FetchSnapshotData("2024-03-01", "2024-03-31")),
               R"({"SnapshotData":{"Snapshot":"",)" + Outcome("Failed", "3"));

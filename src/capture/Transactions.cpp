@@ -13,6 +13,14 @@ void PutFailedId(ptree& inner, CaptureCode code)
     PutStatus(inner, code);
 }
 
+// Once the transaction exists, whatever goes wrong is a failed attach: the window must not make it again.
+void AnswerFailedAttach(ptree& inner)
+{
+    PutFailedId(inner, CaptureCode::AttachAfterCreate);
+    LogTrace("SNSNativeBridge:: %s::failed", "doCreateNewTxn");
+    TrackCapture("VezaRavUvove :: Attach Doc to New Txn - Failure");
+}
+
 ptree doCreateNewTxn(const _ReceiptInfo& receipt, const Util::TString& docPath, TXN_TYPE type)
 {
     CaptureStep step("doCreateNewTxn");
@@ -23,6 +31,7 @@ ptree doCreateNewTxn(const _ReceiptInfo& receipt, const Util::TString& docPath, 
         LogTrace("SNSNativeBridge:: %s::Invalid input", step.function);
         return step.Finish("NativeResponse");
     }
+    bool created = false;
     step.Run(
         [&] {
             SNSTxnWorker worker;
@@ -30,6 +39,7 @@ ptree doCreateNewTxn(const _ReceiptInfo& receipt, const Util::TString& docPath, 
             const Util::Status made = worker.createNewTxn(receipt, newId, type);
             if (made.Succeeded() && newId >= 1)
             {
+                created = true;
                 LogInfo("SNSNativeBridge:: %s:: created new txn", step.function);
                 TrackCapture("VezaRavUvove ::  Create New Txn - Success");
                 const Util::Status attached = worker.attachDocToTxn(newId, docPath, type);
@@ -43,11 +53,7 @@ ptree doCreateNewTxn(const _ReceiptInfo& receipt, const Util::TString& docPath, 
                 else if (IsNotFound(attached))
                     PutFailedId(step.inner, CaptureCode::NotFound);
                 else
-                {
-                    PutFailedId(step.inner, CaptureCode::AttachAfterCreate);
-                    LogTrace("SNSNativeBridge:: %s::failed", step.function);
-                    TrackCapture("VezaRavUvove :: Attach Doc to New Txn - Failure");
-                }
+                    AnswerFailedAttach(step.inner);
             }
             else if (IsNotSet(made))
                 PutFailedId(step.inner, CaptureCode::NotSet);
@@ -60,11 +66,15 @@ ptree doCreateNewTxn(const _ReceiptInfo& receipt, const Util::TString& docPath, 
                 TrackCapture("VezaRavUvove ::  Create New Txn - Failure");
             }
         },
-        // Whether or not the transaction was made before the throw, the window is told only that the step threw.
         [&](ptree& inner) {
-            PutFailedId(inner, CaptureCode::Exception);
             LogError("SNSNativeBridge:: %s::Exception", step.function);
-            Guarded(Silently, [] { TrackCapture("VezaRavUvove ::  Create New Txn - Failure"); });
+            if (created)
+                Guarded(Silently, [&] { AnswerFailedAttach(inner); });
+            else
+                Guarded(Silently, [] { TrackCapture("VezaRavUvove ::  Create New Txn - Failure"); });
+            // The event may itself have failed part way.
+            if (inner.empty())
+                PutFailedId(inner, created ? CaptureCode::AttachAfterCreate : CaptureCode::Exception);
         });
     return step.Finish("NativeResponse");
 }

@@ -130,18 +130,16 @@ TEST_F(CaptureTransactions, ATransactionMadeButNotAttachedStaysAndSaysSo)
     EXPECT_EQ(Create(GoodReceipt(company)), Answer("-1", "Failed", "10"));
 }
 
-// An exception is code 3 and a failed creation, also once the transaction was made: the transaction stays, and the
-// window learns only that the step threw.
-TEST_F(CaptureTransactions, AnExceptionInTheStepIsCodeThreeEvenAfterTheTransactionWasMade)
+// After the transaction exists, an exception must not read as a failed creation, or the window makes it again.
+TEST_F(CaptureTransactions, AnExceptionAfterTheTransactionWasMadeIsAFailedAttach)
 {
     const CaptureCompany company = OpenCaptureCompany();
     Fail("SNSTxnWorker::attachDocToTxn", Fault::Exception);
-    EXPECT_EQ(Create(GoodReceipt(company)), Answer("-1", "Failed", "3"));
-    EXPECT_THAT(AllTransactions(), SizeIs(1));
-    EXPECT_THAT(UsageTexts(242),
-                ElementsAre("VezaRavUvove ::  Create New Txn - Success", "VezaRavUvove ::  Create New Txn - Failure"));
-    EXPECT_THAT(LoggedErrors(), Contains("SNSNativeBridge:: doCreateNewTxn::Exception"));
+    EXPECT_EQ(Create(GoodReceipt(company)), Answer("-1", "Failed", "6"));
+    EXPECT_THAT(UsageTexts(242), ElementsAre("VezaRavUvove ::  Create New Txn - Success",
+                                             "VezaRavUvove :: Attach Doc to New Txn - Failure"));
 
+    // Before it exists, an exception is one.
     ClearFaults();
     Fail("SNSTxnWorker::createNewTxn", Fault::Exception);
     EXPECT_EQ(Create(GoodReceipt(company)), Answer("-1", "Failed", "3"));

@@ -167,8 +167,7 @@ MileageDocument getVehiclesPt()
                      [](MileageDataHelper& helper, MileageNameList& names) { return helper.getVehicles(names); });
 }
 
-// Unlike the other lists, no items is the empty text, and the items carry their rates. What the library answers is
-// not read: the items it handed out are the list, so that a read that gave none is an empty list.
+// Unlike the other lists, no items is the empty text, and the items carry their rates.
 MileageDocument getItemsListPt()
 {
     ptree data;
@@ -182,7 +181,12 @@ MileageDocument getItemsListPt()
         [&] {
             MileageDataHelper helper;
             std::vector<CMileageItemsData*> items;
-            helper.ReadMileageItems(items);
+            if (helper.ReadMileageItems(items) != AdvancedTrackMileageWorkflow_Error::Success)
+            {
+                SetReply(data, "ItemsList", kEmptyList, kFailed, "2");
+                LogTrace("MileageNativeBridge:: %s::failed", "getItemsListPt");
+                return;
+            }
             ptree list;
             for (const CMileageItemsData* item : items)
             {

@@ -91,8 +91,7 @@ TEST_F(MileageLists, TheUserListNumberPicksTheKindsOfNamesAndTheCountIsLogged)
     EXPECT_THAT(Logged(), Contains("MileageNativeBridge:: getUsersPt:: Found 2 users"));
 }
 
-// The library's answer is not read: a read that handed out no items is an empty list, not a failure.
-TEST_F(MileageLists, TheItemsListCarriesRatesAndIsWhateverTheLibraryHandedOut)
+TEST_F(MileageLists, TheItemsListCarriesRatesAndReportsAFailedReadAsAFailure)
 {
     ArrangeMileageCompany();
     const std::string kHead = R"("ItemsData":{"ItemsList":)";
@@ -102,7 +101,7 @@ TEST_F(MileageLists, TheItemsListCarriesRatesAndIsWhateverTheLibraryHandedOut)
                           R"("Success":"Successful","ErrorCode":"0"})"));
 
     Fail("MileageDataHelper::ReadMileageItems");
-    EXPECT_THAT(TakeLocal(GetMileageMorvDTData()), HasSubstr(kHead + R"("","Success":"Successful","ErrorCode":"0"})"));
+    EXPECT_THAT(TakeLocal(GetMileageMorvDTData()), HasSubstr(kHead + R"("[]","Success":"Failed","ErrorCode":"2"})"));
     Fail("MileageDataHelper::ReadMileageItems", Fault::Exception);
     EXPECT_THAT(TakeLocal(GetMileageMorvDTData()), HasSubstr(R"("ItemsData":{"Success":"Failed","ErrorCode":"-2"})"));
 }

@@ -4,7 +4,8 @@
 // of the old form of mileage data. The trips are the company's vehicle trips (standin/control/Activities.h), the
 // vehicles and classes its lists. Rates are changed only under the lock kMileageRateLock, which another user can hold
 // (standin/control/Locks.h). The snapshot queries read the trips and rates as they stand: a range without trips gives
-// no row, and a figure that none of its trips gives (no miles entered, no rate in effect) is empty.
+// no row, and a figure that none of its trips gives (no miles entered, no rate in effect) is empty. While no company
+// is open they run and give no result at all.
 
 #include "platform/host/MileageLib/Trip.h"
 #include "standin/control/Host.h"

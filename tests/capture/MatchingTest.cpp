@@ -132,8 +132,9 @@ TEST_F(CaptureMatching, ChecksAndChargesShowTheirLinesAndPayingAccount)
 }
 
 // A purchase may have been entered as another kind than the receipt asks to become: what is owed matches bills and
-// vendor credits, what was paid matches checks and charges, the kind asked for first. A request for a payment shows
-// each candidate's paying account where its own kind keeps it.
+// vendor credits, what was paid matches checks and charges, the kind asked for first; a receipt naming no kind matches
+// all four, one naming an unknown kind none. What is shown follows the kind asked for, not the candidate's: a request
+// for no kind shows a bill's account as it shows a charge's.
 TEST_F(CaptureMatching, AReceiptMatchesTheKindsThatGoWithItsOwnTheKindAskedForFirst)
 {
     const CaptureCompany company = OpenCaptureCompany();
@@ -145,13 +146,16 @@ TEST_F(CaptureMatching, AReceiptMatchesTheKindsThatGoWithItsOwnTheKindAskedForFi
     const std::string owedCredit = std::to_string(credit) + ":3 owed";
     const std::string paidByCheck = std::to_string(check) + ":1 " + std::to_string(company.checking) + "/-1";
     const std::string paidByCard = std::to_string(charge) + ":2 -1/" + std::to_string(company.visa);
+    const std::string billShown = std::to_string(bill) + ":0 -1/" + std::to_string(company.payable);
+    const std::string creditShown = std::to_string(credit) + ":3 -1/" + std::to_string(company.payable);
     struct Case
     {
         const char* type;
         std::vector<std::string> shown;
     };
     for (const Case& each : {Case{"0", {owedBill, owedCredit}}, Case{"3", {owedCredit, owedBill}},
-                             Case{"1", {paidByCheck, paidByCard}}, Case{"2", {paidByCard, paidByCheck}}})
+                             Case{"1", {paidByCheck, paidByCard}}, Case{"2", {paidByCard, paidByCheck}},
+                             Case{"-1", {billShown, paidByCheck, creditShown, paidByCard}}, Case{"5", {}}})
     {
         Receipt receipt = GoodReceipt(company);
         receipt.type = each.type;

@@ -97,8 +97,9 @@ public:
 
     // Fails for a field or record kind that the engine does not know, and for a statement that was never made.
     Util::Status DoQuery();
-    // Whether the query that ran gave a result: a canned query's is the set its statement makes, which may hold no row;
-    // an ad-hoc query gives one only when some row meets its condition.
+    // Whether the query that ran gave a result: a canned query's is the set its statement makes of the open company,
+    // which may hold no row, and there is none while no company is open; an ad-hoc query gives one only when some row
+    // meets its condition.
     bool ResultExists() const;
 
     // Null past the last row. A row is good until the next query.

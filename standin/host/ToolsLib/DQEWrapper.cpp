@@ -4,6 +4,7 @@
 #include "platform/host/ToolsLib/DQEWrapper.h"
 
 #include "standin/control/Calls.h"
+#include "standin/control/Company.h"
 #include "standin/control/Database.h"
 #include "standin/host/ToolsLib/QueryTables.h"
 
@@ -307,6 +308,9 @@ struct Query
         const standin::CannedQuery* query = standin::FindCannedQuery(canned);
         if (!query)
             throw QueryFailure("no canned query " + canned);
+        // Its statement makes its set from the open company's file; without one the query runs and makes none.
+        if (!standin::The<standin::CompanyState>().open)
+            return;
         kinds = query->kinds;
         Database& database = standin::TheDatabase();
         const standin::SavePoint undone(database);

@@ -173,12 +173,20 @@ TEST_F(MileageLists, AnEmptyFigureIsShownAsZeroAndARangeWithoutTripsGivesNoSnaps
         EXPECT_EQ(TakeLocal(FetchSnapshotData(each.begin, each.end)), each.reply) << each.begin;
 }
 
+// A query that runs but gives no result, as it does while no company is open, is as much a failure as one that fails.
+// Without the company's preferences the fiscal year starts in the first month.
 TEST_F(MileageLists, ASnapshotQueryThatFailsSaysSoRatherThanGivingZeros)
 {
+    EXPECT_THAT(TakeLocal(FetchSnapshotData(nullptr, nullptr)),
+                HasSubstr(R"("settings":{"fiscalBegin":"1"}},"Success":"Successful")"));
+    const std::string failed = R"({"SnapshotData":{"Snapshot":"{}",)" + Outcome("Failed", "2");
+    EXPECT_EQ(TakeLocal(FetchSnapshotData("2024-03-01", "2024-03-31")), failed) << "no company, no result";
+    EXPECT_EQ(CallCount("DQEWrapper::DoQuery"), 1u);
+    EXPECT_THAT(Logged(), Contains("MileageNativeBridge:: getSnapshotPt::failed"));
+
     ArrangeMileageCompany();
     Fail("DQEWrapper::DoQuery");
-    EXPECT_EQ(TakeLocal(FetchSnapshotData("2024-03-01", "2024-03-31")),
-              R"({"SnapshotData":{"Snapshot":"{}",)" + Outcome("Failed", "2"));
+    EXPECT_EQ(TakeLocal(FetchSnapshotData("2024-03-01", "2024-03-31")), failed);
     Fail("DQEWrapper::DoQuery", Fault::Exception);
     EXPECT_EQ(TakeLocal(FetchSnapshotData("2024-03-01", "2024-03-31")),
               R"({"SnapshotData":{"Snapshot":"",)" + Outcome("Failed", "3"));

@@ -1,18 +1,28 @@
 // The set-up tasks lists, and the import of contacts, at two sizes and against what they cannot beat.
 
 #include "bench/LargeCompany.h"
+#include "platform/host/EditListLib/EdList.h"
+#include "platform/host/EditListLib/ViewIter.h"
+#include "platform/host/ListsLib/CAccnt.h"
+#include "platform/host/ListsLib/CItem.h"
+#include "platform/host/ListsLib/CName.h"
 #include "platform/host/XmlToolsLib/CMorvXMLBuilder.h"
+#include "platform/interop/SetUpTasks.h"
+#include "platform/windows/Bstr.h"
 #include "src/foundation/Text.h"
 #include "src/foundation/xml/HostXml.h"
 #include "standin/control/Calls.h"
 #include "standin/control/Company.h"
 #include "standin/control/Lists.h"
+#include "standin/control/SetUpTasks.h"
 #include "standin/control/Transactions.h"
 #include "tessara/setup.h"
 #include "tessara/setup/SetUpTasksDataMgr.h"
 
 #include <libxml/parser.h>
 
+#include <cstring>
+#include <optional>
 #include <string>
 
 using namespace standin;
@@ -42,6 +52,27 @@ void SetUpTasksLists(benchmark::State& state)
     OpenSetUpCompany(state.range(0));
     for (auto _ : state)
         SetUpTasksDataMgr::LoadSetupTasksData();
+}
+
+// The list walk of a load on its own: the host's iterator over a whole list, reading every name.
+template <class Element>
+void ReadNames(EdListTag* list)
+{
+    EdListViewIter walk(list, kWholeList, HideType::ShowAll);
+    Element record(FeatureType::Read);
+    for (walk.First(record); record.IsValid(); walk.Next(record))
+        benchmark::DoNotOptimize(std::strlen(record.GetName()));
+}
+
+void SetUpTasksWalk(benchmark::State& state)
+{
+    OpenSetUpCompany(state.range(0));
+    for (auto _ : state)
+    {
+        ReadNames<CAccnt>(GetAccntListPtr());
+        ReadNames<CName>(GetNameListPtr());
+        ReadNames<CItem>(GetItemListPtr());
+    }
 }
 
 // The host's builder writing the same three texts, from names it already holds; `widen` also turns each into the
@@ -81,6 +112,26 @@ void SetUpTasksBuilderAlone(benchmark::State& state)
 void SetUpTasksBuilderAndWiden(benchmark::State& state)
 {
     BuildSetUpTasksTexts(state, true);
+}
+
+// The window's three setters on their own, keeping wide texts as long as a load hands them, made beforehand.
+void SetUpTasksSetters(benchmark::State& state)
+{
+    OpenSetUpCompany(state.range(0));
+    SetUpTasksDataMgr::LoadSetupTasksData();
+    const auto copy = [](const std::optional<std::wstring>& kept) {
+        return Bstr(SysAllocStringLen(kept->data(), static_cast<UINT>(kept->size())));
+    };
+    const Bstr accounts = copy(The<SetUpTasks>().accounts);
+    const Bstr contacts = copy(The<SetUpTasks>().contacts);
+    const Bstr items = copy(The<SetUpTasks>().items);
+    SetUpTasksViewModel viewModel;
+    for (auto _ : state)
+    {
+        viewModel.SetMorvAccountsData(accounts.Get());
+        viewModel.SetMorvContactsData(contacts.Get());
+        viewModel.SetMorvItemsData(items.Get());
+    }
 }
 
 std::string ContactsXml(std::int64_t count)
@@ -137,15 +188,20 @@ void ImportFloor(benchmark::State& state)
 BENCHMARK(SetUpTasksLists)->Apply(AtBothSizes);
 BENCHMARK(SetUpTasksBuilderAlone)->Apply(AtBothSizes);
 BENCHMARK(SetUpTasksBuilderAndWiden)->Apply(AtBothSizes);
+BENCHMARK(SetUpTasksWalk)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(15);
+BENCHMARK(SetUpTasksSetters)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(15);
 BENCHMARK(ImportContacts)->Apply(AtBothSizes);
 BENCHMARK(ImportFloor)->Apply(AtBothSizes);
 
 const Figure kSetUpTasksGrowth("setuptasks.growth", 1.3, GrowthOf("SetUpTasksLists"));
-const Figure kSetUpTasksVsBuilder("setuptasks.vs_builder", 1.3, [](const Results& results) {
-    return results.Seconds("SetUpTasksLists/100000") / results.Seconds("SetUpTasksBuilderAlone/100000");
+// A load over the stages that none can skip, each timed alone: walking the lists, the builder's texts made wide, and
+// the window keeping them.
+const Figure kSetUpTasksVsFloor("setuptasks.vs_floor", 1.3, [](const Results& results) {
+    return results.Seconds("SetUpTasksLists/100000") /
+           (results.Seconds("SetUpTasksWalk/100000") + results.Seconds("SetUpTasksBuilderAndWiden/100000") +
+            results.Seconds("SetUpTasksSetters/100000"));
 });
-// The least any load can reach: the builder's texts turned into the window's wide text, four bytes a character here,
-// and nothing else.
+// What turning the builder's texts into the window's wide text, four bytes a character here, adds to the builder.
 const Figure kSetUpTasksWidenVsBuilder("setuptasks.widen_vs_builder", Figure::kReportedOnly,
                                        [](const Results& results) {
                                            return results.Seconds("SetUpTasksBuilderAndWiden/100000") /

@@ -137,7 +137,9 @@ void PppMemory(benchmark::State& state)
     state.counters["ratio"] = ratio;
 }
 
-BENCHMARK(PppReport)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+// One report is one iteration of up to several seconds, and a burst of other work on the machine in any of them slows
+// it: five repetitions give the fastest a fair chance of a quiet run at either size.
+BENCHMARK(PppReport)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 BENCHMARK(PppFloor)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(PppMemory)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

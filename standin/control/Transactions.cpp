@@ -248,12 +248,22 @@ const std::map<ULONG, StoredTransaction>& AllTransactionsOfType(TViewType type)
 
 std::vector<StoredTransaction> AllTransactionsOfTypes(std::span<const TViewType> types)
 {
-    std::vector<StoredTransaction> chosen;
+    // Each type's records are already in record-number order, so merging them in keeps the company's order, in linear
+    // time and with the keys read from the index: a sort that read them from the records would reach into every record
+    // again and again, and cost more per record as the company outgrows the cache.
+    std::vector<std::pair<TransactionKey, StoredTransaction>> keyed;
     for (const TViewType type : types)
+    {
+        const auto merged = static_cast<std::ptrdiff_t>(keyed.size());
         for (const auto& [recNum, record] : AllTransactionsOfType(type))
-            chosen.push_back(record);
-    std::ranges::sort(chosen, {},
-                      [](const StoredTransaction& record) { return TransactionKey(record->recNum, record->type); });
+            keyed.emplace_back(TransactionKey(recNum, type), record);
+        std::ranges::inplace_merge(keyed, keyed.begin() + merged, {},
+                                   &std::pair<TransactionKey, StoredTransaction>::first);
+    }
+    std::vector<StoredTransaction> chosen;
+    chosen.reserve(keyed.size());
+    for (auto& [key, record] : keyed)
+        chosen.push_back(std::move(record));
     return chosen;
 }
 

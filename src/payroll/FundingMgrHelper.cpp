@@ -14,6 +14,26 @@
 #include <algorithm>
 #include <array>
 
+namespace {
+
+// A fact name is a path of member names joined by dots, each part one member, an empty part an empty name: the value
+// goes where the path leads, through the members already there. The parts are walked here rather than by the tree's
+// own path, which cannot end in an empty part.
+void PutFact(boost::property_tree::ptree& facts, std::string_view name, const std::string& value)
+{
+    boost::property_tree::ptree* node = &facts;
+    for (std::size_t from = 0, dot = 0; dot != std::string_view::npos; from = dot + 1)
+    {
+        dot = name.find('.', from);
+        const std::string part(name.substr(from, dot - from));
+        const auto found = node->find(part);
+        node = found == node->not_found() ? &AppendChild(*node, part) : &found->second;
+    }
+    node->put_value(value);
+}
+
+} // namespace
+
 bool CFundingHelper::CMorvDTData::getCoreRealm(Util::TString& realmId)
 {
     realmId.Clear();
@@ -63,15 +83,13 @@ bool CFundingHelper::CMorvDTData::getFactsForFundingJSON(Util::TString& facts)
                 const std::size_t comma = std::min(names.find(',', from), names.size());
                 if (comma > from)
                 {
-                    // A dot nests the fact in the document; a name with an empty part names no place in it, and
-                    // one of more parts than ReadJson nests makes a document that the window cannot read.
+                    // A name of more parts than ReadJson nests would make a document that the window cannot read.
                     const std::string name = names.substr(from, comma - from);
                     constexpr std::ptrdiff_t kMostDots = kJsonDeepest - 2;
-                    if (name.front() == '.' || name.back() == '.' || name.find("..") != std::string::npos ||
-                        std::ranges::count(name, '.') > kMostDots)
+                    if (std::ranges::count(name, '.') > kMostDots)
                         ::LogWarning("getFactsForFundingJSON: the fact name %s is left out", name);
                     else
-                        companyFacts.put(name, IPDFact::GetFactValue(name));
+                        PutFact(companyFacts, name, IPDFact::GetFactValue(name));
                 }
                 from = comma + 1;
             }

@@ -51,6 +51,10 @@ TEST_F(SdkListIds, AnElementsListIdIsItsTwoNumbersInALocalBlock)
     EXPECT_EQ(TakeLocal(GetListIDFromInternalRecNum(bea, Customers())), "FF-12");
     EXPECT_EQ(TakeLocal(GetListIDFromInternalRecNum(cy, Customers())), "FFFFFFFF--3");
     EXPECT_EQ(GetInternalRecNumFromListID("FFFFFFFF--3", Customers()), cy);
+    // The id is written as the element gives it, even when it cannot read its exportable id.
+    Fail("CAbstractEdListElement::GetExportableID");
+    EXPECT_EQ(TakeLocal(GetListIDFromInternalRecNum(bea, Customers())), "0-12");
+    ClearFaults();
 
     EXPECT_EQ(GetListIDFromInternalRecNum(bea, nullptr), nullptr);
     EXPECT_THAT(Logged({6, 5}), ElementsAre("GetListIDFromInternalRecNum - NULL value for pEdList."));

@@ -204,6 +204,37 @@ TEST_F(LandedCostAccount, ABatchOfPricesIsWholeOnlyWhenEveryItemWasRepriced)
     EXPECT_THAT(HeldLocks(), IsEmpty());
 }
 
+// The price is stored with the precision type of the decimals it needs, whatever type the old price had.
+TEST_F(LandedCostAccount, ANewPriceIsStoredWithThePrecisionItNeeds)
+{
+    struct Case
+    {
+        const char* price;
+        std::int64_t units;
+        BYTE type;
+    };
+    const Case cases[] = {
+        {"80", 8'000'000, BalType::kTwoDecimals},       {"12.5", 1'250'000, BalType::kTwoDecimals},
+        {"12.345", 1'234'500, BalType::kThreeDecimals}, {"-7.125", -712'500, BalType::kThreeDecimals},
+        {"1.2345", 123'450, BalType::kFourDecimals},    {"0.00001", 1, BalType::kFiveDecimals},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.price);
+        const BYTE other = c.type == BalType::kFiveDecimals ? BalType::kTwoDecimals : BalType::kFiveDecimals;
+        EditInList<ItemRecord>(slab, [&](ItemRecord& record) {
+            record.salesPrice = BalType::FromCents(100);
+            record.salesPrice.flags = other;
+        });
+        const std::string json = "[{\"recNum\":\"" + std::to_string(slab) + "\",\"SellingPrice\":\"" + c.price + "\"}]";
+        ASSERT_EQ(BatchUpdateItemsPrice(json.c_str()), 1);
+        const BalType stored = InList<ItemRecord>(slab).salesPrice;
+        EXPECT_EQ(stored.value.GetUnits(), c.units);
+        EXPECT_EQ(stored.flags & BalType::kPrecisionType, c.type);
+        EXPECT_EQ(stored.flags & ~BalType::kPrecisionType, 0);
+    }
+}
+
 void ChargeItems()
 {
     OpenCompany();

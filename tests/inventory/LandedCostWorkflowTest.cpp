@@ -144,10 +144,14 @@ TEST_F(LandedCostWorkflow, ABillFormThatCannotTakeLandedCostRunsNoWindow)
              Script("MessageContextContainer::MorvMSG_MessageO", 1);
          },
          "Calculate landed cost", nullptr},
+        // A line that the host does not give is not counted.
+        {"no line given", [](FormState&) { Fail("CTransaction::GetLine"); }, "Calculate landed cost",
+         "Add an inventory or assembly item to calculate landed cost."},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
+        ClearFaults();
         CloseTransactionForms();
         The<LandedCostBook>().closedPeriodBills.clear();
         FormState& form = OpenBill(inventory);
@@ -167,6 +171,7 @@ TEST_F(LandedCostWorkflow, ABillFormThatCannotTakeLandedCostRunsNoWindow)
     }
 
     // A bill without an inventory line.
+    ClearFaults();
     CloseTransactionForms();
     The<Forms>().messages.clear();
     OpenBill(shipping);

@@ -223,6 +223,23 @@ TEST_F(Receiving, WithBinsOffTheBinIsReadButNotSet)
     EXPECT_EQ(receipt->lines[0].serialNumbers, "");
 }
 
+// A line that the host does not give cannot be one that the request names, and is taken out as those are.
+TEST_F(Receiving, ALineTheHostDoesNotGiveIsNotReceived)
+{
+    // The lines are visited from the last; all but the first, 51, are given.
+    Fail("CTransaction::GetLine", Fault::Status, 4);
+    const Outcome outcome = Receive(0, "{" + Line(51, "2", c.bay, "A1,A2") + "," + Line(53, "3", c.shelf, "") + "}");
+    EXPECT_EQ(CallCount("CTransaction::GetLine"), 5u);
+    ClearFaults();
+    EXPECT_EQ(outcome.result, 1);
+    const auto receipt = FindTransaction(static_cast<ULONG>(outcome.newRecNum), TViewType::ItemReceipt);
+    ASSERT_NE(receipt, nullptr);
+    ASSERT_EQ(receipt->lines.size(), 1u);
+    EXPECT_EQ(receipt->lines[0].receives, 53u);
+    EXPECT_EQ(InBin(c.drill, c.bay), Units(0));
+    EXPECT_EQ(InBin(c.stone, c.shelf), Units(300));
+}
+
 TEST_F(Receiving, WhatStopsItAndWhatItSays)
 {
     const std::string good = "{" + Line(53, "1", c.bay, "") + "}";

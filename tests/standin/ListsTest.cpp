@@ -189,8 +189,10 @@ TEST_F(Lists, AnExportableIdFindsItsRecordUntilTheRecordGoes)
         return recNum;
     };
     EXPECT_EQ(found(0x8000FFFF, false), call);
-    EXPECT_EQ(found(CToDo(write).GetExportableID(), true), write);
-    EXPECT_EQ(found(CToDo(write).GetExportableID(), false), 0);
+    ULONG written = 0;
+    EXPECT_TRUE(CToDo(write).GetExportableID(written).Succeeded());
+    EXPECT_EQ(found(written, true), write);
+    EXPECT_EQ(found(written, false), 0);
     EditInList<ToDoRecord>(call, [](ToDoRecord& todo) { todo.name = "Ring"; });
     EXPECT_EQ(found(0x8000FFFF, false), call);
     DeleteFromList(EdListTypeType::ToDos, call);
@@ -204,8 +206,10 @@ TEST_F(Lists, ALentElementHasItsListsClassAndIsOwedUntilItComesBack)
     EXPECT_NE(dynamic_cast<CToDo*>(element.Get()), nullptr);
     EXPECT_THAT(Audit(), SizeIs(1));
 
+    ULONG exportableId = 0;
+    element->GetExportableID(exportableId);
     int recNum = 0;
-    CAbstractEdListElement::ExportableIDToRecNum(GetToDoListPtr(), element->GetExportableID(), recNum, true);
+    CAbstractEdListElement::ExportableIDToRecNum(GetToDoListPtr(), exportableId, recNum, true);
     EXPECT_EQ(recNum, call);
 }
 

@@ -72,8 +72,9 @@ public:
     bool GetMarkedForDeletion() const;
     bool GetDeleted() const;
 
-    // The two numbers by which programs outside the host know the record.
-    ULONG GetExportableID() const;
+    // The two numbers by which programs outside the host know the record. `exportableId` is 0 when the status has
+    // failed; a record's own id may be 0 as well.
+    Util::Status GetExportableID(ULONG& exportableId) const;
     LONG GetCreationStamp() const;
     // `recNum` is 0 when the status has failed.
     static Util::Status ExportableIDToRecNum(EdListTag* list, ULONG exportableId, int& recNum, bool includeHidden);

@@ -86,7 +86,7 @@ public:
     // The main target, which the transaction owns.
     CTarget* GetTarget();
     int GetLineCount() const;
-    // From 0; null beyond the last.
+    // From 0; null beyond the last, and for a line that the host cannot give.
     CTarget* GetLine(int index);
 
     // The host's own side of the object.

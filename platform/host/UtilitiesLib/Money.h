@@ -30,6 +30,13 @@ struct BalType
     static constexpr BYTE kInvalid = 0x04; // made from something that was not a number
     static constexpr BYTE kBlankQuantity = 0x10;
     static constexpr BYTE kEmpty = 0x20;
+    // The precision type sits in the top two bits: how many decimals the amount is shown with. None set is two, as
+    // money is kept; a price may need up to five.
+    static constexpr BYTE kPrecisionType = 0xC0;
+    static constexpr BYTE kTwoDecimals = 0x00;
+    static constexpr BYTE kThreeDecimals = 0x40;
+    static constexpr BYTE kFourDecimals = 0x80;
+    static constexpr BYTE kFiveDecimals = 0xC0;
 
     static constexpr BalType FromUnits(std::int64_t units) { return {0, MorvDecimal64(units)}; }
     // A quantity from its decimal text; the empty text gives the blank quantity.
@@ -56,6 +63,10 @@ constexpr double Bal2Double(const BalType& amount)
 // The amount nearest to the number: of kind 0, a money amount to the nearest hundredth; of any other kind, to the
 // amount's five places, as quantities and prices are kept.
 BalType Double2Bal(double number, int kind = 1);
+
+// Gives the amount the precision type of the decimals it needs: its five places without their trailing zeros, and
+// never fewer than two. The other flags stay; an empty or invalid amount is left as it is.
+void SetBalTypeTypeBasedOnZerosAfterDecimal(BalType& amount);
 
 constexpr BalType BalNegate(const BalType& amount)
 {

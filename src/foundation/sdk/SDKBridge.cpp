@@ -46,7 +46,9 @@ TESSARA_EXPORT char* GetListIDFromInternalRecNum(int recNum, EdListTag* list)
                               LentElement element = BorrowElement(list, recNum);
                               if (!element)
                                   throw std::runtime_error("the list lent no element");
-                              const ULONG exportableId = element->GetExportableID();
+                              // The SDK's id is written as the element gives it, 0 when it cannot be read.
+                              ULONG exportableId = 0;
+                              element->GetExportableID(exportableId);
                               const LONG second = element->GetCreationStamp();
                               element.Reset();
                               return LocalCopy(Formatted("%lX-%ld", exportableId, second));

@@ -189,7 +189,7 @@ int CWarehouseTransactionUtil::ValidateTransaction(ULONG recNum, TViewType type,
     for (int index = 0; index < count; ++index)
     {
         CTarget* line = transaction->GetLine(index);
-        if (!SerialNumbersOnSales() || !line->GetItem().IsInventoryOrAssembly())
+        if (!line || !SerialNumbersOnSales() || !line->GetItem().IsInventoryOrAssembly())
             continue;
         Util::TString general;
         Util::TString outgoing;

@@ -55,7 +55,9 @@ bool LandedCostDataMgr::UpdateItemPrice(int recNum, double price)
         UnitCostLock costLock(item.AcquireWriteLockForUnitCostChange(&costAnswer) ? &item : nullptr);
         if (!costLock || costAnswer.status != LockReturnInfoType::kGranted)
             return false;
-        if (!item.SetSalesPrice(Double2Bal(price), {}))
+        BalType salesPrice = Double2Bal(price);
+        SetBalTypeTypeBasedOnZerosAfterDecimal(salesPrice);
+        if (!item.SetSalesPrice(salesPrice, {}))
             return false;
         const BalType markup = MarkupHelper::MarkupCalc(item.GetUnitCost(), item.GetMarkup(), item.GetSalesPrice());
         const bool written = item.SetMarkup(markup, {}) && item.WriteToDisk(kWriteItem);

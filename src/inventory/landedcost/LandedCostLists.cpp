@@ -138,6 +138,8 @@ ptree InventoryBillRows(ULONG recNum)
     for (int index = 0; index < bill->GetLineCount(); ++index)
     {
         const CTarget* const line = bill->GetLine(index);
+        if (!line)
+            continue;
         const CItem item = line->GetItem();
         const BalType amount = line->GetAmount();
         const bool carriesAmount = !(amount.flags & BalType::kEmpty) && !amount.value.IsZero();

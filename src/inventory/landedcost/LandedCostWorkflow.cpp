@@ -98,11 +98,13 @@ CCommandAndArgs BillCommand(const std::string& key, const std::string& value)
     return command;
 }
 
+// A line that the host does not give is not counted.
 int InventoryLineCount(CTransaction& bill)
 {
     int count = 0;
     for (int index = 0; index < bill.GetLineCount(); ++index)
-        count += bill.GetLine(index)->GetItem().IsInventoryOrAssembly() ? 1 : 0;
+        if (const CTarget* line = bill.GetLine(index); line && line->GetItem().IsInventoryOrAssembly())
+            ++count;
     return count;
 }
 

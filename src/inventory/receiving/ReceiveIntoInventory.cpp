@@ -124,16 +124,17 @@ int Receive(bool asBill, ULONG orderRecNum, const ReceiveRequest& request, bool 
     // From the last line to the first, so that taking a line out moves none that is still to be visited.
     for (int index = receipt->GetLineCount() - 1; index >= 0; --index)
     {
-        CTarget& line = *receipt->GetLine(index);
-        const ULONG lineId = line.GetOrderLineId(0);
-        const auto entry = request.find(static_cast<std::int32_t>(lineId));
-        if (entry == request.end() || !ReceiveLine(line, entry->second, switches))
+        // A line that the host does not give cannot be one that the request names, and goes as those do.
+        CTarget* const line = receipt->GetLine(index);
+        const ULONG lineId = line ? line->GetOrderLineId(0) : 0;
+        const auto entry = line ? request.find(static_cast<std::int32_t>(lineId)) : request.end();
+        if (entry == request.end() || !ReceiveLine(*line, entry->second, switches))
         {
             receipt->RemoveLine(index, true, {});
             continue;
         }
         if (!skipChecks)
-            CheckSerialNumbers(line, lineId, faults);
+            CheckSerialNumbers(*line, lineId, faults);
     }
     receipt->Recalculate();
 

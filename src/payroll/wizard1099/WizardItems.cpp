@@ -9,11 +9,11 @@ namespace Morv1099 {
 namespace {
 
 // The id by which programs outside the host know the vendor's record in this state: the exportable id in upper-case
-// hexadecimal and the time stamp; empty when the record has no exportable id.
+// hexadecimal and the time stamp; empty when the exportable id cannot be read, though an id of 0 is written.
 Util::TString ListIdOf(const CName& vendor)
 {
-    const ULONG exportableId = vendor.GetExportableID();
-    if (exportableId == 0)
+    ULONG exportableId = 0;
+    if (!vendor.GetExportableID(exportableId).Succeeded())
         return Util::TString();
     return Formatted("%lX-%ld", exportableId, static_cast<LONG>(vendor.GetTimeStamp()));
 }

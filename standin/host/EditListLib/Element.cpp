@@ -128,9 +128,16 @@ bool CAbstractEdListElement::GetDeleted() const
     return FieldOf(*this, &EdListEntry::deleted);
 }
 
-ULONG CAbstractEdListElement::GetExportableID() const
+Util::Status CAbstractEdListElement::GetExportableID(ULONG& exportableId) const
 {
-    return FieldOf(*this, &EdListEntry::exportableId);
+    exportableId = 0;
+    if (standin::Fails("CAbstractEdListElement::GetExportableID", m_list, m_recNum))
+        return Util::Status::Failure();
+    const EdListEntry* entry = EdListEntry::Of(*this);
+    if (!entry)
+        return Util::Status::NotFound();
+    exportableId = entry->exportableId;
+    return Util::Status::Success();
 }
 
 LONG CAbstractEdListElement::GetCreationStamp() const

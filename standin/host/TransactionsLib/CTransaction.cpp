@@ -486,5 +486,7 @@ int CTransaction::GetLineCount() const
 
 CTarget* CTransaction::GetLine(int index)
 {
-    return index >= 0 && index < GetLineCount() ? &m_state->lines[static_cast<std::size_t>(index)] : nullptr;
+    if (index < 0 || index >= GetLineCount() || Fails("CTransaction::GetLine", GetRecNum(), index))
+        return nullptr;
+    return &m_state->lines[static_cast<std::size_t>(index)];
 }

@@ -13,13 +13,21 @@ constexpr int kPlaces = 5;
 constexpr int kFewestPlaces = 2;
 constexpr std::size_t kMostWholeDigits = 13;
 
-// Writes backwards from `end`, and gives where the text begins.
-char* WriteAmount(char* end, std::int64_t units, UINT format, const CurrencyFormat& currency)
+// The decimals an amount of so many units needs; `rest` becomes its magnitude in units of the last of them.
+int PlacesNeeded(std::int64_t units, std::uint64_t& rest)
 {
-    auto rest = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    rest = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     int places = kPlaces;
     for (; places > kFewestPlaces && rest % 10 == 0; --places)
         rest /= 10;
+    return places;
+}
+
+// Writes backwards from `end`, and gives where the text begins.
+char* WriteAmount(char* end, std::int64_t units, UINT format, const CurrencyFormat& currency)
+{
+    std::uint64_t rest = 0;
+    const int places = PlacesNeeded(units, rest);
 
     char* out = end;
     for (int position = -places; position < 1 || rest; ++position, rest /= 10)
@@ -104,6 +112,17 @@ BalType Double2Bal(double number, int kind)
     if (kind == 0)
         return BalType::FromCents(static_cast<std::int64_t>(std::llround(number * 100)));
     return BalType::FromUnits(std::llround(number * MorvDecimal64::kUnitsPerOne));
+}
+
+void SetBalTypeTypeBasedOnZerosAfterDecimal(BalType& amount)
+{
+    if (amount.flags & (BalType::kEmpty | BalType::kInvalid))
+        return;
+    static constexpr BYTE kTypes[] = {BalType::kTwoDecimals, BalType::kThreeDecimals, BalType::kFourDecimals,
+                                      BalType::kFiveDecimals};
+    std::uint64_t rest = 0;
+    const int places = PlacesNeeded(amount.value.GetUnits(), rest);
+    amount.flags = static_cast<BYTE>((amount.flags & ~BalType::kPrecisionType) | kTypes[places - kFewestPlaces]);
 }
 
 BalType BalCreate(int sign, std::int64_t dollars, std::int64_t cents)

@@ -329,20 +329,21 @@ TEST_F(AverageMonthlyCost, FactsForFundingAreTheConfiguredNamesOnce)
                                "\"B\":\"two\",\"X\":{\"Y\":\"deep\"},\"Empty\":\"\"}}\n");
 }
 
-// A dot nests a fact; a name with an empty part has no place in the document, and one nested deeper than a reader
-// takes makes a document that cannot be read: both are left out.
-TEST_F(AverageMonthlyCost, FactNamesWithAnEmptyPartAreLeftOut)
+// Every part of a dotted name is a member, an empty part one with the empty name; the writer shows an object whose
+// members all have the empty name as an array. A name nested deeper than a reader takes makes a document that cannot
+// be read, and is left out.
+TEST_F(AverageMonthlyCost, FactNamesWithAnEmptyPartNestAsTheirPathsDo)
 {
     std::string deep = "X";
     for (int part = 0; part < 199; ++part)
         deep += ".X";
-    SetRemoteValue("MorvCapital", "MiscFactsForFunding", "X.,A,.X,X..Y,.,B," + deep);
-    The<FactsEngine>().facts = {{"A", "1"}, {"B", "two"}};
+    SetRemoteValue("MorvCapital", "MiscFactsForFunding", "P.,A,.Q,R..S,.,B," + deep);
+    The<FactsEngine>().facts = {{"P.", "p"}, {"A", "1"}, {".Q", "q"}, {"R..S", "rs"}, {".", "dot"}, {"B", "two"}};
     wchar_t* facts = nullptr;
     ASSERT_TRUE(GetFactsForFundingSupport(facts));
-    EXPECT_EQ(TakeBstr(facts), "{\"result\":{\"message\":\"Success\",\"status\":\"1\"},\"companyFacts\":{\"A\":\"1\","
-                               "\"B\":\"two\"}}\n");
-    EXPECT_THAT(Logged(), Contains(testing::HasSubstr("the fact name X..Y is left out")));
+    EXPECT_EQ(TakeBstr(facts), "{\"result\":{\"message\":\"Success\",\"status\":\"1\"},\"companyFacts\":{\"P\":[\"p\"],"
+                               "\"A\":\"1\",\"\":{\"Q\":\"q\",\"\":\"dot\"},\"R\":[{\"S\":\"rs\"}],\"B\":\"two\"}}\n");
+    EXPECT_THAT(Logged(), Contains("getFactsForFundingJSON: the fact name " + deep + " is left out"));
 }
 
 TEST_F(AverageMonthlyCost, NoFactsConfiguredGivesNone)

@@ -78,6 +78,29 @@ TEST_F(Vendors1099, TheListIdFollowsEachSaveOfTheVendor)
     EXPECT_EQ(Text(*Wizard().vendors->items[0], "ListID"), ListIdOf(acme));
 }
 
+// An exportable id of 0 is an id like any other; only one that cannot be read leaves the list id empty.
+TEST_F(Vendors1099, TheListIdIsEmptyOnlyWhenTheExportableIdCannotBeRead)
+{
+    SetExportableId(EdListTypeType::Names, acme, 0, 1);
+    const auto ofAcme = [&](const std::shared_ptr<Managed1099Items>& items) {
+        for (const auto& item : items->items)
+            if (item->recNum == acme)
+                return Text(*item, "ListID");
+        return std::string("<absent>");
+    };
+    const auto load = [&] {
+        Wizard().vendors->Clear();
+        Wizard().vendors1099->Clear();
+        Call<MorvVendorCollection>("RegisterForMorvVendorLoadCommand", Wizard().vendors);
+        Call<Morv1099VendorCollection>("RegisterForMorv1099VendorLoadCommand", Wizard().vendors1099);
+        return std::vector<std::string>{ofAcme(Wizard().vendors), ofAcme(Wizard().vendors1099)};
+    };
+    EXPECT_THAT(load(), ElementsAre(ListIdOf(acme), ListIdOf(acme)));
+    EXPECT_EQ(ListIdOf(acme).substr(0, 2), "0-");
+    Fail("CAbstractEdListElement::GetExportableID");
+    EXPECT_THAT(load(), ElementsAre("", ""));
+}
+
 TEST_F(Vendors1099, SavingTheFlagsWritesEachVendorAndPassesOverOnesThatAreGoneOrHeld)
 {
     const int cedar = AddVendor({.name = "Cedar"});

@@ -52,14 +52,17 @@ int StoreShipping(ShippingInfoRecord record);
 const std::vector<ShippingInfoRecord>* ShippingOf(int transaction);
 
 // What the host keeps of a sales order for the fulfilment worksheet beside the transaction and its tasks. Each part is
-// kept only where the order has one of its own; where it has none, the host works it out afresh: the fulfillable text
-// from the fulfillable state, the short ship-to address from the first line of the customer's shipping address, and the
-// status from the order's pick tasks (0 to 2).
+// kept only where the order has one of its own; where it has none, the host works it out afresh: the fulfillable state
+// (0 to 2) from the stock of the order's lines, its text from that state, the invoiced state (0 to 2) from what of the
+// lines is invoiced, the short ship-to address from the first line of the customer's shipping address, and the status
+// from the order's pick tasks (0 to 2). The codes may be any of the host's.
 struct OrderFulfilment
 {
     std::optional<std::string> fulfillableText;
     std::optional<std::string> shortShipToAddress;
-    std::optional<int> status; // the host's order fulfilment status, any of its codes
+    std::optional<int> status; // the host's order fulfilment status
+    std::optional<int> fulfillableStatus;
+    std::optional<int> invoicedStatus;
 };
 
 // Replaces what was kept for the sales order.

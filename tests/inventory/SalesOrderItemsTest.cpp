@@ -198,6 +198,17 @@ TEST_F(SalesOrderItems, APartlyInvoicedLineIsOpenForWhatIsLeftInItsOwnUnit)
     EXPECT_EQ(shown.get<std::string>("toFulFillAmount"), "30");
 }
 
+TEST_F(SalesOrderItems, ALineLeftBlankIsOpenAndOrderedForOneButHasNothingToFulfil)
+{
+    TransactionLine line = m_depot.Stone(1, 0);
+    line.quantity = BalType::String2Qty("");
+    const ptree shown = Lines(m_depot.Order({line})).at(0);
+    EXPECT_EQ(shown.get<std::string>("OpenQty"), "-1");
+    EXPECT_EQ(shown.get<std::string>("orderedQty"), "-1");
+    EXPECT_EQ(shown.get<std::string>("toFulFillQty"), "0");
+    EXPECT_EQ(shown.get<std::string>("InvoicedQty"), "0");
+}
+
 TEST_F(SalesOrderItems, ALineWithoutAnItemIsWrittenWithNothingOfAnItem)
 {
     const ULONG order = m_depot.Order({{.id = 4, .amount = BalType::FromCents(900), .memo = "Delivery"}});

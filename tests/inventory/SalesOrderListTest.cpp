@@ -211,6 +211,8 @@ TEST_F(SalesOrderList, WhatTheHostKeepsOfAnOrderStandsInPlaceOfWhatIsWorkedOut)
         const char* text;
         const char* shortAddress;
         const char* status;
+        const char* fulfillable = "2";
+        const char* invoiced = "0";
     };
     const Case cases[] = {
         {"nothing of its own", {}, "Fulfillable", "1 Quay", "1"},
@@ -221,13 +223,22 @@ TEST_F(SalesOrderList, WhatTheHostKeepsOfAnOrderStandsInPlaceOfWhatIsWorkedOut)
          "Dock 4, Port Ellen",
          "1"},
         {"an empty address of its own", {.shortShipToAddress = ""}, "Fulfillable", "", "1"},
+        {"its own codes",
+         {.fulfillableStatus = 1, .invoicedStatus = 5},
+         "Partially fulfillable",
+         "1 Quay",
+         "1",
+         "1",
+         "5"},
+        {"a code of its own beyond those worked out", {.fulfillableStatus = 9}, "", "1 Quay", "1", "9"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         SetOrderFulfilment(int(order), c.own);
         const ptree shown = OnlyOrder();
-        EXPECT_EQ(shown.get<std::string>("FulfillableStatus"), "2");
+        EXPECT_EQ(shown.get<std::string>("FulfillableStatus"), c.fulfillable);
+        EXPECT_EQ(shown.get<std::string>("InvoicedStatus"), c.invoiced);
         EXPECT_EQ(shown.get<std::string>("FulfillableStatusStr"), c.text);
         EXPECT_EQ(shown.get<std::string>("ShippingAddress"), "1 Quay\nPort Ellen");
         EXPECT_EQ(shown.get<std::string>("ShortShipToAddress"), c.shortAddress);
@@ -256,6 +267,22 @@ TEST_F(SalesOrderList, APartlyInvoicedLineNeedsOnlyWhatIsLeftOpen)
         const ptree shown = OnlyOrder();
         EXPECT_EQ(shown.get<std::string>("StockStatus"), c.stock);
         EXPECT_EQ(shown.get<std::string>("InvoicedStatus"), c.invoicedStatus);
+    }
+}
+
+TEST_F(SalesOrderList, ALineLeftBlankCountsAsOneWithItsSignReversed)
+{
+    // Sand is oversold, half a bag below nothing: a line left blank counts as one with its sign reversed, which that
+    // meets, and a line of one is not met.
+    const int sand = AddItem({.name = "Sand", .type = ItemType::Inventory});
+    AddStock(sand, 0, BalType::FromCents(-50));
+    const std::pair<BalType, const char*> cases[] = {{BalType::String2Qty(""), "2"}, {BalType::FromCents(100), "0"}};
+    for (const auto& [quantity, stock] : cases)
+    {
+        SCOPED_TRACE(stock);
+        ClearTransactions();
+        m_company.Order({{.id = 1, .item = sand, .quantity = quantity}});
+        EXPECT_EQ(OnlyOrder().get<std::string>("StockStatus"), stock);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/host/InventoryMovesLib/PickReceiveData.h"
 #include "platform/host/InventoryMovesLib/ShippingInfo.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ TaskRecord Task(TaskRecord record, const std::string& taskId, const std::string&
 void StoreTask(WarehouseTasks store, TaskRecord record);
 // In the order they were stored; null when the order has none. A reader may keep what it was given.
 std::shared_ptr<const TaskRecords> TasksOf(WarehouseTasks store, int order);
+// What the line records of the order's tasks in the store give as done of one line, their quantities picked (or
+// packed) added up; 0 when it has none.
+double DoneOfLine(WarehouseTasks store, int order, std::int32_t line);
 
 // Gives a new container the next number; one with a number that is kept replaces it, in its place.
 int StoreContainer(ContainerInfo container);

@@ -16,6 +16,7 @@
 namespace {
 
 using boost::property_tree::ptree;
+using testing::Pair;
 
 // Two sites, and stone: 10 in the yard, 2 in the shed.
 struct Company
@@ -294,11 +295,15 @@ TEST_F(SalesOrderList, WithoutAWorksheetListNothingIsListedAndTheAssertionSaysSo
         SCOPED_TRACE(fault);
         Fail(fault);
         The<standin::Log>().failedAssertions.clear();
+        ClearLog();
         EXPECT_EQ(TakeLocal(RefreshSalesOrdersList(-1, 0)), "");
         EXPECT_EQ(TakeLocal(GetItemsFromSalesorder(int(order), 0)), "");
         EXPECT_EQ(TakeLocal(GetItemsRecnumListFromSalesorder(int(order), 0)), "");
         EXPECT_THAT(The<standin::Log>().failedAssertions,
                     ElementsAre("pSalesOrderList.get() != 0", "pSalesOrderList.get() != 0"));
+        EXPECT_THAT(AssertionSources(),
+                    ElementsAre(Pair("MorvAdvInventoryManagerBridge", "RefreshSalesOrdersList"),
+                                Pair("MorvAdvInventoryManagerBridge", "GetItemsRecnumListFromSalesorder")));
         ClearFaults();
     }
     EXPECT_EQ(Orders().size(), 1u);

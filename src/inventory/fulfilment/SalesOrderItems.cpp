@@ -37,7 +37,7 @@ struct OrderContext
     CWarehouseInventoryUtil inventory;
     CSalesOrderStatus status;
     std::map<int, std::string> openPackTasks; // by site; the first task of a site wins
-    std::map<long, double> toPack;            // by line id
+    std::map<LONG, double> toPack;            // by line id
     bool barcodes = false;
     bool multiSite = false;
 };
@@ -145,7 +145,7 @@ void ReadPackWork(OrderContext& context)
     if (!packing.GetToPackQtyForTargets(order, -1, context.toPack))
         LogInfo("Couldn't get the GetToPackQtyForTargets map data.");
     else if (context.toPack.empty())
-        Verify(false, "Id_To_Qty_Map.size() > 0");
+        VerifyInBridge(false, "Id_To_Qty_Map.size() > 0");
 }
 
 boost::shared_ptr<SOFW::SalesOrderList> WorksheetOrders()
@@ -195,7 +195,7 @@ char* GetItemsRecnumListFromSalesorder(const int recNum, int regenerate)
     const auto orders = WorksheetOrders();
     if (!orders)
     {
-        Verify(false, "pSalesOrderList.get() != 0");
+        VerifyInBridge(false, "pSalesOrderList.get() != 0");
         return LocalCopy("");
     }
     ptree list;

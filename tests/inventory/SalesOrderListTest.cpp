@@ -271,6 +271,16 @@ TEST_F(SalesOrderList, APartlyInvoicedLineNeedsOnlyWhatIsLeftOpen)
     }
 }
 
+TEST_F(SalesOrderList, WhatItsLinesHaveHadInvoicedIsNoLongerOpenOfTheOrder)
+{
+    // 55.00 in all: eighteen stones for 45.00, six of them invoiced, and a delivery of 10.00.
+    TransactionLine stones = m_company.Line(1, 0, 18);
+    stones.amount = BalType::FromCents(4500);
+    stones.invoiced = BalType::FromCents(600);
+    m_company.Order({stones, {.id = 2, .amount = BalType::FromCents(1000)}}, BalType::FromCents(5500));
+    EXPECT_EQ(OnlyOrder().get<std::string>("Amount"), "40");
+}
+
 TEST_F(SalesOrderList, ALineLeftBlankCountsAsOneWithItsSignReversed)
 {
     // Sand is oversold, half a bag below nothing: a line left blank counts as one with its sign reversed, which that

@@ -311,6 +311,9 @@ int DataSource::Regenerate(RegenerateRequestType request, bool includeInvoicedAn
                 blank, std::min(BalSubtract(line->m_orderedQty, line->m_invoicedQty), BalType::FromUnits(0)).value};
             line->m_toFulfillQty = line->m_openQty;
             line->m_openAmt = OpenAmount(entry, line->m_openQty, line->m_orderedQty, record.invoiced);
+            // What of an open order its lines have had invoiced is no longer open of it.
+            if (!record.invoiced)
+                order->m_openAmt = BalSubtract(order->m_openAmt, BalSubtract(Negated(entry.amount), line->m_openAmt));
             if (line->m_invoicedQty.value.GetUnits())
                 ++(line->m_openQty.value.GetUnits() ? invoicedInPart : invoicedInFull);
             line->m_unit = CUnit(entry.unit);

@@ -133,7 +133,8 @@ void AddLine(ptree& entry, OrderContext& context, SOFW::SOLineItem& line)
     AppendText(entry, "SoNum", order.GetSONumber());
 }
 
-void ReadPackWork(OrderContext& context)
+// False when the quantities still to pack could not be read.
+bool ReadPackWork(OrderContext& context)
 {
     PackObjectHelper packing;
     std::vector<TaskRecord> records;
@@ -142,10 +143,7 @@ void ReadPackWork(OrderContext& context)
         for (const TaskRecord& record : records)
             if (record.taskStatus == kOpenPackTask)
                 context.openPackTasks.try_emplace(record.siteId, Field(record.taskId));
-    if (!packing.GetToPackQtyForTargets(order, -1, context.toPack))
-        LogInfo("Couldn't get the GetToPackQtyForTargets map data.");
-    else if (context.toPack.empty())
-        VerifyInBridge(false, "Id_To_Qty_Map.size() > 0");
+    return packing.GetToPackQtyForTargets(order, -1, context.toPack);
 }
 
 boost::shared_ptr<SOFW::SalesOrderList> WorksheetOrders()
@@ -169,7 +167,10 @@ char* GetItemsFromSalesorder(const int recNum, int regenerate)
         return LocalCopy("");
     context.order = order.get();
     const auto lines = order->GetSOLineItemList();
-    ReadPackWork(context);
+    if (!ReadPackWork(context))
+        LogInfo("Couldn't get the GetToPackQtyForTargets map data.");
+    else if (context.toPack.empty())
+        VerifyInBridge(false, "Id_To_Qty_Map.size() > 0");
     const BarcodeReader* reader = BarcodeReader::GetInstance();
     context.barcodes = reader && reader->GetBarcodesAreOnPreference();
     const PrefsTag* preferences = PrefGetPrefHandle();

@@ -2,7 +2,7 @@
 // meets it and how far picking has got. It opens one order's lines with their stock per site and bin, picks and packs
 // the order into two containers, ships it through the shipping product, which writes its shipment back, and shows
 // the order's pick history and then the receive history of a purchase order, and prints the sales order's pick
-// list.
+// list. Last, part of another order is invoiced, and the list shows that order open only for the rest.
 
 #include "standin/control/Fulfilment.h"
 #include "runner/JsonReply.h"
@@ -42,8 +42,9 @@ void ListOrders(const std::string& title)
         rows.push_back({order.get<std::string>("SOOrderNum"), order.get<std::string>("Customer"),
                         order.get<std::string>("ItemsCount"), order.get<std::string>("Warehouse"),
                         StockWords(order.get<std::string>("StockStatus")), order.get<std::string>("SOStatus"),
-                        order.get<std::string>("IsShipmentAvailable"), order.get<std::string>("Amount")});
-    PrintTable({"Order", "Customer", "Lines", "Warehouse", "Stock", "Picking", "Shipped", "Amount"}, rows);
+                        order.get<std::string>("IsShipmentAvailable"), order.get<std::string>("InvoicedStatus"),
+                        order.get<std::string>("Amount")});
+    PrintTable({"Order", "Customer", "Lines", "Warehouse", "Stock", "Picking", "Shipped", "Invoiced", "Amount"}, rows);
 }
 
 // As a command argument carries it.
@@ -125,13 +126,16 @@ void PlayFulfilment()
                         .amount = BalType::FromCents(184000),
                         .lines = {{.item = stone, .quantity = BalType::FromCents(4000), .site = yard},
                                   {.item = pergola, .quantity = BalType::FromCents(100), .site = shed}}});
-    AddTransaction({.type = TViewType::SalesOrder,
-                    .date = {2024, 3, 12},
-                    .shipDate = {2024, 3, 20},
-                    .number = "SO-22",
-                    .name = birch,
-                    .amount = BalType::FromCents(96000),
-                    .lines = {{.item = stone, .quantity = BalType::FromCents(8000), .site = yard}}});
+    const ULONG patio = AddTransaction({.type = TViewType::SalesOrder,
+                                        .date = {2024, 3, 12},
+                                        .shipDate = {2024, 3, 20},
+                                        .number = "SO-22",
+                                        .name = birch,
+                                        .amount = BalType::FromCents(96000),
+                                        .lines = {{.item = stone,
+                                                   .amount = BalType::FromCents(96000),
+                                                   .quantity = BalType::FromCents(8000),
+                                                   .site = yard}}});
     ListOrders("The open orders; SO-21 draws on two sites, SO-22 wants more stone than the yard holds:");
 
     const auto lines = FindTransaction(terrace, TViewType::SalesOrder)->lines;
@@ -244,6 +248,9 @@ void PlayFulfilment()
                                       InList<ItemRecord>(line.item).name, QuantityText(quantity)});
     Require(picked.size() == 2, "both lines on the pick list");
     PrintTable({"Order", "Template", "Item", "To pick"}, picked);
+
+    ChangeTransaction(patio, [](TransactionRecord& record) { record.lines[0].invoiced = BalType::FromCents(3000); });
+    ListOrders("30 of the 80 stones of SO-22 are invoiced; the yard's 60 meet the rest, which is all that is open:");
 
     BRIDGE(CleanupSOFWDataModel)();
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <map>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -15,6 +17,7 @@ namespace {
 struct Fulfilment
 {
     std::array<std::unordered_map<int, std::shared_ptr<TaskRecords>>, 3> tasks; // by store, then order
+    std::array<std::map<std::pair<int, std::int32_t>, double>, 3> done;         // by store, then order and line
     std::unordered_map<int, std::vector<ShippingInfoRecord>> shipping;          // by transaction
     int lastShipping = 0;
     std::unordered_map<int, ContainerInfo> containers; // by id
@@ -54,13 +57,24 @@ void StoreTask(WarehouseTasks store, TaskRecord record)
         today.Set(Now());
         Require(record.createdOn, IsoText(today));
     }
-    auto& tasks = The<Fulfilment>().tasks[static_cast<std::size_t>(store)][record.order];
+    auto& fulfilment = The<Fulfilment>();
+    auto& tasks = fulfilment.tasks[static_cast<std::size_t>(store)][record.order];
     // Readers keep what they were given; a change makes a new list when someone still holds the old.
     if (!tasks)
         tasks = std::make_shared<TaskRecords>();
     else if (tasks.use_count() > 1)
         tasks = std::make_shared<TaskRecords>(*tasks);
     tasks->push_back(record);
+    if (record.targetId != DMInventoryPickReceiveData::kTaskHeader)
+        fulfilment.done[static_cast<std::size_t>(store)][{record.order, record.targetId}] +=
+            std::strtod(record.qtyPicked, nullptr);
+}
+
+double DoneOfLine(WarehouseTasks store, int order, std::int32_t line)
+{
+    const auto& done = The<Fulfilment>().done[static_cast<std::size_t>(store)];
+    const auto found = done.find({order, line});
+    return found == done.end() ? 0 : found->second;
 }
 
 std::shared_ptr<const TaskRecords> TasksOf(WarehouseTasks store, int order)

@@ -14,6 +14,7 @@
 #include "platform/host/InventoryMovesLib/PickReceiveData.h"
 #include "platform/host/InventoryMovesLib/ShippingInfo.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ TaskRecord Task(TaskRecord record, const std::string& taskId, const std::string&
 void StoreTask(WarehouseTasks store, TaskRecord record);
 // In the order they were stored; null when the order has none. A reader may keep what it was given.
 std::shared_ptr<const TaskRecords> TasksOf(WarehouseTasks store, int order);
+// What the line records of the order's tasks in the store give as done of one line, their quantities picked (or
+// packed) added up; 0 when it has none.
+double DoneOfLine(WarehouseTasks store, int order, std::int32_t line);
 
 // Gives a new container the next number; one with a number that is kept replaces it, in its place.
 int StoreContainer(ContainerInfo container);
@@ -52,14 +56,17 @@ int StoreShipping(ShippingInfoRecord record);
 const std::vector<ShippingInfoRecord>* ShippingOf(int transaction);
 
 // What the host keeps of a sales order for the fulfilment worksheet beside the transaction and its tasks. Each part is
-// kept only where the order has one of its own; where it has none, the host works it out afresh: the fulfillable text
-// from the fulfillable state, the short ship-to address from the first line of the customer's shipping address, and the
-// status from the order's pick tasks (0 to 2).
+// kept only where the order has one of its own; where it has none, the host works it out afresh: the fulfillable state
+// (0 to 2) from the stock of the order's lines, its text from that state, the invoiced state (0 to 2) from what of the
+// lines is invoiced, the short ship-to address from the first line of the customer's shipping address, and the status
+// from the order's pick tasks (0 to 2). The codes may be any of the host's.
 struct OrderFulfilment
 {
     std::optional<std::string> fulfillableText;
     std::optional<std::string> shortShipToAddress;
-    std::optional<int> status; // the host's order fulfilment status, any of its codes
+    std::optional<int> status; // the host's order fulfilment status
+    std::optional<int> fulfillableStatus;
+    std::optional<int> invoicedStatus;
 };
 
 // Replaces what was kept for the sales order.

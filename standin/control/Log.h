@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace standin {
@@ -29,6 +30,8 @@ struct Log
 std::vector<std::string> Logged();
 std::vector<std::string> Logged(Util::LogKind kind);
 std::vector<std::string> LoggedErrors();
+// Where the reports of the failed soft assertions so far say they come from: the file and the function, in order.
+std::vector<std::pair<std::string, std::string>> AssertionSources();
 // Forgets the lines so far, such as those that opening the company file writes.
 void ClearLog();
 

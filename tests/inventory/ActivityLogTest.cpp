@@ -131,6 +131,8 @@ TEST_F(ActivityLog, NothingIsListedForAnotherKindAFailedFetchOrNoHeader)
     StoreTask(WarehouseTasks::Pick, Line(order, "T1", 11));
     EXPECT_EQ(Log(order), "");
     EXPECT_THAT(The<standin::Log>().failedAssertions, ElementsAre("!CreatedMasterList.empty()"));
+    EXPECT_THAT(AssertionSources(),
+                ElementsAre(testing::Pair("MorvAdvInventoryManagerBridge", "GetPickReceiveActivityLog")));
 
     StoreTask(WarehouseTasks::Pick, Header(order, "T1"));
     EXPECT_EQ(Log(order, 3), "");

@@ -59,17 +59,6 @@ std::vector<ULONG> ReceiveListsPrinted()
     return recNums;
 }
 
-// Where the host's reports of the failed assertions say they come from: the file and the export.
-std::vector<std::pair<std::string, std::string>> AssertionSources()
-{
-    constexpr int kAssertionEvent = 4;
-    std::vector<std::pair<std::string, std::string>> sources;
-    for (const LogLine& line : The<standin::Log>().lines)
-        if (line.eventType == kAssertionEvent)
-            sources.emplace_back(line.file, line.function);
-    return sources;
-}
-
 class FulfilmentPrinting : public HostTest
 {
 protected:

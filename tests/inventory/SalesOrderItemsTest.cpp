@@ -164,6 +164,20 @@ TEST_F(SalesOrderItems, ALinePickedWithNothingLeftToPackShowsZeroAndTheLogSaysWh
     EXPECT_THAT(Logged(Util::kLogInformation), Contains("Couldn't get the GetToPackQtyForTargets map data."));
 }
 
+TEST_F(SalesOrderItems, NothingToPackAtAllIsAssertedAndTheLinesAreListedStill)
+{
+    const ULONG order = m_depot.Order({m_depot.Stone(1, 2)});
+    EXPECT_EQ(Lines(order).size(), 1u);
+    EXPECT_THAT(The<standin::Log>().failedAssertions, ElementsAre("Id_To_Qty_Map.size() > 0"));
+    EXPECT_THAT(AssertionSources(),
+                ElementsAre(testing::Pair("MorvAdvInventoryManagerBridge", "GetItemsFromSalesorder")));
+
+    The<standin::Log>().failedAssertions.clear();
+    Pick(order, WarehouseTasks::Pick, 1, "1.000000");
+    EXPECT_EQ(Lines(order).size(), 1u);
+    EXPECT_THAT(The<standin::Log>().failedAssertions, IsEmpty());
+}
+
 TEST_F(SalesOrderItems, QuantitiesAreInTheLinesUnitWithTheSignReversedButTheStockIsNeither)
 {
     const int dozen = AddUnit({.name = "Dozen", .baseUnits = BalType::FromCents(1200)});
@@ -196,6 +210,17 @@ TEST_F(SalesOrderItems, APartlyInvoicedLineIsOpenForWhatIsLeftInItsOwnUnit)
     EXPECT_EQ(shown.get<std::string>("OpenQty"), "1");
     EXPECT_EQ(shown.get<std::string>("toFulFillQty"), "1");
     EXPECT_EQ(shown.get<std::string>("toFulFillAmount"), "30");
+}
+
+TEST_F(SalesOrderItems, ALineLeftBlankIsOpenAndOrderedForOneButHasNothingToFulfil)
+{
+    TransactionLine line = m_depot.Stone(1, 0);
+    line.quantity = BalType::String2Qty("");
+    const ptree shown = Lines(m_depot.Order({line})).at(0);
+    EXPECT_EQ(shown.get<std::string>("OpenQty"), "-1");
+    EXPECT_EQ(shown.get<std::string>("orderedQty"), "-1");
+    EXPECT_EQ(shown.get<std::string>("toFulFillQty"), "0");
+    EXPECT_EQ(shown.get<std::string>("InvoicedQty"), "0");
 }
 
 TEST_F(SalesOrderItems, ALineWithoutAnItemIsWrittenWithNothingOfAnItem)

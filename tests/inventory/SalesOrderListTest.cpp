@@ -16,6 +16,7 @@
 namespace {
 
 using boost::property_tree::ptree;
+using testing::Pair;
 
 // Two sites, and stone: 10 in the yard, 2 in the shed.
 struct Company
@@ -211,6 +212,8 @@ TEST_F(SalesOrderList, WhatTheHostKeepsOfAnOrderStandsInPlaceOfWhatIsWorkedOut)
         const char* text;
         const char* shortAddress;
         const char* status;
+        const char* fulfillable = "2";
+        const char* invoiced = "0";
     };
     const Case cases[] = {
         {"nothing of its own", {}, "Fulfillable", "1 Quay", "1"},
@@ -221,13 +224,22 @@ TEST_F(SalesOrderList, WhatTheHostKeepsOfAnOrderStandsInPlaceOfWhatIsWorkedOut)
          "Dock 4, Port Ellen",
          "1"},
         {"an empty address of its own", {.shortShipToAddress = ""}, "Fulfillable", "", "1"},
+        {"its own codes",
+         {.fulfillableStatus = 1, .invoicedStatus = 5},
+         "Partially fulfillable",
+         "1 Quay",
+         "1",
+         "1",
+         "5"},
+        {"a code of its own beyond those worked out", {.fulfillableStatus = 9}, "", "1 Quay", "1", "9"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         SetOrderFulfilment(int(order), c.own);
         const ptree shown = OnlyOrder();
-        EXPECT_EQ(shown.get<std::string>("FulfillableStatus"), "2");
+        EXPECT_EQ(shown.get<std::string>("FulfillableStatus"), c.fulfillable);
+        EXPECT_EQ(shown.get<std::string>("InvoicedStatus"), c.invoiced);
         EXPECT_EQ(shown.get<std::string>("FulfillableStatusStr"), c.text);
         EXPECT_EQ(shown.get<std::string>("ShippingAddress"), "1 Quay\nPort Ellen");
         EXPECT_EQ(shown.get<std::string>("ShortShipToAddress"), c.shortAddress);
@@ -259,6 +271,32 @@ TEST_F(SalesOrderList, APartlyInvoicedLineNeedsOnlyWhatIsLeftOpen)
     }
 }
 
+TEST_F(SalesOrderList, WhatItsLinesHaveHadInvoicedIsNoLongerOpenOfTheOrder)
+{
+    // 55.00 in all: eighteen stones for 45.00, six of them invoiced, and a delivery of 10.00.
+    TransactionLine stones = m_company.Line(1, 0, 18);
+    stones.amount = BalType::FromCents(4500);
+    stones.invoiced = BalType::FromCents(600);
+    m_company.Order({stones, {.id = 2, .amount = BalType::FromCents(1000)}}, BalType::FromCents(5500));
+    EXPECT_EQ(OnlyOrder().get<std::string>("Amount"), "40");
+}
+
+TEST_F(SalesOrderList, ALineLeftBlankCountsAsOneWithItsSignReversed)
+{
+    // Sand is oversold, half a bag below nothing: a line left blank counts as one with its sign reversed, which that
+    // meets, and a line of one is not met.
+    const int sand = AddItem({.name = "Sand", .type = ItemType::Inventory});
+    AddStock(sand, 0, BalType::FromCents(-50));
+    const std::pair<BalType, const char*> cases[] = {{BalType::String2Qty(""), "2"}, {BalType::FromCents(100), "0"}};
+    for (const auto& [quantity, stock] : cases)
+    {
+        SCOPED_TRACE(stock);
+        ClearTransactions();
+        m_company.Order({{.id = 1, .item = sand, .quantity = quantity}});
+        EXPECT_EQ(OnlyOrder().get<std::string>("StockStatus"), stock);
+    }
+}
+
 TEST_F(SalesOrderList, WithoutAWorksheetListNothingIsListedAndTheAssertionSaysSo)
 {
     const ULONG order = m_company.Order({m_company.Line(1, 0, 1)});
@@ -267,11 +305,15 @@ TEST_F(SalesOrderList, WithoutAWorksheetListNothingIsListedAndTheAssertionSaysSo
         SCOPED_TRACE(fault);
         Fail(fault);
         The<standin::Log>().failedAssertions.clear();
+        ClearLog();
         EXPECT_EQ(TakeLocal(RefreshSalesOrdersList(-1, 0)), "");
         EXPECT_EQ(TakeLocal(GetItemsFromSalesorder(int(order), 0)), "");
         EXPECT_EQ(TakeLocal(GetItemsRecnumListFromSalesorder(int(order), 0)), "");
         EXPECT_THAT(The<standin::Log>().failedAssertions,
                     ElementsAre("pSalesOrderList.get() != 0", "pSalesOrderList.get() != 0"));
+        EXPECT_THAT(AssertionSources(),
+                    ElementsAre(Pair("MorvAdvInventoryManagerBridge", "RefreshSalesOrdersList"),
+                                Pair("MorvAdvInventoryManagerBridge", "GetItemsRecnumListFromSalesorder")));
         ClearFaults();
     }
     EXPECT_EQ(Orders().size(), 1u);

@@ -3,6 +3,7 @@
 // The stores of pick, receive and pack tasks, each made for the call that uses it.
 
 #include "platform/host/InventoryMovesLib/PickReceiveData.h"
+#include "platform/windows/Types.h"
 
 #include <map>
 #include <vector>
@@ -35,5 +36,5 @@ public:
     // Adds the order's pack records, headers and lines, in the order they were stored; `selector` is the store's.
     bool GetOpenPackTaskItems(std::int32_t order, std::int32_t selector, std::vector<TaskRecord>& records);
     // For each line that something was picked of: what was picked and is not yet packed.
-    bool GetToPackQtyForTargets(std::int32_t order, std::int32_t selector, std::map<long, double>& toPack);
+    bool GetToPackQtyForTargets(std::int32_t order, std::int32_t selector, std::map<LONG, double>& toPack);
 };

@@ -140,7 +140,7 @@ char* GetPickReceiveActivityLog(int recNum, int kind)
         return LocalCopy("");
     if (headers.empty())
     {
-        Verify(false, "!CreatedMasterList.empty()");
+        VerifyInBridge(false, "!CreatedMasterList.empty()");
         return LocalCopy("");
     }
 

@@ -5,6 +5,7 @@
 
 #include "platform/host/FeatureServicesLib/SOFulfillWksDM.h"
 #include "platform/host/ToolsLib/Date.h"
+#include "src/foundation/Log.h"
 
 #include <cstring>
 #include <string>
@@ -24,6 +25,14 @@ void GetSalesOrderWarehouseName(ULONG recNum, boost::shared_ptr<SOFW::SOLineItem
 
 // "3-7-2024": month, day and year, without leading zeros.
 void FormatDateString(const DateType32& date, std::string& out);
+
+// The host's soft assertion as the fulfilment exports raise it: its report names the bridge by the file that the host
+// knows it by, and the export by its name and signature.
+inline bool VerifyInBridge(bool condition, const char* expression, const char* function = __builtin_FUNCTION(),
+                           const char* signature = UTIL_CALLER_SIGNATURE, int line = __builtin_LINE())
+{
+    return Verify(condition, LogFormat(expression, "MorvAdvInventoryManagerBridge", line, function, signature));
+}
 
 // The texts that the fulfilment windows' JSON is made of: every value is text, and a double is written as DoubleText
 // (Json.h) writes it.

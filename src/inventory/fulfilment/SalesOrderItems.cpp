@@ -37,7 +37,7 @@ struct OrderContext
     CWarehouseInventoryUtil inventory;
     CSalesOrderStatus status;
     std::map<int, std::string> openPackTasks; // by site; the first task of a site wins
-    std::map<long, double> toPack;            // by line id
+    std::map<LONG, double> toPack;            // by line id
     bool barcodes = false;
     bool multiSite = false;
 };
@@ -133,7 +133,8 @@ void AddLine(ptree& entry, OrderContext& context, SOFW::SOLineItem& line)
     AppendText(entry, "SoNum", order.GetSONumber());
 }
 
-void ReadPackWork(OrderContext& context)
+// False when the quantities still to pack could not be read.
+bool ReadPackWork(OrderContext& context)
 {
     PackObjectHelper packing;
     std::vector<TaskRecord> records;
@@ -142,10 +143,7 @@ void ReadPackWork(OrderContext& context)
         for (const TaskRecord& record : records)
             if (record.taskStatus == kOpenPackTask)
                 context.openPackTasks.try_emplace(record.siteId, Field(record.taskId));
-    if (!packing.GetToPackQtyForTargets(order, -1, context.toPack))
-        LogInfo("Couldn't get the GetToPackQtyForTargets map data.");
-    else if (context.toPack.empty())
-        Verify(false, "Id_To_Qty_Map.size() > 0");
+    return packing.GetToPackQtyForTargets(order, -1, context.toPack);
 }
 
 boost::shared_ptr<SOFW::SalesOrderList> WorksheetOrders()
@@ -169,7 +167,10 @@ char* GetItemsFromSalesorder(const int recNum, int regenerate)
         return LocalCopy("");
     context.order = order.get();
     const auto lines = order->GetSOLineItemList();
-    ReadPackWork(context);
+    if (!ReadPackWork(context))
+        LogInfo("Couldn't get the GetToPackQtyForTargets map data.");
+    else if (context.toPack.empty())
+        VerifyInBridge(false, "Id_To_Qty_Map.size() > 0");
     const BarcodeReader* reader = BarcodeReader::GetInstance();
     context.barcodes = reader && reader->GetBarcodesAreOnPreference();
     const PrefsTag* preferences = PrefGetPrefHandle();
@@ -195,7 +196,7 @@ char* GetItemsRecnumListFromSalesorder(const int recNum, int regenerate)
     const auto orders = WorksheetOrders();
     if (!orders)
     {
-        Verify(false, "pSalesOrderList.get() != 0");
+        VerifyInBridge(false, "pSalesOrderList.get() != 0");
         return LocalCopy("");
     }
     ptree list;

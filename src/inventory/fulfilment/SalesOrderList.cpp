@@ -135,9 +135,7 @@ char* RefreshSalesOrdersList(int scope, int unused)
     const auto orders = SOFW::Worksheet::Instance().GetSalesOrderList();
     if (!orders)
     {
-        Util::GetOps().Verify(
-            false, "pSalesOrderList.get() != 0",
-            Util::SourceContext("MorvAdvInventoryManagerBridge", __LINE__, __func__, __PRETTY_FUNCTION__));
+        VerifyInBridge(false, "pSalesOrderList.get() != 0");
         return LocalCopy("");
     }
     ptree list;

@@ -23,14 +23,6 @@ constexpr int kNoWorksheet = -2;
 constexpr int kPrinted = 0;
 constexpr int kNotPrinted = -1;
 
-// The host's soft assertion as these exports raise it: its report names the bridge by the file that the host knows it
-// by, and the export by its name and signature.
-bool VerifyInBridge(bool condition, const char* expression, const char* function, const char* signature,
-                    int line = __builtin_LINE())
-{
-    return Verify(condition, LogFormat(expression, "MorvAdvInventoryManagerBridge", line, function, signature));
-}
-
 constexpr const char* kNoOrderList = "pSalesOrderList.get() != 0";
 
 // The host's template usage of each kind of print the window asks for; none for any other kind.

@@ -302,12 +302,18 @@ int DataSource::Regenerate(RegenerateRequestType request, bool includeInvoicedAn
         {
             auto line = boost::make_shared<SOLineItem>(entry.id, order, itemOf(entry.item));
             line->m_description = entry.memo;
-            line->m_orderedQty = Negated(entry.quantity);
+            // A quantity left blank (BalType::String2Qty("")) leaves the ordered and open quantities blank as well.
+            const BYTE blank = entry.quantity.flags & BalType::kBlankQuantity;
+            line->m_orderedQty = {blank, Negated(entry.quantity).value};
             line->m_invoicedQty = record.invoiced ? line->m_orderedQty : Negated(entry.invoiced);
             // Nothing is open of a line invoiced beyond its quantity.
-            line->m_openQty = std::min(BalSubtract(line->m_orderedQty, line->m_invoicedQty), BalType::FromUnits(0));
+            line->m_openQty = {
+                blank, std::min(BalSubtract(line->m_orderedQty, line->m_invoicedQty), BalType::FromUnits(0)).value};
             line->m_toFulfillQty = line->m_openQty;
             line->m_openAmt = OpenAmount(entry, line->m_openQty, line->m_orderedQty, record.invoiced);
+            // What of an open order its lines have had invoiced is no longer open of it.
+            if (!record.invoiced)
+                order->m_openAmt = BalSubtract(order->m_openAmt, BalSubtract(Negated(entry.amount), line->m_openAmt));
             if (line->m_invoicedQty.value.GetUnits())
                 ++(line->m_openQty.value.GetUnits() ? invoicedInPart : invoicedInFull);
             line->m_unit = CUnit(entry.unit);
@@ -326,6 +332,11 @@ int DataSource::Regenerate(RegenerateRequestType request, bool includeInvoicedAn
                                   : invoicedInFull || invoicedInPart                             ? kPartlyInvoiced
                                                                                                  : kNotInvoiced;
         order->m_fulfillableStatus = lines && met == lines ? kFulfillable : met ? kPartlyFulfillable : kNotFulfillable;
+        if (own)
+        {
+            order->m_invoicedStatus = own->invoicedStatus.value_or(order->m_invoicedStatus);
+            order->m_fulfillableStatus = own->fulfillableStatus.value_or(order->m_fulfillableStatus);
+        }
         orders->AddElement(order);
     }
     worksheet.m_orders = orders;

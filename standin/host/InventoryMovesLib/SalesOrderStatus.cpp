@@ -51,15 +51,9 @@ OrderFulFilmentStatus CSalesOrderStatus::GetOrderFulfillmentStatus(ULONG recNum,
 
 namespace {
 
-// What the line records of an order's tasks in that store say was picked (or packed) of one line.
 double Done(WarehouseTasks store, ULONG recNum, ULONG lineId)
 {
-    double done = 0;
-    if (const auto records = TasksOf(store, static_cast<int>(recNum)))
-        for (const auto& record : *records)
-            if (record.targetId == static_cast<std::int32_t>(lineId))
-                done += std::strtod(record.qtyPicked, nullptr);
-    return done;
+    return DoneOfLine(store, static_cast<int>(recNum), static_cast<std::int32_t>(lineId));
 }
 
 CTransaction* Open(std::string_view call, ULONG recNum, TViewType type)

@@ -80,7 +80,7 @@ bool PackObjectHelper::GetOpenPackTaskItems(std::int32_t order, std::int32_t, st
     return Read("PackObjectHelper::GetOpenPackTaskItems", WarehouseTasks::Pack, order, records);
 }
 
-bool PackObjectHelper::GetToPackQtyForTargets(std::int32_t order, std::int32_t, std::map<long, double>& toPack)
+bool PackObjectHelper::GetToPackQtyForTargets(std::int32_t order, std::int32_t, std::map<LONG, double>& toPack)
 {
     if (Fails("PackObjectHelper::GetToPackQtyForTargets", order))
         return false;

@@ -109,6 +109,16 @@ std::vector<std::string> LoggedErrors()
     return Logged(Util::kLogError);
 }
 
+std::vector<std::pair<std::string, std::string>> AssertionSources()
+{
+    constexpr int kAssertionEvent = 4;
+    std::vector<std::pair<std::string, std::string>> sources;
+    for (const LogLine& line : The<Log>().lines)
+        if (line.eventType == kAssertionEvent)
+            sources.emplace_back(line.file, line.function);
+    return sources;
+}
+
 void ClearLog()
 {
     The<Log>().lines.clear();

@@ -16,18 +16,24 @@
 
 namespace {
 
-// A fact name is a path of member names joined by dots, each part one member, an empty part an empty name: the value
-// goes where the path leads, through the members already there. The parts are walked here rather than by the tree's
-// own path, which cannot end in an empty part.
-void PutFact(boost::property_tree::ptree& facts, std::string_view name, const std::string& value)
+// A fact name is a path of the tree's own kind, its parts joined by dots. Where the path already leads, as the tree
+// finds it (a trailing dot adds no part to what is found), the value goes there. Otherwise the path is made part by
+// part through the members already there, an empty part a member of the empty name, as the tree makes it; the tree
+// is not asked to make it itself, as it asserts on a path that ends in an empty part.
+void PutFact(boost::property_tree::ptree& facts, const std::string& name, const std::string& value)
 {
+    if (const auto found = facts.get_child_optional(name))
+    {
+        found->put_value(value);
+        return;
+    }
     boost::property_tree::ptree* node = &facts;
-    for (std::size_t from = 0, dot = 0; dot != std::string_view::npos; from = dot + 1)
+    for (std::size_t from = 0, dot = 0; dot != std::string::npos; from = dot + 1)
     {
         dot = name.find('.', from);
-        const std::string part(name.substr(from, dot - from));
-        const auto found = node->find(part);
-        node = found == node->not_found() ? &AppendChild(*node, part) : &found->second;
+        const std::string part = name.substr(from, dot - from);
+        const auto child = node->find(part);
+        node = child == node->not_found() ? &AppendChild(*node, part) : &child->second;
     }
     node->put_value(value);
 }

@@ -330,20 +330,32 @@ TEST_F(AverageMonthlyCost, FactsForFundingAreTheConfiguredNamesOnce)
 }
 
 // Every part of a dotted name is a member, an empty part one with the empty name; the writer shows an object whose
-// members all have the empty name as an array. A name nested deeper than a reader takes makes a document that cannot
-// be read, and is left out.
+// members all have the empty name as an array. A path is found as the tree finds it, where a trailing dot adds no
+// part, so "T." after "T" gives T its value. A name nested deeper than a reader takes makes a document that cannot be
+// read, and is left out.
 TEST_F(AverageMonthlyCost, FactNamesWithAnEmptyPartNestAsTheirPathsDo)
 {
     std::string deep = "X";
     for (int part = 0; part < 199; ++part)
         deep += ".X";
-    SetRemoteValue("MorvCapital", "MiscFactsForFunding", "P.,A,.Q,R..S,.,B," + deep);
-    The<FactsEngine>().facts = {{"P.", "p"}, {"A", "1"}, {".Q", "q"}, {"R..S", "rs"}, {".", "dot"}, {"B", "two"}};
+    SetRemoteValue("MorvCapital", "MiscFactsForFunding", "P.,A,.,R..S,.Q,B,T,T.," + deep);
+    The<FactsEngine>().facts = {{"P.", "p"},  {"A", "1"},   {".Q", "q"}, {"R..S", "rs"},
+                                {".", "dot"}, {"B", "two"}, {"T", "t"},  {"T.", "t."}};
     wchar_t* facts = nullptr;
     ASSERT_TRUE(GetFactsForFundingSupport(facts));
     EXPECT_EQ(TakeBstr(facts), "{\"result\":{\"message\":\"Success\",\"status\":\"1\"},\"companyFacts\":{\"P\":[\"p\"],"
-                               "\"A\":\"1\",\"\":{\"Q\":\"q\",\"\":\"dot\"},\"R\":[{\"S\":\"rs\"}],\"B\":\"two\"}}\n");
+                               "\"A\":\"1\",\"\":{\"\":\"dot\",\"Q\":\"q\"},\"R\":[{\"S\":\"rs\"}],\"B\":\"two\","
+                               "\"T\":\"t.\"}}\n");
     EXPECT_THAT(Logged(), Contains("getFactsForFundingJSON: the fact name " + deep + " is left out"));
+
+    // "." after ".Q" finds the member of the empty name, which has a member already: a member that holds both a value
+    // and members is one that the writer refuses, and there are no facts at all.
+    ClearLog();
+    SetRemoteValue("MorvCapital", "MiscFactsForFunding", ".Q,.");
+    EXPECT_FALSE(GetFactsForFundingSupport(facts));
+    EXPECT_EQ(facts, nullptr);
+    EXPECT_THAT(LoggedErrors(), ElementsAre(StartsWith("getFactsForFundingJSON: Failed to read facts. Error = "),
+                                            "Failed to getFactsForFunding"));
 }
 
 TEST_F(AverageMonthlyCost, NoFactsConfiguredGivesNone)

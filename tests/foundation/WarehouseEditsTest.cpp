@@ -270,6 +270,11 @@ TEST_F(WarehouseEdits, ValidationReportsEachStockedLineThatFails)
     EXPECT_EQ(Cache().ValidateTransaction(kSalesOrder, kSO, findings), 1);
     EXPECT_EQ(findings,
               "!401~The quantity 2 needs as many serial numbers; 3 entered.-Serial number Z9 is not in stock.");
+    // A line that the host does not give is passed over.
+    Fail("CTransaction::GetLine");
+    EXPECT_EQ(Cache().ValidateTransaction(kSalesOrder, kSO, findings), 0);
+    EXPECT_EQ(findings, "");
+    ClearFaults();
 
     ChangeTransaction(
         kSalesOrder, [](TransactionRecord& order) { order.lines[0].serialNumbers = "A1,B2"; }, kSO);

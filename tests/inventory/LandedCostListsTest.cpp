@@ -196,6 +196,12 @@ TEST_F(LandedCostLists, AnInventoryBillListsItsStockedLines)
     EXPECT_THAT(lines, HasSubstr("\"id\":\"3\",\"ItemName\":\"Gravel\""));
     EXPECT_THAT(lines, HasSubstr("\"Qty\":\"1\",\"uom\":\"\",\"Currency\":\"\",\"vendor\":\"Stone Quarry\","
                                  "\"docnum\":\"INV-9\"}]}\n"));
+    // A line that the host does not give is passed over: the last one here.
+    Fail("CTransaction::GetLine", Fault::Status, 3);
+    const std::string given = TakeLocal(GetBillItemsInBillAsJSON(bill, 2));
+    ClearFaults();
+    EXPECT_THAT(given, HasSubstr("\"id\":\"0\",\"ItemName\":\"Slab\""));
+    EXPECT_THAT(given, Not(HasSubstr("Gravel")));
 
     // As a list of inventory bills, it counts only those lines.
     EXPECT_THAT(Bills(2), AllOf(HasSubstr("\"AMTDUE\":\"60\""), HasSubstr("\"INVENTORYAMOUNT\":\"69\"")));

@@ -28,7 +28,7 @@ test: ## Build with the sanitizers and run the tests whose names match ONLY (def
 bench: ## Measure the speed figures, a family of benchmarks a process, and write them to build/release/bench.json
 	$(call build,release,$(RELEASE_PACKAGES) libmbedtls-dev libbearssl-dev,tessara-bench)
 	$(if $(ONLY),build/release/tessara-bench,scripts/run-bench build/release/tessara-bench build/release/bench.json) \
-		--benchmark_repetitions=7 --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \
+		--benchmark_repetitions=3 --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \
 		$(if $(ONLY),--benchmark_filter='$(ONLY)' build/release/bench.json)
 
 fuzz: ## Run the fuzz TARGETS (default: all) for FUZZ_SECONDS each

@@ -41,8 +41,8 @@ void AvgCostReport(benchmark::State& state)
 }
 
 // One report is one iteration of up to several seconds, and a burst of other work on the machine in any of them slows
-// it: five repetitions give the fastest a fair chance of a quiet run at either size.
-BENCHMARK(AvgCostReport)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+// it: two repetitions in each of the bench's processes give the fastest a fair chance of a quiet run at either size.
+BENCHMARK(AvgCostReport)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
 
 const Figure kGrowth("avgcost.growth", 1.3, [](const Results& results) {
     const auto perLine = [&](const char* name) { return results.Seconds(name) / results.Counter(name, "lines"); };

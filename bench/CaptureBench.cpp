@@ -172,7 +172,7 @@ void CaptureBatch(benchmark::State& state)
         state.SkipWithError("receipts are missing from the reply");
 }
 
-BENCHMARK(CaptureBatch)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Repetitions(15);
+BENCHMARK(CaptureBatch)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 const Figure kBatchGrowth("capture.batch.growth", 1.3, [](const Results& results) {
     return results.Seconds("CaptureBatch/10000") / (10 * results.Seconds("CaptureBatch/1000"));

@@ -150,8 +150,8 @@ void SalesOrderListFloor(benchmark::State& state)
         state.SkipWithError("orders are missing");
 }
 
-BENCHMARK(SalesOrderList)->Arg(3'000)->Arg(30'000)->Unit(benchmark::kMillisecond)->Repetitions(15);
-BENCHMARK(SalesOrderListFloor)->Arg(30'000)->Unit(benchmark::kMillisecond)->Repetitions(15);
+BENCHMARK(SalesOrderList)->Arg(3'000)->Arg(30'000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(SalesOrderListFloor)->Arg(30'000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 const Figure kGrowth("fulfilment.growth", 1.3, [](const Results& results) {
     return results.Seconds("SalesOrderList/30000") / (10 * results.Seconds("SalesOrderList/3000"));

@@ -91,7 +91,7 @@ void PeriodFloor(benchmark::State& state)
 }
 
 BENCHMARK(PeriodList)->Apply(AtBothSizes);
-BENCHMARK(PeriodFloor)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(15);
+BENCHMARK(PeriodFloor)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 const Figure kGrowth("intercompany.period.growth", 1.3, GrowthOf("PeriodList"));
 

@@ -91,7 +91,7 @@ void ItemListWithBins(benchmark::State& state)
         state.SkipWithError("rows are missing");
 }
 
-BENCHMARK(ItemListWithBins)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(ItemListWithBins)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(2);
 
 const Figure kGrowth("itemlist.growth", 1.3, [](const Results& results) {
     return results.Seconds("ItemListWithBins/100000") / (10 * results.Seconds("ItemListWithBins/10000"));

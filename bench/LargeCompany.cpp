@@ -83,7 +83,7 @@ void AtBothSizes(benchmark::internal::Benchmark* benchmark)
 {
     // A repetition at the larger size is a load or two, so one that other work on the machine slowed is not made up
     // within it: more repetitions than the default give the fastest of them a fairer chance of a quiet moment.
-    benchmark->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(15);
+    benchmark->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 }
 
 Figure::Formula GrowthOf(std::string benchmark)

@@ -130,8 +130,8 @@ void MileageCombinedFloor(benchmark::State& state)
 
 BENCHMARK(MileageUsers)->Apply(AtBothSizes);
 BENCHMARK(MileageCombined)->Apply(AtBothSizes);
-BENCHMARK(MileageUsersFloor)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(15);
-BENCHMARK(MileageCombinedFloor)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(15);
+BENCHMARK(MileageUsersFloor)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(MileageCombinedFloor)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 const Figure kGrowth("mileage.growth", 1.3, [](const Results& results) {
     return std::max(GrowthOf("MileageUsers")(results), GrowthOf("MileageCombined")(results));

@@ -175,8 +175,8 @@ void PaymentCentreNotices(benchmark::State& state)
 }
 
 BENCHMARK(PaymentCentreLoad)->Apply(AtBothSizes);
-BENCHMARK(PaymentCentreFloor)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(PaymentCentreNotices)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(PaymentCentreFloor)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(2);
+BENCHMARK(PaymentCentreNotices)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(2);
 
 const Figure kGrowth("paymentcentre.growth", 1.3, GrowthOf("PaymentCentreLoad"));
 const Figure kFloor("paymentcentre.vs_floor", 2, [](const Results& results) {

@@ -138,9 +138,9 @@ void PppMemory(benchmark::State& state)
 }
 
 // One report is one iteration of up to several seconds, and a burst of other work on the machine in any of them slows
-// it: five repetitions give the fastest a fair chance of a quiet run at either size.
-BENCHMARK(PppReport)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
-BENCHMARK(PppFloor)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+// it: two repetitions in each of the bench's processes give the fastest a fair chance of a quiet run at either size.
+BENCHMARK(PppReport)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
+BENCHMARK(PppFloor)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK(PppMemory)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 const Figure kGrowth("ppp.growth", 1.3, [](const Results& results) {

@@ -188,8 +188,8 @@ void ImportFloor(benchmark::State& state)
 BENCHMARK(SetUpTasksLists)->Apply(AtBothSizes);
 BENCHMARK(SetUpTasksBuilderAlone)->Apply(AtBothSizes);
 BENCHMARK(SetUpTasksBuilderAndWiden)->Apply(AtBothSizes);
-BENCHMARK(SetUpTasksWalk)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(15);
-BENCHMARK(SetUpTasksSetters)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(15);
+BENCHMARK(SetUpTasksWalk)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(SetUpTasksSetters)->Arg(100'000)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(ImportContacts)->Apply(AtBothSizes);
 BENCHMARK(ImportFloor)->Apply(AtBothSizes);
 

@@ -6,13 +6,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <limits>
 #include <malloc.h>
 #include <map>
+#include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -24,8 +31,17 @@ std::map<std::string, const Figure*>& Figures()
     return figures;
 }
 
+// What a figure reads of a benchmark: the processor time of one iteration of its fastest repetition, and that
+// repetition's counters.
+struct Best
+{
+    double seconds;
+    std::map<std::string, double> counters;
+};
+using Bests = std::map<std::string, Best>;
+
 // Keeps each benchmark's fastest repetition: the one that other processes disturbed least.
-class BestRuns : public benchmark::ConsoleReporter, public Results
+class BestRuns : public benchmark::ConsoleReporter
 {
 public:
     BestRuns() : ConsoleReporter(OO_None) {}
@@ -46,25 +62,106 @@ public:
         if (!fastest)
             return;
         const auto& name = fastest->run_name;
-        m_best.emplace(name.args.empty() ? name.function_name : name.function_name + "/" + name.args, *fastest);
+        Best& best = m_best[name.args.empty() ? name.function_name : name.function_name + "/" + name.args];
+        best.seconds = SecondsOf(*fastest);
+        for (const auto& [counter, value] : fastest->counters)
+            best.counters[counter] = value;
         ConsoleReporter::ReportRuns({*fastest});
     }
 
-    double Seconds(const std::string& benchmark) const override { return SecondsOf(m_best.at(benchmark)); }
+    const Bests& Fastest() const { return m_best; }
+    bool Failed() const { return m_failed; }
+
+private:
+    static double SecondsOf(const Run& run) { return run.cpu_accumulated_time / static_cast<double>(run.iterations); }
+
+    Bests m_best;
+    bool m_failed = false;
+};
+
+class FastestOfAll : public Results
+{
+public:
+    // Keeps, of each benchmark, the fastest repetition that any process ran.
+    void Add(const std::string& benchmark, Best best)
+    {
+        const auto [kept, added] = m_best.try_emplace(benchmark, best);
+        if (!added && best.seconds < kept->second.seconds)
+            kept->second = std::move(best);
+    }
+
+    double Seconds(const std::string& benchmark) const override { return m_best.at(benchmark).seconds; }
 
     double Counter(const std::string& benchmark, const std::string& counter) const override
     {
         return m_best.at(benchmark).counters.at(counter);
     }
 
-    bool Failed() const { return m_failed; }
-
 private:
-    static double SecondsOf(const Run& run) { return run.cpu_accumulated_time / static_cast<double>(run.iterations); }
-
-    std::map<std::string, Run> m_best;
-    bool m_failed = false;
+    Bests m_best;
 };
+
+// A benchmark a line, with its counters: the name, the seconds, then a name and a value for each counter, separated
+// by tabs; the numbers are written exactly, in hexadecimal.
+void Send(const Bests& bests, std::FILE* out)
+{
+    for (const auto& [benchmark, best] : bests)
+    {
+        std::fprintf(out, "%s\t%a", benchmark.c_str(), best.seconds);
+        for (const auto& [counter, value] : best.counters)
+            std::fprintf(out, "\t%s\t%a", counter.c_str(), value);
+        std::fputc('\n', out);
+    }
+}
+
+void Receive(std::FILE* in, FastestOfAll& results)
+{
+    char* line = nullptr;
+    std::size_t capacity = 0;
+    for (ssize_t length; (length = getline(&line, &capacity, in)) > 0;)
+    {
+        std::vector<std::string> fields;
+        std::istringstream text(std::string(line, static_cast<std::size_t>(length) - 1));
+        for (std::string field; std::getline(text, field, '\t');)
+            fields.push_back(field);
+        Best best{std::strtod(fields.at(1).c_str(), nullptr), {}};
+        for (std::size_t at = 2; at + 1 < fields.size(); at += 2)
+            best.counters[fields[at]] = std::strtod(fields[at + 1].c_str(), nullptr);
+        results.Add(fields[0], std::move(best));
+    }
+    std::free(line);
+}
+
+// Runs the benchmarks in a child process of their own and takes their fastest repetitions. False when a benchmark
+// failed or the child did not finish.
+bool RunInChild(FastestOfAll& results)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return false;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        ::close(pipe[0]);
+        BestRuns runs;
+        benchmark::RunSpecifiedBenchmarks(&runs);
+        std::FILE* out = fdopen(pipe[1], "w");
+        Send(runs.Fastest(), out);
+        std::fclose(out);
+        std::cout.flush();
+        std::fflush(nullptr);
+        _exit(runs.Failed() ? 1 : 0);
+    }
+    ::close(pipe[1]);
+    if (child < 0)
+        return ::close(pipe[0]), false;
+    std::FILE* in = fdopen(pipe[0], "r");
+    Receive(in, results);
+    std::fclose(in);
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // A filter may have left out the benchmarks of some figures; those are not in the result.
 std::map<std::string, double> Evaluate(const Results& results)
@@ -132,12 +229,26 @@ int main(int argc, char** argv)
     // the blocks of a company that a benchmark empties are merged by the next large allocation or free, which often
     // falls in the next benchmark's clock: a load then paid for a company that it never read, up to twice its own time.
     mallopt(M_MXFAST, 0);
+    const bool listing = std::any_of(argv + 1, argv + argc, [](std::string_view argument) {
+        return argument.starts_with("--benchmark_list_tests") && argument != "--benchmark_list_tests=false";
+    });
     benchmark::Initialize(&argc, argv);
-    BestRuns runs;
-    benchmark::RunSpecifiedBenchmarks(&runs);
+    if (listing)
+        return benchmark::RunSpecifiedBenchmarks(), 0;
 
-    const auto values = Evaluate(runs);
+    // How fast the memory that a process is given is differs from one process to the next (the same random walk over
+    // one allocation took 126 to 321 ns a step here, region by region), and a process keeps what it is given for its
+    // whole life: now and then every repetition of a large case in one process ran half as fast again, which no number
+    // of repetitions inside it makes up. So the benchmarks run in several processes, one after another, and each
+    // keeps its fastest repetition of them all.
+    constexpr int kProcesses = 3;
+    FastestOfAll results;
+    bool finished = true;
+    for (int process = 0; process < kProcesses; ++process)
+        finished = RunInChild(results) && finished;
+
+    const auto values = Evaluate(results);
     const bool met = Print(values);
     const bool written = argc < 2 || Write(values, argv[1]);
-    return written && met && !runs.Failed() ? 0 : 1;
+    return written && met && finished ? 0 : 1;
 }

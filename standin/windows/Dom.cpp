@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +19,13 @@ namespace standin {
 namespace {
 
 using Nodes = std::vector<xmlNode*>;
+
+// Lets a map keyed by wide strings be searched with a view, so that a lookup copies nothing.
+struct WideHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>()(text); }
+};
 
 template <class T, auto Free>
 using Held = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
@@ -64,7 +74,7 @@ struct Parsed
     Held<xmlDoc, xmlFreeDoc> document;
     // Declared after the document, so that they go first.
     Held<xmlXPathContext, xmlXPathFreeContext> context;
-    std::unordered_map<std::wstring, Path> paths;
+    std::unordered_map<std::wstring, Path, WideHash, std::equal_to<>> paths;
     std::unordered_map<const void*, std::shared_ptr<const Nodes>> lists;
 };
 
@@ -83,39 +93,46 @@ const xmlChar* AsXml(const char* text)
 // A value that is no character becomes one that the parser refuses.
 std::string Utf8FromWide(std::wstring_view text)
 {
-    std::string utf8;
-    utf8.reserve(text.size());
+    std::string utf8(text.size(), '\0');
+    std::size_t at = 0;
     for (const wchar_t character : text)
     {
         const char32_t code = std::min<char32_t>(static_cast<char32_t>(character), 0x110000);
-        const int trailing = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
+        if (code < 0x80)
+        {
+            utf8[at++] = static_cast<char>(code);
+            continue;
+        }
+        const int trailing = 1 + (code >= 0x800) + (code >= 0x10000);
+        utf8.resize(utf8.size() + static_cast<std::size_t>(trailing));
         constexpr unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0};
-        utf8 += static_cast<char>(kLead[trailing] | code >> 6 * trailing);
+        utf8[at++] = static_cast<char>(kLead[trailing] | code >> 6 * trailing);
         for (int index = trailing; index-- > 0;)
-            utf8 += static_cast<char>(0x80 | (code >> 6 * index & 0x3F));
+            utf8[at++] = static_cast<char>(0x80 | (code >> 6 * index & 0x3F));
     }
     return utf8;
 }
 
 std::wstring WideFromUtf8(const xmlChar* text)
 {
-    std::wstring wide;
     const int length = xmlStrlen(text);
-    wide.reserve(static_cast<std::size_t>(length));
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    std::size_t written = 0;
     for (int at = 0; at < length;)
     {
         if (text[at] < 0x80)
         {
-            wide += static_cast<wchar_t>(text[at++]);
+            wide[written++] = static_cast<wchar_t>(text[at++]);
             continue;
         }
         int size = length - at;
         const int code = xmlGetUTF8Char(text + at, &size);
         if (code < 0)
             break;
-        wide += static_cast<wchar_t>(code);
+        wide[written++] = static_cast<wchar_t>(code);
         at += size;
     }
+    wide.resize(written);
     return wide;
 }
 
@@ -216,6 +233,19 @@ void KeepFirstError(void* parser, xmlError* error)
         reason = WideFromUtf8(AsXml(error->message));
 }
 
+// Hands out a text of the tree. Most are ASCII, which is widened straight into the text handed out.
+HRESULT HandOutUtf8(const xmlChar* text, BSTR* out)
+{
+    const int length = xmlStrlen(text);
+    if (!std::all_of(text, text + length, [](xmlChar byte) { return byte < 0x80; }))
+        return HandOut(WideFromUtf8(text), out);
+    *out = SysAllocStringLen(nullptr, static_cast<UINT>(length));
+    if (!*out)
+        return E_OUTOFMEMORY;
+    std::copy(text, text + length, *out);
+    return S_OK;
+}
+
 // Without a DTD there is no entity to expand and nothing to fetch.
 void RefuseDtd(void* parser, const xmlChar*, const xmlChar*, const xmlChar*)
 {
@@ -255,7 +285,10 @@ bool IsPlainName(std::string_view name)
 
 const Parsed::Path* Parsed::Compiled(const wchar_t* path)
 {
-    Path& entry = paths[path];
+    auto found = paths.find(std::wstring_view(path));
+    if (found == paths.end())
+        found = paths.emplace(path, Path()).first;
+    Path& entry = found->second;
     if (!entry.compiled)
     {
         const std::string utf8 = Utf8FromWide(path);
@@ -332,9 +365,9 @@ public:
             // An attribute's value is mostly one text node, read where it lies.
             const xmlNode* const only = m_node->type == XML_ATTRIBUTE_NODE ? m_node->children : nullptr;
             if (only && !only->next && only->type == XML_TEXT_NODE)
-                return HandOut(WideFromUtf8(only->content), text);
+                return HandOutUtf8(only->content, text);
             const Held<xmlChar, FreeText> content(xmlNodeGetContent(m_node));
-            return HandOut(WideFromUtf8(content.get()), text);
+            return HandOutUtf8(content.get(), text);
         });
     }
 

@@ -6,6 +6,7 @@
 #include "platform/windows/CodePage.h"
 
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 namespace Util {
@@ -32,8 +33,12 @@ char* AllocStringFromBSTR(BSTR text)
 {
     if (!text)
         return nullptr;
-    const std::string narrow = AnsiFromWide(text);
-    return std::strcpy(static_cast<char*>(GetMemoryManager().Allocate(narrow.size() + 1)), narrow.c_str());
+    // The code pages here are of one byte a character.
+    const int length = static_cast<int>(std::wcslen(text));
+    auto* narrow = static_cast<char*>(GetMemoryManager().Allocate(static_cast<std::size_t>(length) + 1));
+    WideCharToMultiByte(CP_ACP, 0, text, length, narrow, length, nullptr, nullptr);
+    narrow[length] = '\0';
+    return narrow;
 }
 
 BSTR AllocBSTRFromString(const char* text)

@@ -25,7 +25,7 @@ test: ## Build with the sanitizers and run the tests whose names match ONLY (def
 	ctest --test-dir build/test -j $(JOBS) --output-on-failure --no-tests=error \
 		$(if $(AREA)$(ONLY),-R '$(if $(AREA),^$(AREA)\..*)$(ONLY)')
 
-bench: ## Measure the speed figures, a family of benchmarks a process, and write them to build/release/bench.json
+bench: ## Measure the speed figures, each family in processes of its own, and write them to build/release/bench.json
 	$(call build,release,$(RELEASE_PACKAGES) libmbedtls-dev libbearssl-dev,tessara-bench)
 	$(if $(ONLY),build/release/tessara-bench,scripts/run-bench build/release/tessara-bench build/release/bench.json) \
 		--benchmark_repetitions=3 --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \

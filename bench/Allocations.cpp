@@ -16,13 +16,13 @@ extern "C"
 
 namespace {
 
+bool g_counting = false;
 std::int64_t g_held = 0;
-std::int64_t g_base = 0;
 std::int64_t g_peak = 0;
 
 void* Taken(void* block)
 {
-    if (block)
+    if (g_counting && block)
     {
         g_held += static_cast<std::int64_t>(malloc_usable_size(block));
         g_peak = std::max(g_peak, g_held);
@@ -32,7 +32,7 @@ void* Taken(void* block)
 
 void Given(void* block)
 {
-    if (block)
+    if (g_counting && block)
         g_held -= static_cast<std::int64_t>(malloc_usable_size(block));
 }
 
@@ -42,12 +42,14 @@ namespace allocations {
 
 void ResetPeak()
 {
-    g_base = g_peak = g_held;
+    g_held = g_peak = 0;
+    g_counting = true;
 }
 
 std::size_t PeakSinceReset()
 {
-    return static_cast<std::size_t>(std::max<std::int64_t>(g_peak - g_base, 0));
+    g_counting = false;
+    return static_cast<std::size_t>(g_peak);
 }
 
 } // namespace allocations
@@ -67,7 +69,7 @@ extern "C"
 
     void* realloc(void* block, std::size_t size)
     {
-        const std::int64_t before = block ? static_cast<std::int64_t>(malloc_usable_size(block)) : 0;
+        const std::int64_t before = g_counting && block ? static_cast<std::int64_t>(malloc_usable_size(block)) : 0;
         void* grown = __libc_realloc(block, size);
         if (grown || size == 0)
             g_held -= before;

@@ -2,13 +2,13 @@
 
 #include <cstddef>
 
-// Every heap block of the process passes through a counter while the bench runs: the bytes held now, and the most held
-// since the last reset.
+// Counts the bytes of the heap blocks taken and given back from a reset until the peak is read: the most held at once
+// in that time. Outside it a block passes straight through, so that the counting weighs on no other timing.
 namespace allocations {
 
-// From now on the peak is measured above what is held at this moment.
+// Starts counting, from nothing held.
 void ResetPeak();
-// The most bytes held at once since the reset, beyond what was held then.
+// The most bytes held at once since the reset, beyond what was held then; the counting stops until the next reset.
 std::size_t PeakSinceReset();
 
 } // namespace allocations

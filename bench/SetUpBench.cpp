@@ -22,6 +22,7 @@
 #include <libxml/parser.h>
 
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -134,22 +135,28 @@ void SetUpTasksSetters(benchmark::State& state)
     }
 }
 
-std::string ContactsXml(std::int64_t count)
+// Made once a size and kept: a text of 33 MB grown anew for each repetition would leave the heap cut differently each
+// time, where the next repetition's small blocks are then found.
+const std::string& ContactsXml(std::int64_t count)
 {
-    std::string xml = "<Contacts>";
+    static std::map<std::int64_t, std::string> made;
+    std::string& xml = made[count];
+    if (!xml.empty())
+        return xml;
+    xml = "<Contacts>";
     for (std::int64_t index = 0; index < count; ++index)
         xml += "<Contact name=\"Caf\xE9 and Sons " + std::to_string(index) +
                "\" contacttype=\"Customer\" firstname=\"Ada\" lastname=\"Lovelace\" companyname=\"Analytical\" "
                "email=\"ada@example.com\" phone=\"555-0100\" altphone=\"555-0101\" fax=\"555-0102\" "
                "contactname=\"Ada\" address=\"1 Engine Row\" citystatezip=\"London\" month=\"1\" date=\"2\" "
                "year=\"2024\"/>";
-    return xml + "</Contacts>";
+    return xml += "</Contacts>";
 }
 
 void ImportContacts(benchmark::State& state)
 {
     OpenSetUpCompany(0);
-    const std::string xml = ContactsXml(state.range(0));
+    const std::string& xml = ContactsXml(state.range(0));
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -163,7 +170,7 @@ void ImportContacts(benchmark::State& state)
 void ImportFloor(benchmark::State& state)
 {
     OpenSetUpCompany(0);
-    const std::string xml = ContactsXml(state.range(0));
+    const std::string& xml = ContactsXml(state.range(0));
     for (auto _ : state)
     {
         state.PauseTiming();

@@ -52,7 +52,7 @@ private:
     CompanyMark m_mark{};
 };
 
-// Runs a benchmark at 10,000 and at 100,000 transactions, fifteen repetitions each:
+// Runs a benchmark at 10,000 and at 100,000 transactions, five repetitions each in each of the bench's processes:
 // BENCHMARK(Load)->Apply(AtBothSizes).
 void AtBothSizes(benchmark::internal::Benchmark* benchmark);
 

@@ -1,6 +1,7 @@
 // Runs the benchmarks, prints each figure against its limit and writes the figures as one flat JSON object. Fails when
 // a benchmark fails or a figure misses its limit, so that `make bench` says whether the figures were met.
 // Usage: tessara-bench [Google Benchmark's options] [OUTPUT.json]
+// The benchmarks run in three processes, one after another; a file that --benchmark_out names holds the last one's.
 
 #include "bench/Figures.h"
 
@@ -15,7 +16,6 @@
 #include <limits>
 #include <malloc.h>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <sys/wait.h>
@@ -62,10 +62,10 @@ public:
         if (!fastest)
             return;
         const auto& name = fastest->run_name;
-        Best& best = m_best[name.args.empty() ? name.function_name : name.function_name + "/" + name.args];
-        best.seconds = SecondsOf(*fastest);
+        Best best{SecondsOf(*fastest), {}};
         for (const auto& [counter, value] : fastest->counters)
-            best.counters[counter] = value;
+            best.counters.emplace(counter, value);
+        m_best.emplace(name.args.empty() ? name.function_name : name.function_name + "/" + name.args, std::move(best));
         ConsoleReporter::ReportRuns({*fastest});
     }
 
@@ -90,6 +90,8 @@ public:
             kept->second = std::move(best);
     }
 
+    bool Empty() const { return m_best.empty(); }
+
     double Seconds(const std::string& benchmark) const override { return m_best.at(benchmark).seconds; }
 
     double Counter(const std::string& benchmark, const std::string& counter) const override
@@ -100,6 +102,9 @@ public:
 private:
     Bests m_best;
 };
+
+// What a child sends is whole once this line has come.
+constexpr const char* kEnd = "end";
 
 // A benchmark a line, with its counters: the name, the seconds, then a name and a value for each counter, separated
 // by tabs; the numbers are written exactly, in hexadecimal.
@@ -112,33 +117,58 @@ void Send(const Bests& bests, std::FILE* out)
             std::fprintf(out, "\t%s\t%a", counter.c_str(), value);
         std::fputc('\n', out);
     }
+    std::fprintf(out, "%s\n", kEnd);
 }
 
-void Receive(std::FILE* in, FastestOfAll& results)
+// The fields of a line, cut at its tabs.
+std::vector<std::string> FieldsOf(std::string_view line)
 {
+    std::vector<std::string> fields;
+    for (;;)
+    {
+        const std::size_t tab = line.find('\t');
+        fields.emplace_back(line.substr(0, tab));
+        if (tab == std::string_view::npos)
+            return fields;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+// What a child sent, when it sent it whole; nothing otherwise.
+Bests Receive(std::FILE* in)
+{
+    Bests bests;
+    bool whole = false;
     char* line = nullptr;
     std::size_t capacity = 0;
-    for (ssize_t length; (length = getline(&line, &capacity, in)) > 0;)
+    for (ssize_t length; !whole && (length = getline(&line, &capacity, in)) > 0;)
     {
-        std::vector<std::string> fields;
-        std::istringstream text(std::string(line, static_cast<std::size_t>(length) - 1));
-        for (std::string field; std::getline(text, field, '\t');)
-            fields.push_back(field);
-        Best best{std::strtod(fields.at(1).c_str(), nullptr), {}};
-        for (std::size_t at = 2; at + 1 < fields.size(); at += 2)
-            best.counters[fields[at]] = std::strtod(fields[at + 1].c_str(), nullptr);
-        results.Add(fields[0], std::move(best));
+        std::string_view text(line, static_cast<std::size_t>(length));
+        if (!text.ends_with('\n'))
+            break;
+        text.remove_suffix(1);
+        whole = text == kEnd;
+        if (whole)
+            continue;
+        const std::vector<std::string> fields = FieldsOf(text);
+        if (fields.size() < 2 || fields.size() % 2 != 0)
+            break;
+        Best best{std::strtod(fields[1].c_str(), nullptr), {}};
+        for (std::size_t at = 2; at < fields.size(); at += 2)
+            best.counters.emplace(fields[at], std::strtod(fields[at + 1].c_str(), nullptr));
+        bests.emplace(fields[0], std::move(best));
     }
     std::free(line);
+    return whole ? bests : Bests();
 }
 
-// Runs the benchmarks in a child process of their own and takes their fastest repetitions. False when a benchmark
-// failed or the child did not finish.
-bool RunInChild(FastestOfAll& results)
+// Runs the benchmarks in a child process of their own and gives back their fastest repetitions. False, and said on
+// standard error, when a benchmark failed or the child did not finish.
+bool RunInChild(int process, Bests& bests)
 {
     int pipe[2];
     if (::pipe(pipe) != 0)
-        return false;
+        return std::perror("tessara-bench: pipe"), false;
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0)
@@ -149,18 +179,24 @@ bool RunInChild(FastestOfAll& results)
         std::FILE* out = fdopen(pipe[1], "w");
         Send(runs.Fastest(), out);
         std::fclose(out);
-        std::cout.flush();
-        std::fflush(nullptr);
-        _exit(runs.Failed() ? 1 : 0);
+        std::exit(runs.Failed() ? 1 : 0);
     }
     ::close(pipe[1]);
     if (child < 0)
-        return ::close(pipe[0]), false;
+        return ::close(pipe[0]), std::perror("tessara-bench: fork"), false;
     std::FILE* in = fdopen(pipe[0], "r");
-    Receive(in, results);
+    bests = Receive(in);
     std::fclose(in);
     int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (waitpid(child, &status, 0) != child)
+        return std::perror("tessara-bench: waitpid"), false;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return true;
+    if (WIFSIGNALED(status))
+        std::fprintf(stderr, "tessara-bench: process %d was ended by signal %d\n", process, WTERMSIG(status));
+    else
+        std::fprintf(stderr, "tessara-bench: process %d failed\n", process);
+    return false;
 }
 
 // A filter may have left out the benchmarks of some figures; those are not in the result.
@@ -229,12 +265,7 @@ int main(int argc, char** argv)
     // the blocks of a company that a benchmark empties are merged by the next large allocation or free, which often
     // falls in the next benchmark's clock: a load then paid for a company that it never read, up to twice its own time.
     mallopt(M_MXFAST, 0);
-    const bool listing = std::any_of(argv + 1, argv + argc, [](std::string_view argument) {
-        return argument.starts_with("--benchmark_list_tests") && argument != "--benchmark_list_tests=false";
-    });
     benchmark::Initialize(&argc, argv);
-    if (listing)
-        return benchmark::RunSpecifiedBenchmarks(), 0;
 
     // How fast the memory that a process is given is differs from one process to the next (the same random walk over
     // one allocation took 126 to 321 ns a step here, region by region), and a process keeps what it is given for its
@@ -244,8 +275,18 @@ int main(int argc, char** argv)
     constexpr int kProcesses = 3;
     FastestOfAll results;
     bool finished = true;
-    for (int process = 0; process < kProcesses; ++process)
-        finished = RunInChild(results) && finished;
+    for (int process = 1; finished && process <= kProcesses; ++process)
+    {
+        Bests bests;
+        finished = RunInChild(process, bests);
+        // Nothing ran: the benchmarks were only listed, or none matched the filter.
+        if (bests.empty())
+            break;
+        for (auto& [benchmark, best] : bests)
+            results.Add(benchmark, std::move(best));
+    }
+    if (results.Empty())
+        return finished ? 0 : 1;
 
     const auto values = Evaluate(results);
     const bool met = Print(values);

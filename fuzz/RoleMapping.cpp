@@ -4,6 +4,7 @@
 // and a list that is not empty came from the mapping's one member.
 
 #include "fuzz/Require.h"
+#include "platform/windows/CodePage.h"
 #include "src/foundation/Json.h"
 #include "src/foundation/Text.h"
 #include "standin/control/Calls.h"
@@ -25,6 +26,12 @@ struct Clerk
         standin::LogIn("Clerk");
     }
 };
+
+// The whole of a handed-out text: a role name may hold a zero character, as JSON's "\u0000" writes it.
+std::string WholeTextOf(BSTR text)
+{
+    return AnsiFromWide(std::wstring_view(text, SysStringLen(text)));
+}
 
 // Each name followed by a comma.
 bool IsList(const std::string& list)
@@ -52,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(IsJsonValue(mapping));
     const Bstr kivraList(kivra), sybaseList(sybase);
     Require(kivraList.Get() != nullptr && sybaseList.Get() != nullptr);
-    const std::string kivraText = ToNarrow(kivraList.Get()), sybaseText = ToNarrow(sybaseList.Get());
+    const std::string kivraText = WholeTextOf(kivraList.Get()), sybaseText = WholeTextOf(sybaseList.Get());
     Require(IsList(kivraText) && IsList(sybaseText));
     Require(kivraText.empty() == sybaseText.empty());
     Require(kivraText.empty() || mapping.find("SybaseKivraRoleMappingForRFA") != mapping.npos);

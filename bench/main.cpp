@@ -4,6 +4,7 @@
 // The benchmarks run in three processes, one after another; a file that --benchmark_out names holds the last one's.
 
 #include "bench/Figures.h"
+#include "src/foundation/Owner.h"
 
 #include <benchmark/benchmark.h>
 
@@ -140,6 +141,7 @@ Bests Receive(std::FILE* in)
     Bests bests;
     bool whole = false;
     char* line = nullptr;
+    const ScopeExit freed([&] { std::free(line); });
     std::size_t capacity = 0;
     for (ssize_t length; !whole && (length = getline(&line, &capacity, in)) > 0;)
     {
@@ -158,35 +160,54 @@ Bests Receive(std::FILE* in)
             best.counters.emplace(fields[at], std::strtod(fields[at + 1].c_str(), nullptr));
         bests.emplace(fields[0], std::move(best));
     }
-    std::free(line);
     return whole ? bests : Bests();
 }
+
+void CloseFile(std::FILE* file)
+{
+    std::fclose(file);
+}
+
+void CloseDescriptor(int descriptor)
+{
+    ::close(descriptor);
+}
+
+using File = Owner<std::FILE*, CloseFile>;
+using Descriptor = Owner<int, CloseDescriptor, -1>;
 
 // Runs the benchmarks in a child process of their own and gives back their fastest repetitions. False, and said on
 // standard error, when a benchmark failed or the child did not finish.
 bool RunInChild(int process, Bests& bests)
 {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
+    int ends[2];
+    if (::pipe(ends) != 0)
         return std::perror("tessara-bench: pipe"), false;
+    Descriptor reading(ends[0]), writing(ends[1]);
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0)
     {
-        ::close(pipe[0]);
+        reading.Reset();
         BestRuns runs;
         benchmark::RunSpecifiedBenchmarks(&runs);
-        std::FILE* out = fdopen(pipe[1], "w");
-        Send(runs.Fastest(), out);
-        std::fclose(out);
-        std::exit(runs.Failed() ? 1 : 0);
+        bool sent = false;
+        if (const File out(fdopen(writing.Get(), "w")); out)
+        {
+            static_cast<void>(writing.Detach());
+            Send(runs.Fastest(), out.Get());
+            sent = true;
+        }
+        std::exit(runs.Failed() || !sent ? 1 : 0);
     }
-    ::close(pipe[1]);
+    writing.Reset();
     if (child < 0)
-        return ::close(pipe[0]), std::perror("tessara-bench: fork"), false;
-    std::FILE* in = fdopen(pipe[0], "r");
-    bests = Receive(in);
-    std::fclose(in);
+        return std::perror("tessara-bench: fork"), false;
+    if (const File in(fdopen(reading.Get(), "r")); in)
+    {
+        static_cast<void>(reading.Detach());
+        bests = Receive(in.Get());
+    }
     int status = 0;
     if (waitpid(child, &status, 0) != child)
         return std::perror("tessara-bench: waitpid"), false;

@@ -23,11 +23,17 @@ inline std::wstring WideFromAnsi(std::string_view text)
     return wide;
 }
 
+// Into a block of one byte a character, as the system's code pages are.
+inline void AnsiFromWideInto(std::wstring_view text, char* narrow)
+{
+    const int length = static_cast<int>(text.size());
+    WideCharToMultiByte(CP_ACP, 0, text.data(), length, narrow, length, nullptr, nullptr);
+}
+
 inline std::string AnsiFromWide(std::wstring_view text)
 {
     std::string narrow(text.size(), '\0');
-    const int length = static_cast<int>(text.size());
-    WideCharToMultiByte(CP_ACP, 0, text.data(), length, narrow.data(), length, nullptr, nullptr);
+    AnsiFromWideInto(text, narrow.data());
     return narrow;
 }
 

@@ -16,10 +16,10 @@
 
 namespace {
 
-// A fact name is a path of the tree's own kind, its parts joined by dots. Where the path already leads, as the tree
-// finds it (a trailing dot adds no part to what is found), the value goes there. Otherwise the path is made part by
-// part through the members already there, an empty part a member of the empty name, as the tree makes it; the tree
-// is not asked to make it itself, as it asserts on a path that ends in an empty part.
+// A fact name is a path of the tree's own kind, its parts joined by dots, and lands where the tree would put it: a path
+// the tree finds already is used as found, so that a trailing dot adds no part, and a new one keeps its empty parts as
+// members of the empty name. The tree is not asked to make a new path itself, as it asserts on one that ends in an
+// empty part.
 void PutFact(boost::property_tree::ptree& facts, const std::string& name, const std::string& value)
 {
     if (const auto found = facts.get_child_optional(name))

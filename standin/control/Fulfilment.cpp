@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
@@ -75,6 +76,16 @@ double DoneOfLine(WarehouseTasks store, int order, std::int32_t line)
     const auto& done = The<Fulfilment>().done[static_cast<std::size_t>(store)];
     const auto found = done.find({order, line});
     return found == done.end() ? 0 : found->second;
+}
+
+std::map<std::int32_t, double> DoneOfLines(WarehouseTasks store, int order)
+{
+    const auto& done = The<Fulfilment>().done[static_cast<std::size_t>(store)];
+    std::map<std::int32_t, double> lines;
+    for (auto at = done.lower_bound({order, std::numeric_limits<std::int32_t>::min()});
+         at != done.end() && at->first.first == order; ++at)
+        lines.emplace(at->first.second, at->second);
+    return lines;
 }
 
 std::shared_ptr<const TaskRecords> TasksOf(WarehouseTasks store, int order)

@@ -15,6 +15,7 @@
 #include "platform/host/InventoryMovesLib/ShippingInfo.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,8 @@ std::shared_ptr<const TaskRecords> TasksOf(WarehouseTasks store, int order);
 // What the line records of the order's tasks in the store give as done of one line, their quantities picked (or
 // packed) added up; 0 when it has none.
 double DoneOfLine(WarehouseTasks store, int order, std::int32_t line);
+// The same for every line of the order that has a line record, by line.
+std::map<std::int32_t, double> DoneOfLines(WarehouseTasks store, int order);
 
 // Gives a new container the next number; one with a number that is kept replaces it, in its place.
 int StoreContainer(ContainerInfo container);

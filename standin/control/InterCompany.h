@@ -18,12 +18,16 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 class MultiEntityScheduler;
 
 namespace standin {
+
+// The currency of a company that names no home currency, and of an entry that names none.
+inline constexpr std::string_view kDollars = "USD";
 
 struct InterCompany
 {
@@ -50,7 +54,7 @@ struct TargetEntry
     std::string companyName;
     std::string requestId;
     std::string amount;
-    std::string currency = "USD";
+    std::string currency = std::string(kDollars);
     std::string toName;
     std::string dueFrom;
     std::string dueTo;

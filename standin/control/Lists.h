@@ -49,6 +49,14 @@ Record& InList(int recNum)
     return static_cast<Stored<Record>&>(ListStore::Of(Record::kList).At(recNum)).record;
 }
 
+// Null when there is no such record.
+template <class Record>
+const Record* FoundInList(int recNum)
+{
+    const EdListEntry* entry = ListStore::Of(Record::kList).Find(recNum);
+    return entry ? &static_cast<const Stored<Record>*>(entry)->record : nullptr;
+}
+
 // In list order.
 template <class Record>
 std::vector<const Record*> AllInList()

@@ -1,4 +1,5 @@
 #include "platform/host/InterCompanyLib/MultiEntityDriver.h"
+#include "src/foundation/Json.h"
 #include "standin/control/Clock.h"
 #include "standin/control/Company.h"
 #include "standin/control/Identity.h"
@@ -328,14 +329,11 @@ TEST_F(InterCompanyTransactions, RejectedTransactionsAreSavedListedAndDeleted)
 // The currency of each rejected transaction of the period list, in order.
 std::vector<std::string> RejectedCurrencies(const std::string& text)
 {
-    constexpr std::string_view kRejected = "{\"txnId\":\"-\"";
-    constexpr std::string_view kCurrency = "\"currency\":\"";
+    const boost::property_tree::ptree list = ReadJson(text);
     std::vector<std::string> currencies;
-    for (auto at = text.find(kRejected); at != std::string::npos; at = text.find(kRejected, at + 1))
-    {
-        const auto start = text.find(kCurrency, at) + kCurrency.size();
-        currencies.push_back(text.substr(start, text.find('"', start) - start));
-    }
+    for (const auto& [unused, entry] : list.get_child("txnList"))
+        if (entry.get<std::string>("txnId") == "-")
+            currencies.push_back(entry.get<std::string>("currency"));
     return currencies;
 }
 

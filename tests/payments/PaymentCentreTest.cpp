@@ -268,7 +268,7 @@ TEST_F(PaymentCenter, InAMultiUserFileEachPassHasTheAgeingReadAgain)
     }
 }
 
-// The collection is emptied from its last row down to its first.
+// Removed from the last row down, so that each index it is given is still a row of the collection.
 TEST_F(PaymentCenter, AReloadRemovesTheRowsFromTheLast)
 {
     const int ada = AddCustomer({.name = "Ada"});

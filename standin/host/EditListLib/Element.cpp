@@ -130,7 +130,7 @@ bool CAbstractEdListElement::GetDeleted() const
 
 Util::Status CAbstractEdListElement::GetExportableID(ULONG& exportableId) const
 {
-    exportableId = 0;
+    // A read that fails leaves the id as the caller had it.
     if (standin::Fails("CAbstractEdListElement::GetExportableID", m_list, m_recNum))
         return Util::Status::Failure();
     const EdListEntry* entry = EdListEntry::Of(*this);

@@ -9,6 +9,7 @@
 #include "standin/control/InterCompany.h"
 #include "standin/control/ListRecords.h"
 #include "standin/control/ListStore.h"
+#include "standin/control/Lists.h"
 #include "standin/control/Preferences.h"
 #include "standin/control/Transactions.h"
 
@@ -670,9 +671,6 @@ MEStatusCode MultiEntityDriver::GetAllRejectedTransaction(std::vector<MERejected
 
 namespace {
 
-// A company that names no home currency keeps its books in dollars.
-constexpr std::string_view kDollars = "USD";
-
 // A rejection is of a transaction that the company sent the partner, under the request id of its target entry, and so
 // in that entry's currency; a rejection of nothing the company holds is in its home currency.
 std::string RejectedCurrency(const Util::TString& partnerRealm, const Util::TString& requestId)
@@ -685,12 +683,8 @@ std::string RejectedCurrency(const Util::TString& partnerRealm, const Util::TStr
         sent.Reset();
         return currency;
     }
-    const EdListEntry* home =
-        standin::ListStore::Of(EdListTypeType::Currencies).Find(standin::Pref("HomeCurrency").As<int>());
-    const std::string_view code =
-        home ? std::string_view(static_cast<const standin::Stored<standin::CurrencyRecord>*>(home)->record.code)
-             : std::string_view();
-    return std::string(code.empty() ? kDollars : code);
+    const auto* home = standin::FoundInList<standin::CurrencyRecord>(standin::Pref("HomeCurrency").As<int>());
+    return home && !home->code.empty() ? home->code : std::string(standin::kDollars);
 }
 
 } // namespace

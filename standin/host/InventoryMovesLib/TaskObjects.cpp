@@ -4,7 +4,6 @@
 #include "standin/control/Fulfilment.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 
 using namespace standin;
@@ -85,10 +84,8 @@ bool PackObjectHelper::GetToPackQtyForTargets(std::int32_t order, std::int32_t, 
     if (Fails("PackObjectHelper::GetToPackQtyForTargets", order))
         return false;
     auto add = [&](WarehouseTasks store, double sign) {
-        if (const auto records = TasksOf(store, order))
-            for (const TaskRecord& record : *records)
-                if (record.targetId != DMInventoryPickReceiveData::kTaskHeader)
-                    toPack[record.targetId] += sign * std::strtod(record.qtyPicked, nullptr);
+        for (const auto& [line, done] : DoneOfLines(store, order))
+            toPack[line] += sign * done;
     };
     add(WarehouseTasks::Pick, 1);
     add(WarehouseTasks::Pack, -1);

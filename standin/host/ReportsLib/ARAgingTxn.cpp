@@ -17,11 +17,8 @@ namespace {
 
 const NameRecord* CustomerNamed(LONG recNum)
 {
-    const EdListEntry* entry = ListStore::Of(EdListTypeType::Names).Find(recNum);
-    if (!entry)
-        return nullptr;
-    const auto& name = static_cast<const Stored<NameRecord>&>(*entry).record;
-    return name.type == NameType::Customer ? &name : nullptr;
+    const NameRecord* name = FoundInList<NameRecord>(recNum);
+    return name && name->type == NameType::Customer ? name : nullptr;
 }
 
 std::string DateText(DateType32 date)
@@ -134,7 +131,7 @@ Ageing& Current()
     return ageing;
 }
 
-// The key joins one of the ageing's sets of oddities, and is read again at the next reading.
+// The key is marked changed as well: a reading that found nothing new for it would otherwise never show the oddity.
 void Keep(std::set<LONG> Ageing::*oddities, LONG key)
 {
     Ageing& ageing = The<Ageing>();

@@ -308,7 +308,6 @@ struct Query
         const standin::CannedQuery* query = standin::FindCannedQuery(canned);
         if (!query)
             throw QueryFailure("no canned query " + canned);
-        // Its statement makes its set from the open company's file; without one the query runs and makes none.
         if (!standin::The<standin::CompanyState>().open)
             return;
         kinds = query->kinds;

@@ -5,6 +5,13 @@
 
 using standin::The;
 
+namespace {
+
+// The event type of the lines that a failed assertion writes.
+constexpr int kAssertionEvent = 4;
+
+} // namespace
+
 namespace Util {
 
 namespace {
@@ -58,7 +65,6 @@ void Ops::AssertFunctor::ProcessAssertMessage(bool failed, const char*& format, 
 
 bool Ops::Verify(bool condition, const char* expression, const SourceContext& source)
 {
-    constexpr int kAssertionEvent = 4;
     return AssertFunctor(*this, source, kAssertionEvent)(condition, "%s", expression) || The<SoftAssertions>().goOn;
 }
 
@@ -111,7 +117,6 @@ std::vector<std::string> LoggedErrors()
 
 std::vector<std::pair<std::string, std::string>> AssertionSources()
 {
-    constexpr int kAssertionEvent = 4;
     std::vector<std::pair<std::string, std::string>> sources;
     for (const LogLine& line : The<Log>().lines)
         if (line.eventType == kAssertionEvent)

@@ -6,8 +6,8 @@
 #include "platform/windows/CodePage.h"
 
 #include <cstring>
-#include <cwchar>
 #include <string>
+#include <string_view>
 
 namespace Util {
 
@@ -33,11 +33,10 @@ char* AllocStringFromBSTR(BSTR text)
 {
     if (!text)
         return nullptr;
-    // The code pages here are of one byte a character.
-    const int length = static_cast<int>(std::wcslen(text));
-    auto* narrow = static_cast<char*>(GetMemoryManager().Allocate(static_cast<std::size_t>(length) + 1));
-    WideCharToMultiByte(CP_ACP, 0, text, length, narrow, length, nullptr, nullptr);
-    narrow[length] = '\0';
+    const std::wstring_view wide(text);
+    auto* narrow = static_cast<char*>(GetMemoryManager().Allocate(wide.size() + 1));
+    AnsiFromWideInto(wide, narrow);
+    narrow[wide.size()] = '\0';
     return narrow;
 }
 

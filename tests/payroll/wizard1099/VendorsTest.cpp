@@ -9,7 +9,9 @@
 namespace {
 
 using namespace wizard1099_test;
+using testing::Each;
 using testing::ElementsAre;
+using testing::StartsWith;
 using Vendors1099 = WizardCompany;
 
 // As the host's list id: the exportable id in hexadecimal, and the time stamp.
@@ -96,7 +98,7 @@ TEST_F(Vendors1099, TheListIdIsEmptyOnlyWhenTheExportableIdCannotBeRead)
         return std::vector<std::string>{ofAcme(Wizard().vendors), ofAcme(Wizard().vendors1099)};
     };
     EXPECT_THAT(load(), ElementsAre(ListIdOf(acme), ListIdOf(acme)));
-    EXPECT_EQ(ListIdOf(acme).substr(0, 2), "0-");
+    EXPECT_THAT(load(), Each(StartsWith("0-")));
     Fail("CAbstractEdListElement::GetExportableID");
     EXPECT_THAT(load(), ElementsAre("", ""));
 }

@@ -14,6 +14,7 @@
 #include "standin/control/PaymentCentre.h"
 #include "standin/control/Payroll.h"
 #include "standin/control/SetUpTasks.h"
+#include "standin/control/ToDoCenter.h"
 #include "standin/control/Transactions.h"
 #include "standin/host/TxnModelLib/TransactionStore.h"
 
@@ -36,6 +37,7 @@ void EmptyCompany()
     The<PaymentCentre>().byCustomer.clear();
     The<Ageing>() = Ageing();
     The<SetUpTasks>() = SetUpTasks();
+    The<ToDoCenter>() = ToDoCenter();
     ForgetCaptureIndexes();
     SOFW::Worksheet::DeleteInstance();
     SOFW::DataSource::Destroy();

@@ -12,10 +12,11 @@
 
 // Closes the company and empties the stand-in of everything that a benchmark builds: lists, transactions, stock, the
 // warehouse's tasks, shipping records and worksheet, the inter-company library, the 1099 and payroll records, the
-// receivables ageing, the capture worker's indexes, the payment centre's rows and the set-up tasks window's lists, and
-// compacts the database; the journal is off. Every benchmark builds its company on this, so that none finds another's
-// records in its way: a load that walks its own records among another's, left in the heap between them, runs as fast as
-// whatever ran before it allows, and the growth of a figure would measure that instead.
+// receivables ageing, the capture worker's indexes, the payment centre's rows, the set-up tasks window's lists and the
+// to-do window's names and to-dos, and compacts the database; the journal is off. Every benchmark builds its company on
+// this, so that none finds another's records in its way: a load that walks its own records among another's, left in the
+// heap between them, runs as fast as whatever ran before it allows, and the growth of a figure would measure that
+// instead.
 void EmptyCompany();
 
 // Replaces the company with one of `count` open transactions of these types in turn, dated and due in March 2024, one

@@ -15,6 +15,7 @@
 #include "standin/control/Company.h"
 #include "standin/control/Lists.h"
 #include "standin/control/SetUpTasks.h"
+#include "standin/control/ToDoCenter.h"
 #include "standin/control/Transactions.h"
 #include "tessara/setup.h"
 #include "tessara/setup/SetUpTasksDataMgr.h"
@@ -153,29 +154,38 @@ const std::string& ContactsXml(std::int64_t count)
     return xml += "</Contacts>";
 }
 
-void ImportContacts(benchmark::State& state)
+// Each run starts from an empty company and an empty to-do window, which hears of every contact: the names that a
+// run left in the window would stay in the heap, cut between the next run's blocks, and slow it by a third. The
+// first run is untimed, so that a timed one meets the heap of its own work, whichever benchmark ran before it.
+template <class Work>
+void ImportEachTime(benchmark::State& state, Work&& work)
 {
+    const auto empty = [] {
+        ClearLists();
+        The<ToDoCenter>() = ToDoCenter();
+    };
     OpenSetUpCompany(0);
     const std::string& xml = ContactsXml(state.range(0));
+    empty();
+    work(xml);
     for (auto _ : state)
     {
         state.PauseTiming();
-        ClearLists();
+        empty();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(MorvImportContacts(xml.c_str()));
+        work(xml);
     }
+}
+
+void ImportContacts(benchmark::State& state)
+{
+    ImportEachTime(state, [](const std::string& xml) { benchmark::DoNotOptimize(MorvImportContacts(xml.c_str())); });
 }
 
 // libxml2 reading the same text and every attribute of every record, and the stand-in adding the names directly.
 void ImportFloor(benchmark::State& state)
 {
-    OpenSetUpCompany(0);
-    const std::string& xml = ContactsXml(state.range(0));
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        ClearLists();
-        state.ResumeTiming();
+    ImportEachTime(state, [](const std::string& xml) {
         xmlDoc* document =
             xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "windows-1252", XML_PARSE_NONET);
         for (xmlNode* record = xmlDocGetRootElement(document)->children; record; record = record->next)
@@ -187,7 +197,7 @@ void ImportFloor(benchmark::State& state)
             xmlFree(name);
         }
         xmlFreeDoc(document);
-    }
+    });
 }
 
 } // namespace

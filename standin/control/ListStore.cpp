@@ -301,8 +301,12 @@ void ListStore::Qualify(int recNum)
     entry.qualifiedName = parent ? parent->qualifiedName + ':' + head.name : head.name;
     entry.subLevel = parent ? parent->subLevel + 1 : 0;
 
+    // Most changes stored leave the name as it was, and so its place in the index.
+    std::string key = Folded(entry.qualifiedName);
+    if (m_indexedAs[recNum] == key)
+        return;
     Unindex(recNum);
-    std::vector<int>& sameName = m_byName[*(m_indexedAs[recNum] = Folded(entry.qualifiedName))];
+    std::vector<int>& sameName = m_byName[*(m_indexedAs[recNum] = std::move(key))];
     sameName.insert(std::ranges::upper_bound(sameName, recNum), recNum);
 }
 

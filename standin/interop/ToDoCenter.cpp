@@ -22,13 +22,20 @@ ToDoCenter& Centre()
 
 void Keep(std::string_view call, int kind, const ToDoMorvEntityWrapper* entity)
 {
-    Record(call, entity->name.id, entity->name.name.value_or("<null>"));
-    Centre().names[kind][entity->name.id] = entity->name;
+    const std::optional<std::string>& name = entity->name.name;
+    Record(call, entity->name.id, name ? std::string_view(*name) : "<null>");
+    // Names come in ascending ids, each heard of when added and again when saved: the last id is looked at first.
+    std::map<int, ToDoName>& names = Centre().names[kind];
+    if (!names.empty() && names.rbegin()->first == entity->name.id)
+        names.rbegin()->second = entity->name;
+    else
+        names.insert_or_assign(names.end(), entity->name.id, entity->name);
 }
 
 void Drop(std::string_view call, int kind, const ToDoMorvEntityWrapper* entity)
 {
-    Record(call, entity->name.id, entity->name.name.value_or("<null>"));
+    const std::optional<std::string>& name = entity->name.name;
+    Record(call, entity->name.id, name ? std::string_view(*name) : "<null>");
     Centre().names[kind].erase(entity->name.id);
 }
 

@@ -53,6 +53,9 @@ struct Parsed
     {
         Held<xmlXPathCompExpr, xmlXPathFreeCompExpr> compiled;
         std::string attribute;
+        // The attribute's name as the document's dictionary holds it, looked up or added there when the document
+        // has one: a parsed document's names are all there, so that one name is one address.
+        const xmlChar* interned = nullptr;
     };
     const Path* Compiled(const wchar_t* path);
 
@@ -75,6 +78,9 @@ struct Parsed
     // Declared after the document, so that they go first.
     Held<xmlXPathContext, xmlXPathFreeContext> context;
     std::unordered_map<std::wstring, Path, WideHash, std::equal_to<>> paths;
+    // A reader mostly passes the same texts each time: by their address a path is found without hashing it. The
+    // text is still compared, as another may lie at that address later.
+    std::unordered_map<const wchar_t*, const std::pair<const std::wstring, Path>*> pathsByAddress;
     std::unordered_map<const void*, std::shared_ptr<const Nodes>> lists;
 };
 
@@ -236,8 +242,11 @@ void KeepFirstError(void* parser, xmlError* error)
 // Hands out a text of the tree. Most are ASCII, which is widened straight into the text handed out.
 HRESULT HandOutUtf8(const xmlChar* text, BSTR* out)
 {
-    const int length = xmlStrlen(text);
-    if (!std::all_of(text, text + length, [](xmlChar byte) { return byte < 0x80; }))
+    std::size_t length = 0;
+    xmlChar bits = 0;
+    for (; text && text[length]; ++length)
+        bits |= text[length];
+    if (bits >= 0x80)
         return HandOut(WideFromUtf8(text), out);
     *out = SysAllocStringLen(nullptr, static_cast<UINT>(length));
     if (!*out)
@@ -263,10 +272,11 @@ Tree Parse(std::wstring_view wideText, std::wstring& reason)
     parser->_private = &reason;
     parser->sax->serror = KeepFirstError;
     parser->sax->internalSubset = RefuseDtd;
-    // The text is decoded already, whatever encoding it declares.
-    const auto tree =
-        std::make_shared<Parsed>(xmlCtxtReadMemory(parser.get(), text.data(), static_cast<int>(text.size()), nullptr,
-                                                   "UTF-8", XML_PARSE_NONET | XML_PARSE_IGNORE_ENC));
+    // The text is decoded already, whatever encoding it declares. Short texts are kept inside their nodes, which
+    // allows no change to the tree but the blank texts dropped below and the declaration shown.
+    const auto tree = std::make_shared<Parsed>(
+        xmlCtxtReadMemory(parser.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
+                          XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARSE_COMPACT));
     if (!tree->document && reason.empty())
         reason = L"XML document must have a top level element.";
     if (!reason.empty())
@@ -285,18 +295,25 @@ bool IsPlainName(std::string_view name)
 
 const Parsed::Path* Parsed::Compiled(const wchar_t* path)
 {
+    const auto known = pathsByAddress.find(path);
+    if (known != pathsByAddress.end() && known->second->first == path)
+        return known->second->second.compiled ? &known->second->second : nullptr;
     auto found = paths.find(std::wstring_view(path));
     if (found == paths.end())
-        found = paths.emplace(path, Path()).first;
-    Path& entry = found->second;
-    if (!entry.compiled)
     {
+        found = paths.emplace(path, Path()).first;
+        Path& entry = found->second;
         const std::string utf8 = Utf8FromWide(path);
         entry.compiled.reset(xmlXPathCtxtCompile(Context(), AsXml(utf8.c_str())));
         if (utf8.starts_with('@') && IsPlainName(std::string_view(utf8).substr(1)))
+        {
             entry.attribute = utf8.substr(1);
+            if (document->dict)
+                entry.interned = xmlDictLookup(document->dict, AsXml(entry.attribute.c_str()), -1);
+        }
     }
-    return entry.compiled ? &entry : nullptr;
+    pathsByAddress.insert_or_assign(path, &*found);
+    return found->second.compiled ? &found->second : nullptr;
 }
 
 HRESULT HandOutNode(const Tree& tree, xmlNode* node, IXMLDOMNode** out);
@@ -429,7 +446,11 @@ private:
         if (!compiled->attribute.empty())
         {
             xmlAttr* attribute = m_node->type == XML_ELEMENT_NODE ? m_node->properties : nullptr;
-            while (attribute && (attribute->ns || !xmlStrEqual(attribute->name, AsXml(compiled->attribute.c_str()))))
+            const auto named = [&](const xmlAttr* candidate) {
+                return compiled->interned ? candidate->name == compiled->interned
+                                          : xmlStrEqual(candidate->name, AsXml(compiled->attribute.c_str()));
+            };
+            while (attribute && (attribute->ns || !named(attribute)))
                 attribute = attribute->next;
             return HandOutNode(m_tree, reinterpret_cast<xmlNode*>(attribute), node);
         }

@@ -268,8 +268,12 @@ bool CAbstractEdListElement::Store()
         m_draft.reset();
         m_recNum = recNum;
     }
-    else if (const auto draft = std::exchange(m_draft, nullptr))
-        standin::SaveEntry(m_list, m_recNum, draft->Clone());
+    else if (auto draft = std::exchange(m_draft, nullptr))
+    {
+        // A draft that no copy of the element shares is stored as it is: the element's next change drafts anew.
+        const bool shared = draft.use_count() != 1;
+        standin::SaveEntry(m_list, m_recNum, shared ? draft->Clone() : std::move(draft));
+    }
     standin::PostOpeningBalance(m_list, m_recNum);
     return true;
 }

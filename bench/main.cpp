@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -80,18 +81,11 @@ private:
     bool m_failed = false;
 };
 
-class FastestOfAll : public Results
+// One process's fastest repetitions, which a figure reads.
+class ProcessResults : public Results
 {
 public:
-    // Keeps, of each benchmark, the fastest repetition that any process ran.
-    void Add(const std::string& benchmark, Best best)
-    {
-        const auto [kept, added] = m_best.try_emplace(benchmark, best);
-        if (!added && best.seconds < kept->second.seconds)
-            kept->second = std::move(best);
-    }
-
-    bool Empty() const { return m_best.empty(); }
+    explicit ProcessResults(Bests bests) : m_best(std::move(bests)) {}
 
     double Seconds(const std::string& benchmark) const override { return m_best.at(benchmark).seconds; }
 
@@ -220,19 +214,30 @@ bool RunInChild(int process, Bests& bests)
     return false;
 }
 
-// A filter may have left out the benchmarks of some figures; those are not in the result.
-std::map<std::string, double> Evaluate(const Results& results)
+// Each figure in each process that ran all of its benchmarks, from that process's own repetitions, and of those the
+// median (the lower middle one of an even count). A filter may have left out the benchmarks of some figures; those
+// are not in the result.
+std::map<std::string, double> Evaluate(const std::vector<ProcessResults>& processes)
 {
     std::map<std::string, double> values;
     for (const auto& [name, figure] : Figures())
     {
-        try
+        std::vector<double> inEach;
+        for (const ProcessResults& results : processes)
         {
-            values.emplace(name, figure->formula(results));
+            try
+            {
+                inEach.push_back(figure->formula(results));
+            }
+            catch (const std::out_of_range&)
+            {
+            }
         }
-        catch (const std::out_of_range&)
-        {
-        }
+        if (inEach.empty())
+            continue;
+        const auto middle = inEach.begin() + static_cast<std::ptrdiff_t>((inEach.size() - 1) / 2);
+        std::nth_element(inEach.begin(), middle, inEach.end());
+        values.emplace(name, *middle);
     }
     return values;
 }
@@ -290,11 +295,13 @@ int main(int argc, char** argv)
 
     // How fast the memory that a process is given is differs from one process to the next (the same random walk over
     // one allocation took 126 to 321 ns a step here, region by region), and a process keeps what it is given for its
-    // whole life: now and then every repetition of a large case in one process ran half as fast again, which no number
-    // of repetitions inside it makes up. So the benchmarks run in several processes, one after another, and each
-    // keeps its fastest repetition of them all.
+    // whole life: now and then every repetition in one process ran up to twice as slow, at both sizes of a case,
+    // which no number of repetitions inside it makes up. So the benchmarks run in several processes, one after
+    // another, and a figure compares the fastest repetitions of one process, never one process's with another's: a
+    // growth that paired a slow process's large case with a fast one's small case read 1.31, where each process's
+    // own read 1.16 to 1.23. Of the processes' figures the median is shown, so that no one process decides it.
     constexpr int kProcesses = 3;
-    FastestOfAll results;
+    std::vector<ProcessResults> processes;
     bool finished = true;
     for (int process = 1; finished && process <= kProcesses; ++process)
     {
@@ -303,13 +310,12 @@ int main(int argc, char** argv)
         // Nothing ran: the benchmarks were only listed, or none matched the filter.
         if (bests.empty())
             break;
-        for (auto& [benchmark, best] : bests)
-            results.Add(benchmark, std::move(best));
+        processes.emplace_back(std::move(bests));
     }
-    if (results.Empty())
+    if (processes.empty())
         return finished ? 0 : 1;
 
-    const auto values = Evaluate(results);
+    const auto values = Evaluate(processes);
     const bool met = Print(values);
     const bool written = argc < 2 || Write(values, argv[1]);
     return written && met && finished ? 0 : 1;

@@ -20,10 +20,15 @@ ToDoCenter& Centre()
     return The<ToDoCenter>();
 }
 
-void Keep(std::string_view call, int kind, const ToDoMorvEntityWrapper* entity)
+void Journal(std::string_view call, const ToDoMorvEntityWrapper* entity)
 {
     const std::optional<std::string>& name = entity->name.name;
     Record(call, entity->name.id, name ? std::string_view(*name) : "<null>");
+}
+
+void Keep(std::string_view call, int kind, const ToDoMorvEntityWrapper* entity)
+{
+    Journal(call, entity);
     // Names come in ascending ids, each heard of when added and again when saved: the last id is looked at first.
     std::map<int, ToDoName>& names = Centre().names[kind];
     if (!names.empty() && names.rbegin()->first == entity->name.id)
@@ -34,8 +39,7 @@ void Keep(std::string_view call, int kind, const ToDoMorvEntityWrapper* entity)
 
 void Drop(std::string_view call, int kind, const ToDoMorvEntityWrapper* entity)
 {
-    const std::optional<std::string>& name = entity->name.name;
-    Record(call, entity->name.id, name ? std::string_view(*name) : "<null>");
+    Journal(call, entity);
     Centre().names[kind].erase(entity->name.id);
 }
 

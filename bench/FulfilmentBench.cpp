@@ -74,10 +74,12 @@ const Warehouse& TheWarehouse()
     return warehouse;
 }
 
-// `count` open orders of three lines, over the sites in turn; one in ten has been picked and shipped.
+// `count` open orders of three lines, over the sites in turn; one in ten has been picked and shipped. The worksheet
+// that an earlier run left is let go first, so that no run starts with another size's model in the heap.
 void FillOrders(std::int64_t count)
 {
     const Warehouse& warehouse = TheWarehouse();
+    CleanupSOFWDataModel();
     ClearTransactions();
     ClearFulfilment();
     for (std::int64_t index = 0; index < count; ++index)
@@ -127,24 +129,27 @@ std::size_t CountOrders(const std::string& json)
     return orders;
 }
 
+// Each refresh lets go of the worksheet that the one before it made, as when the window refreshes the list it shows;
+// the first, untimed, makes the worksheet that the timed ones replace.
 void SalesOrderList(benchmark::State& state)
 {
     FillOrders(state.range());
+    if (CountOrders(ListText()) != static_cast<std::size_t>(state.range()))
+        state.SkipWithError("orders are missing");
     for (auto _ : state)
     {
         char* text = RefreshSalesOrdersList(-1, 0);
         benchmark::DoNotOptimize(text);
         LocalFree(text);
     }
-    if (CountOrders(ListText()) != static_cast<std::size_t>(state.range()))
-        state.SkipWithError("orders are missing");
 }
 
-// The same document built and written by the property tree alone.
+// The same document built and written by the property tree alone, with no worksheet left in the heap.
 void SalesOrderListFloor(benchmark::State& state)
 {
     FillOrders(state.range());
     const std::vector<ReadyObject> objects = ReadyObjectsOf(ListText(), "SalesOrderList");
+    CleanupSOFWDataModel();
     WriteReadyObjects(state, objects, "SalesOrderList");
     if (objects.size() != static_cast<std::size_t>(state.range()))
         state.SkipWithError("orders are missing");

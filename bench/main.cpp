@@ -1,7 +1,7 @@
 // Runs the benchmarks, prints each figure against its limit and writes the figures as one flat JSON object. Fails when
 // a benchmark fails or a figure misses its limit, so that `make bench` says whether the figures were met.
 // Usage: tessara-bench [Google Benchmark's options] [OUTPUT.json]
-// The benchmarks run in three processes, one after another; a file that --benchmark_out names holds the last one's.
+// The benchmarks run in five processes, one after another; a file that --benchmark_out names holds the last one's.
 
 #include "bench/Figures.h"
 #include "src/foundation/Owner.h"
@@ -299,8 +299,10 @@ int main(int argc, char** argv)
     // which no number of repetitions inside it makes up. So the benchmarks run in several processes, one after
     // another, and a figure compares the fastest repetitions of one process, never one process's with another's: a
     // growth that paired a slow process's large case with a fast one's small case read 1.31, where each process's
-    // own read 1.16 to 1.23. Of the processes' figures the median is shown, so that no one process decides it.
-    constexpr int kProcesses = 3;
+    // own read 1.16 to 1.23. Of the processes' figures the median is shown, so that no one process decides it; with
+    // three, two slow processes in a row could still decide it, as they did for a list that read 2.97 and 2.11 in
+    // two processes and 1.78 in the third.
+    constexpr int kProcesses = 5;
     std::vector<ProcessResults> processes;
     bool finished = true;
     for (int process = 1; finished && process <= kProcesses; ++process)

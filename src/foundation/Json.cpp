@@ -6,7 +6,7 @@
 
 #include <boost/property_tree/json_parser.hpp>
 
-#include <cstdio>
+#include <charconv>
 #include <sstream>
 
 using boost::property_tree::ptree;
@@ -99,9 +99,10 @@ std::string JsonQuoted(TextView text)
 
 std::string DoubleText(double value)
 {
+    // As "%.17g" prints it, without the C library's arbitrary-precision arithmetic.
     char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17);
+    return {text, written.ptr};
 }
 
 ptree& AppendChild(ptree& tree, std::string_view key)

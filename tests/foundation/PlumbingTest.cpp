@@ -51,6 +51,21 @@ TEST_F(Plumbing, JsonKeepsAccents)
     EXPECT_EQ(WriteJson(tree, false), "{\"n\xE9\":[\"Caf\xE9\",\"\x80\"]}\n");
 }
 
+TEST_F(Plumbing, DoublesAreWrittenWithSeventeenDigitsAndNoTrailingZeros)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},
+        {10, "10"},
+        {-0.5, "-0.5"},
+        {0.1, "0.10000000000000001"},
+        {1e21, "1e+21"},
+        {1.5e-7, "1.4999999999999999e-07"},
+        {123456789.25, "123456789.25"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(DoubleText(value), text) << value;
+}
+
 TEST_F(Plumbing, JsonRefusesWhatItCannotRead)
 {
     EXPECT_THROW(ReadJson("{\"a\": "), boost::property_tree::ptree_error);

@@ -299,9 +299,9 @@ int main(int argc, char** argv)
     // which no number of repetitions inside it makes up. So the benchmarks run in several processes, one after
     // another, and a figure compares the fastest repetitions of one process, never one process's with another's: a
     // growth that paired a slow process's large case with a fast one's small case read 1.31, where each process's
-    // own read 1.16 to 1.23. Of the processes' figures the median is shown, so that no one process decides it; with
-    // three, two slow processes in a row could still decide it, as they did for a list that read 2.97 and 2.11 in
-    // two processes and 1.78 in the third.
+    // own read 1.16 to 1.23. Of the processes' figures the median is shown, so that no one process decides it; of
+    // three, any two slow ones still could, as they did for a list that read 2.97 and 2.11 in two processes and 1.78 in
+    // the third.
     constexpr int kProcesses = 5;
     std::vector<ProcessResults> processes;
     bool finished = true;

@@ -25,11 +25,11 @@ test: ## Build with the sanitizers and run the tests whose names match ONLY (def
 	ctest --test-dir build/test -j $(JOBS) --output-on-failure --no-tests=error \
 		$(if $(AREA)$(ONLY),-R '$(if $(AREA),^$(AREA)\..*)$(ONLY)')
 
-bench: ## Measure the speed figures, each family in processes of its own, and write them to build/release/bench.json
+bench: ## Measure the speed figures, each family in processes of its own, in rounds, and write them to build/release/bench.json; ONLY= keeps the matching benchmarks
 	$(call build,release,$(RELEASE_PACKAGES) libmbedtls-dev libbearssl-dev,tessara-bench)
-	$(if $(ONLY),build/release/tessara-bench,scripts/run-bench build/release/tessara-bench build/release/bench.json) \
+	scripts/run-bench build/release/tessara-bench build/release/bench.json \
 		--benchmark_repetitions=3 --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \
-		$(if $(ONLY),--benchmark_filter='$(ONLY)' build/release/bench.json)
+		$(if $(ONLY),--benchmark_filter='$(ONLY)')
 
 fuzz: ## Run the fuzz TARGETS (default: all) for FUZZ_SECONDS each
 	$(call build,fuzz,$(PACKAGES) clang libclang-rt-14-dev,fuzzers)

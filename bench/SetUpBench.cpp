@@ -1,6 +1,7 @@
 // The set-up tasks lists, and the import of contacts, at two sizes and against what they cannot beat.
 
 #include "bench/LargeCompany.h"
+#include "bench/Xml.h"
 #include "platform/host/EditListLib/EdList.h"
 #include "platform/host/EditListLib/ViewIter.h"
 #include "platform/host/ListsLib/CAccnt.h"
@@ -186,17 +187,15 @@ void ImportContacts(benchmark::State& state)
 void ImportFloor(benchmark::State& state)
 {
     ImportEachTime(state, [](const std::string& xml) {
-        xmlDoc* document =
-            xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "windows-1252", XML_PARSE_NONET);
-        for (xmlNode* record = xmlDocGetRootElement(document)->children; record; record = record->next)
+        const XmlDocument document(
+            xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "windows-1252", XML_PARSE_NONET));
+        for (xmlNode* record = xmlDocGetRootElement(document.Get())->children; record; record = record->next)
         {
             for (xmlAttr* attribute = record->properties; attribute; attribute = attribute->next)
                 benchmark::DoNotOptimize(attribute->children->content);
-            xmlChar* name = xmlGetProp(record, BAD_CAST "name");
-            AddCustomer({.name = reinterpret_cast<const char*>(name)});
-            xmlFree(name);
+            const XmlText name(xmlGetProp(record, BAD_CAST "name"));
+            AddCustomer({.name = reinterpret_cast<const char*>(name.Get())});
         }
-        xmlFreeDoc(document);
     });
 }
 

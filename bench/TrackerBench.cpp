@@ -1,5 +1,6 @@
 #include "bench/Allocations.h"
 #include "bench/LargeCompany.h"
+#include "bench/Xml.h"
 #include "src/trackers/holders/MoneyBarDataLoader.h"
 #include "src/trackers/loaders/TimeAndCostsDataLoader.h"
 #include "standin/control/Callbacks.h"
@@ -7,10 +8,7 @@
 #include "tessara/trackers.h"
 
 #include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/xmlwriter.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,19 +93,18 @@ struct ReadyRow
 std::vector<ReadyRow> ReadyRowsOf(const std::string& xml)
 {
     std::vector<ReadyRow> rows;
-    const std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> document(
-        xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "ISO-8859-1", XML_PARSE_NONET), xmlFreeDoc);
+    const XmlDocument document(
+        xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "ISO-8859-1", XML_PARSE_NONET));
     if (!document)
         return rows;
-    for (xmlNode* row = xmlDocGetRootElement(document.get())->children; row; row = row->next)
+    for (xmlNode* row = xmlDocGetRootElement(document.Get())->children; row; row = row->next)
     {
         ReadyRow& ready = rows.emplace_back();
         for (xmlNode* element = row->children; element; element = element->next)
         {
-            xmlChar* text = xmlNodeGetContent(element);
+            const XmlText text(xmlNodeGetContent(element));
             ready.elements.emplace_back(reinterpret_cast<const char*>(element->name),
-                                        reinterpret_cast<const char*>(text));
-            xmlFree(text);
+                                        reinterpret_cast<const char*>(text.Get()));
         }
     }
     return rows;
@@ -122,21 +119,20 @@ void TrackerByLibxml2(benchmark::State& state)
     ReleaseTimeAndCostsView();
     for (auto _ : state)
     {
-        const std::unique_ptr<xmlBuffer, void (*)(xmlBuffer*)> buffer(xmlBufferCreate(), xmlBufferFree);
-        xmlBufferSetAllocationScheme(buffer.get(), XML_BUFFER_ALLOC_DOUBLEIT);
-        const std::unique_ptr<xmlTextWriter, void (*)(xmlTextWriter*)> writer(xmlNewTextWriterMemory(buffer.get(), 0),
-                                                                              xmlFreeTextWriter);
-        xmlTextWriterStartElement(writer.get(), BAD_CAST "AllTxnList");
+        const XmlBuffer buffer(xmlBufferCreate());
+        xmlBufferSetAllocationScheme(buffer.Get(), XML_BUFFER_ALLOC_DOUBLEIT);
+        const XmlWriter writer(xmlNewTextWriterMemory(buffer.Get(), 0));
+        xmlTextWriterStartElement(writer.Get(), BAD_CAST "AllTxnList");
         for (const ReadyRow& row : rows)
         {
-            xmlTextWriterStartElement(writer.get(), BAD_CAST "MorvAllTxnData");
+            xmlTextWriterStartElement(writer.Get(), BAD_CAST "MorvAllTxnData");
             for (const auto& [name, text] : row.elements)
-                xmlTextWriterWriteElement(writer.get(), BAD_CAST name.c_str(), BAD_CAST text.c_str());
-            xmlTextWriterEndElement(writer.get());
+                xmlTextWriterWriteElement(writer.Get(), BAD_CAST name.c_str(), BAD_CAST text.c_str());
+            xmlTextWriterEndElement(writer.Get());
         }
-        xmlTextWriterEndElement(writer.get());
-        xmlTextWriterFlush(writer.get());
-        benchmark::DoNotOptimize(xmlBufferContent(buffer.get()));
+        xmlTextWriterEndElement(writer.Get());
+        xmlTextWriterFlush(writer.Get());
+        benchmark::DoNotOptimize(xmlBufferContent(buffer.Get()));
     }
     if (rows.size() != static_cast<std::size_t>(state.range()))
         state.SkipWithError("rows are missing");

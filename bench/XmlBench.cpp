@@ -1,12 +1,11 @@
 #include "bench/Figures.h"
+#include "bench/Xml.h"
 #include "platform/host/XmlToolsLib/CMorvXMLBuilder.h"
 #include "src/foundation/xml/XMLBuilder.h"
 #include "standin/control/Calls.h"
 
 #include <benchmark/benchmark.h>
-#include <libxml/xmlwriter.h>
-
-#include <memory>
+#include <string>
 
 namespace {
 
@@ -58,24 +57,23 @@ void XmlWriteByLibxml2(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        const std::unique_ptr<xmlBuffer, void (*)(xmlBuffer*)> buffer(xmlBufferCreate(), xmlBufferFree);
-        xmlBufferSetAllocationScheme(buffer.get(), XML_BUFFER_ALLOC_DOUBLEIT);
-        const std::unique_ptr<xmlTextWriter, void (*)(xmlTextWriter*)> writer(xmlNewTextWriterMemory(buffer.get(), 0),
-                                                                              xmlFreeTextWriter);
-        xmlTextWriterSetIndent(writer.get(), 1);
-        xmlTextWriterSetIndentString(writer.get(), BAD_CAST "    ");
-        xmlTextWriterStartElement(writer.get(), BAD_CAST "Rows");
+        const XmlBuffer buffer(xmlBufferCreate());
+        xmlBufferSetAllocationScheme(buffer.Get(), XML_BUFFER_ALLOC_DOUBLEIT);
+        const XmlWriter writer(xmlNewTextWriterMemory(buffer.Get(), 0));
+        xmlTextWriterSetIndent(writer.Get(), 1);
+        xmlTextWriterSetIndentString(writer.Get(), BAD_CAST "    ");
+        xmlTextWriterStartElement(writer.Get(), BAD_CAST "Rows");
         for (int row = 0; row < kRows; ++row)
         {
-            xmlTextWriterStartElement(writer.get(), BAD_CAST "Row");
-            xmlTextWriterWriteElement(writer.get(), BAD_CAST "Id", BAD_CAST std::to_string(row).c_str());
-            xmlTextWriterWriteElement(writer.get(), BAD_CAST "Name", BAD_CAST kName);
-            xmlTextWriterWriteElement(writer.get(), BAD_CAST "Memo", BAD_CAST kMemo);
-            xmlTextWriterEndElement(writer.get());
+            xmlTextWriterStartElement(writer.Get(), BAD_CAST "Row");
+            xmlTextWriterWriteElement(writer.Get(), BAD_CAST "Id", BAD_CAST std::to_string(row).c_str());
+            xmlTextWriterWriteElement(writer.Get(), BAD_CAST "Name", BAD_CAST kName);
+            xmlTextWriterWriteElement(writer.Get(), BAD_CAST "Memo", BAD_CAST kMemo);
+            xmlTextWriterEndElement(writer.Get());
         }
-        xmlTextWriterEndElement(writer.get());
-        xmlTextWriterFlush(writer.get());
-        benchmark::DoNotOptimize(xmlBufferContent(buffer.get()));
+        xmlTextWriterEndElement(writer.Get());
+        xmlTextWriterFlush(writer.Get());
+        benchmark::DoNotOptimize(xmlBufferContent(buffer.Get()));
     }
 }
 

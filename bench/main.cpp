@@ -1,7 +1,9 @@
 // Runs the benchmarks, prints each figure against its limit and writes the figures as one flat JSON object. Fails when
 // a benchmark fails or a figure misses its limit, so that `make bench` says whether the figures were met.
-// Usage: tessara-bench [Google Benchmark's options] [OUTPUT.json]
-// The benchmarks run in five processes, one after another; a file that --benchmark_out names holds the last one's.
+// Usage: tessara-bench [Google Benchmark's options] [OUTPUT.json [FAMILY...]]
+// Each FAMILY is a filter of the benchmarks that its figures compare, and runs in five processes of its own, one in
+// each of five rounds; without one, the benchmarks that --benchmark_filter matches are the one family. A file that
+// --benchmark_out names holds the last process's repetitions.
 
 #include "bench/Figures.h"
 #include "src/foundation/Owner.h"
@@ -18,6 +20,7 @@
 #include <limits>
 #include <malloc.h>
 #include <map>
+#include <ranges>
 #include <stdexcept>
 #include <string_view>
 #include <sys/wait.h>
@@ -170,9 +173,17 @@ void CloseDescriptor(int descriptor)
 using File = Owner<std::FILE*, CloseFile>;
 using Descriptor = Owner<int, CloseDescriptor, -1>;
 
-// Runs the benchmarks in a child process of their own and gives back their fastest repetitions. False, and said on
-// standard error, when a benchmark failed or the child did not finish.
-bool RunInChild(int process, Bests& bests)
+// The benchmarks of a family, and whether it is still to run: a family stops after a process that failed or ran
+// nothing.
+struct Family
+{
+    std::string filter;
+    bool running = true;
+};
+
+// Runs a family's benchmarks in a child process of their own and gives back their fastest repetitions. False, and
+// said on standard error, when a benchmark failed or the child did not finish.
+bool RunInChild(int round, const Family& family, Bests& bests)
 {
     int ends[2];
     if (::pipe(ends) != 0)
@@ -184,7 +195,7 @@ bool RunInChild(int process, Bests& bests)
     {
         reading.Reset();
         BestRuns runs;
-        benchmark::RunSpecifiedBenchmarks(&runs);
+        benchmark::RunSpecifiedBenchmarks(&runs, family.filter);
         bool sent = false;
         if (const File out(fdopen(writing.Get(), "w")); out)
         {
@@ -208,18 +219,26 @@ bool RunInChild(int process, Bests& bests)
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return true;
     if (WIFSIGNALED(status))
-        std::fprintf(stderr, "tessara-bench: process %d was ended by signal %d\n", process, WTERMSIG(status));
+        std::fprintf(stderr, "tessara-bench: round %d of %s was ended by signal %d\n", round, family.filter.c_str(),
+                     WTERMSIG(status));
     else
-        std::fprintf(stderr, "tessara-bench: process %d failed\n", process);
+        std::fprintf(stderr, "tessara-bench: round %d of %s failed\n", round, family.filter.c_str());
     return false;
 }
 
-// Each figure in each process that ran all of its benchmarks, from that process's own repetitions, and of those the
-// median (the lower middle one of an even count). A filter may have left out the benchmarks of some figures; those
-// are not in the result.
-std::map<std::string, double> Evaluate(const std::vector<ProcessResults>& processes)
+// A figure as each process that ran all of its benchmarks read it from its own repetitions, in the order the processes
+// ran, and the median of those readings (the lower middle one of an even count).
+struct Reading
 {
-    std::map<std::string, double> values;
+    std::vector<double> inEach;
+    double median;
+};
+
+// Every figure that some process could read. A filter may have left out the benchmarks of some figures; those are
+// not in the result.
+std::map<std::string, Reading> Evaluate(const std::vector<ProcessResults>& processes)
+{
+    std::map<std::string, Reading> readings;
     for (const auto& [name, figure] : Figures())
     {
         std::vector<double> inEach;
@@ -235,39 +254,46 @@ std::map<std::string, double> Evaluate(const std::vector<ProcessResults>& proces
         }
         if (inEach.empty())
             continue;
-        const auto middle = inEach.begin() + static_cast<std::ptrdiff_t>((inEach.size() - 1) / 2);
-        std::nth_element(inEach.begin(), middle, inEach.end());
-        values.emplace(name, *middle);
+        std::vector<double> sorted = inEach;
+        const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>((sorted.size() - 1) / 2);
+        std::nth_element(sorted.begin(), middle, sorted.end());
+        readings.emplace(name, Reading{std::move(inEach), *middle});
     }
-    return values;
+    return readings;
 }
 
-// True when every figure with a limit met it.
-bool Print(const std::map<std::string, double>& values)
+// Each figure once: its median, its limit and verdict, and what each round read. True when every figure with a limit
+// met it.
+bool Print(const std::map<std::string, Reading>& readings)
 {
     bool met = true;
-    std::puts("");
-    for (const auto& [name, value] : values)
+    std::printf("\n%-30s %7s   %-18s   %s\n", "figure", "median", "limit", "read in each round");
+    for (const auto& [name, reading] : readings)
     {
         const double limit = Figures().at(name)->limit;
-        std::printf("%-30s %7.3f", name.c_str(), value);
+        std::printf("%-30s %7.3f", name.c_str(), reading.median);
         if (std::isfinite(limit))
         {
-            std::printf("   limit %-5g %s", limit, value <= limit ? "met" : "MISSED");
-            met = met && value <= limit;
+            std::printf("   %-5g %-12s", limit, reading.median <= limit ? "met" : "MISSED");
+            met = met && reading.median <= limit;
         }
+        else
+            std::printf("   %-18s", "reported only");
+        std::printf("  ");
+        for (const double value : reading.inEach)
+            std::printf(" %7.3f", value);
         std::puts("");
     }
     return met;
 }
 
-bool Write(const std::map<std::string, double>& values, const char* path)
+bool Write(const std::map<std::string, Reading>& readings, const char* path)
 {
     std::ofstream out(path);
     const char* separator = "";
     out << "{";
-    for (const auto& [name, value] : values)
-        out << std::exchange(separator, ",") << "\n    \"" << name << "\": " << value;
+    for (const auto& [name, reading] : readings)
+        out << std::exchange(separator, ",") << "\n    \"" << name << "\": " << reading.median;
     return static_cast<bool>(out << "\n}\n" << std::flush);
 }
 
@@ -296,29 +322,46 @@ int main(int argc, char** argv)
     // How fast the memory that a process is given is differs from one process to the next (the same random walk over
     // one allocation took 126 to 321 ns a step here, region by region), and a process keeps what it is given for its
     // whole life: now and then every repetition in one process ran up to twice as slow, at both sizes of a case,
-    // which no number of repetitions inside it makes up. So the benchmarks run in several processes, one after
-    // another, and a figure compares the fastest repetitions of one process, never one process's with another's: a
-    // growth that paired a slow process's large case with a fast one's small case read 1.31, where each process's
-    // own read 1.16 to 1.23. Of the processes' figures the median is shown, so that no one process decides it; of
-    // three, any two slow ones still could, as they did for a list that read 2.97 and 2.11 in two processes and 1.78 in
-    // the third.
-    constexpr int kProcesses = 5;
+    // which no number of repetitions inside it makes up. So each family runs in several processes, and a figure
+    // compares the fastest repetitions of one process, never one process's with another's: a growth that paired a
+    // slow process's large case with a fast one's small case read 1.31, where each process's own read 1.16 to 1.23.
+    // Of the processes' figures the median is shown, so that no one process decides it.
+    //
+    // The machine has slow phases of its own too, lasting minutes, that fall on whatever runs then: one made the
+    // large case of a growth up to two thirds slower in five processes run back to back, while the figures of the
+    // families after them read as usual. So the processes run in rounds, one of every family in each, and a family's
+    // five processes lie spread over the whole run: a phase of a few minutes reaches one or two of them, which the
+    // median passes over.
+    constexpr int kRounds = 5;
+    std::vector<Family> families;
+    for (int at = 2; at < argc; ++at)
+        families.push_back({argv[at]});
+    if (families.empty())
+        families.push_back({benchmark::GetBenchmarkFilter()});
+
     std::vector<ProcessResults> processes;
     bool finished = true;
-    for (int process = 1; finished && process <= kProcesses; ++process)
+    const auto running = [](const Family& family) { return family.running; };
+    for (int round = 1; round <= kRounds && std::ranges::any_of(families, running); ++round)
     {
-        Bests bests;
-        finished = RunInChild(process, bests);
-        // Nothing ran: the benchmarks were only listed, or none matched the filter.
-        if (bests.empty())
-            break;
-        processes.emplace_back(std::move(bests));
+        std::printf("\n== round %d of %d\n", round, kRounds);
+        for (Family& family : families | std::views::filter(running))
+        {
+            Bests bests;
+            family.running = RunInChild(round, family, bests);
+            finished = finished && family.running;
+            // Nothing ran: the benchmarks were only listed, or none matched the filter.
+            if (bests.empty())
+                family.running = false;
+            else
+                processes.emplace_back(std::move(bests));
+        }
     }
     if (processes.empty())
         return finished ? 0 : 1;
 
-    const auto values = Evaluate(processes);
-    const bool met = Print(values);
-    const bool written = argc < 2 || Write(values, argv[1]);
+    const auto readings = Evaluate(processes);
+    const bool met = Print(readings);
+    const bool written = argc < 2 || Write(readings, argv[1]);
     return written && met && finished ? 0 : 1;
 }

@@ -2,8 +2,8 @@
 // a benchmark fails or a figure misses its limit, so that `make bench` says whether the figures were met.
 // Usage: tessara-bench [Google Benchmark's options] [OUTPUT.json [FAMILY...]]
 // Each FAMILY is a filter of the benchmarks that its figures compare, and runs in five processes of its own, one in
-// each of five rounds; without one, the benchmarks that --benchmark_filter matches are the one family. A file that
-// --benchmark_out names holds the last process's repetitions.
+// each of five rounds; --benchmark_filter is then not read. Without one, the benchmarks that --benchmark_filter
+// matches are the one family. A file that --benchmark_out names holds the last process's repetitions.
 
 #include "bench/Figures.h"
 #include "src/foundation/Owner.h"
@@ -20,7 +20,6 @@
 #include <limits>
 #include <malloc.h>
 #include <map>
-#include <ranges>
 #include <stdexcept>
 #include <string_view>
 #include <sys/wait.h>
@@ -179,6 +178,13 @@ struct Family
 {
     std::string filter;
     bool running = true;
+
+    // The filter, cut short for a message: a family is often the exact names of its benchmarks.
+    std::string Label() const
+    {
+        constexpr std::size_t kShown = 48;
+        return filter.size() <= kShown ? filter : filter.substr(0, kShown) + "...";
+    }
 };
 
 // Runs a family's benchmarks in a child process of their own and gives back their fastest repetitions. False, and
@@ -219,10 +225,10 @@ bool RunInChild(int round, const Family& family, Bests& bests)
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return true;
     if (WIFSIGNALED(status))
-        std::fprintf(stderr, "tessara-bench: round %d of %s was ended by signal %d\n", round, family.filter.c_str(),
+        std::fprintf(stderr, "tessara-bench: round %d of %s was ended by signal %d\n", round, family.Label().c_str(),
                      WTERMSIG(status));
     else
-        std::fprintf(stderr, "tessara-bench: round %d of %s failed\n", round, family.filter.c_str());
+        std::fprintf(stderr, "tessara-bench: round %d of %s failed\n", round, family.Label().c_str());
     return false;
 }
 
@@ -333,24 +339,33 @@ int main(int argc, char** argv)
     // five processes lie spread over the whole run: a phase of a few minutes reaches one or two of them, which the
     // median passes over.
     constexpr int kRounds = 5;
+    // A family named on the command line has benchmarks to run, so one that runs none has failed: its filter did not
+    // compile, say. Without one, nothing runs when the benchmarks are only listed or the filter matches none.
+    const bool named = argc > 2;
     std::vector<Family> families;
     for (int at = 2; at < argc; ++at)
         families.push_back({argv[at]});
-    if (families.empty())
+    if (!named)
         families.push_back({benchmark::GetBenchmarkFilter()});
 
     std::vector<ProcessResults> processes;
     bool finished = true;
-    const auto running = [](const Family& family) { return family.running; };
-    for (int round = 1; round <= kRounds && std::ranges::any_of(families, running); ++round)
+    for (int round = 1; round <= kRounds; ++round)
     {
-        std::printf("\n== round %d of %d\n", round, kRounds);
-        for (Family& family : families | std::views::filter(running))
+        if (named)
+            std::printf("\n== round %d of %d\n", round, kRounds);
+        for (Family& family : families)
         {
+            if (!family.running)
+                continue;
             Bests bests;
             family.running = RunInChild(round, family, bests);
             finished = finished && family.running;
-            // Nothing ran: the benchmarks were only listed, or none matched the filter.
+            if (bests.empty() && family.running && named)
+            {
+                std::fprintf(stderr, "tessara-bench: round %d of %s ran nothing\n", round, family.Label().c_str());
+                finished = false;
+            }
             if (bests.empty())
                 family.running = false;
             else

@@ -1,7 +1,8 @@
 #pragma once
 
 // The message database. Its calls are "IMessageDatabase::Query", "IMessageRecord::GetTitle" and so on; scripting
-// S_FALSE for Query, Lookup or GetItem makes the call succeed without an object.
+// S_FALSE for Query, Lookup or GetItem makes the call succeed without an object. A record's reads are journalled with
+// its name, and a failure status scripted for one of them fails that read.
 
 #include <map>
 #include <string>

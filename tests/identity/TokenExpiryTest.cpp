@@ -111,6 +111,26 @@ TEST_F(TokenExpiry, TheAlertDaysAreTheFirstNumberInForce)
     EXPECT_EQ(GetNumberOfDaysForTokenAlert(true), 0) << "the first row in force decides";
 }
 
+// Where a condition does not hold, its row's value is never read, so one that cannot be read is passed over with the
+// row. The expiry check alone reads each value first, to pass over a version already acknowledged.
+TEST_F(TokenExpiry, OnlyTheExpiryCheckReadsAValueBeforeItsCondition)
+{
+    OpenCompany();
+    for (const auto& [rowName, value] : {std::pair{"TokenAlertDays", "7"}, std::pair{"OAuth2HardExpiry", "v7"}})
+    {
+        AddMessage({.context = rowName, .name = "unreadable", .value = "v0", .condition = "false"});
+        AddMessage({.context = rowName, .name = "in force", .value = value, .condition = "true"});
+    }
+    OnCall("IMessageRecord::GetValue",
+           [](const Values& arguments) { return arguments.at(0).Text() == "unreadable" ? Values{E_FAIL} : Values{}; });
+    EXPECT_EQ(GetNumberOfDaysForTokenAlert(false), 7);
+    EXPECT_EQ(TakeLocal(GetOCDVersionValueFromMessageDB(false)), "v7");
+    EXPECT_THAT(CallsTo("IMessageRecord::GetValue"), ElementsAre(ElementsAre("in force"), ElementsAre("in force")));
+
+    EXPECT_FALSE(IsTokenExpiredViaOCD(false)) << "the unreadable value ends the check";
+    EXPECT_THAT(LastCallTo("IMessageRecord::GetValue"), ElementsAre("unreadable"));
+}
+
 TEST_F(TokenExpiry, TheSwitchesReadOneRowEach)
 {
     TokenExpiryViaOCD* expiry = TokenExpiryViaOCD::GetInstance();

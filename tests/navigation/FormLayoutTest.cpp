@@ -33,6 +33,24 @@ TEST_F(FormLayout, TheFormFollowsItsRibbonAndTellsOfTheNewLayout)
     EXPECT_EQ(layouts.notices[0].window, ManagerWindow());
 }
 
+// The host's accessor reports a missing form manager and gives no window, and the notice goes out with none.
+TEST_F(FormLayout, AFormWithoutAManagerStillFollowsItsRibbon)
+{
+    form.record->hasManager = false;
+    OnFormResizeOnRibbonExpandCollapse(true);
+    EXPECT_EQ(CallOrder({"CTransactionForm::"}),
+              (Texts{"CTransactionForm::OnRibbonExpandCollapse", "CTransactionForm::ResizeForRibbon"}));
+    EXPECT_THAT(LastCallTo("CTransactionForm::OnRibbonExpandCollapse"), ElementsAre("true"));
+    EXPECT_THAT(LastCallTo("CTransactionForm::ResizeForRibbon"), ElementsAre("true", "true"));
+    ASSERT_THAT(layouts.notices, SizeIs(1));
+    EXPECT_EQ(layouts.notices[0].window, nullptr);
+    EXPECT_THAT(The<standin::Log>().failedAssertions, ElementsAre("GlueValidHandle(mgr)"));
+
+    The<Desktop>().front = MainWindow();
+    OnFormResizeOnRibbonExpandCollapse(false);
+    EXPECT_THAT(layouts.notices, SizeIs(1)) << "a window without a form is left alone";
+}
+
 TEST_F(FormLayout, SuperMaxModeMaximisesGrowsTheFormAndRestoresTheWindow)
 {
     form.ribbonExpanded = false;
@@ -177,6 +195,15 @@ FAULT_SWEEP(FormLayout,
                      OpenTransactionForm({});
                      RibbonTabSelectionChanged();
                      ShowShippingManagerNudge();
+                 },
+             .tidy = CloseTransactionForms,
+             .mayThrow = true},
+            {.name = "RibbonWithoutManager",
+             .arrange = OpenCompany,
+             .act =
+                 [] {
+                     OpenTransactionForm({}).record->hasManager = false;
+                     OnFormResizeOnRibbonExpandCollapse(false);
                  },
              .tidy = CloseTransactionForms,
              .mayThrow = true},

@@ -10,7 +10,6 @@
 #include "src/foundation/messages/MessageReader.h"
 #include "tessara/identity.h"
 
-#include <functional>
 #include <optional>
 
 namespace {
@@ -38,23 +37,41 @@ constexpr const char* kPaymentsAcknowledged = "PAYMENTTOKENEXPIRED";
 
 constexpr unsigned int kHardExpiry = 2;
 
-using Skip = std::function<bool(const std::string& value)>;
-
-// The value of the first row of that name whose condition holds, passing over the rows whose value `skip` names. A row
-// is passed over too while the host has no condition evaluator.
-std::optional<std::string> ValueInForce(const char* rowName, const Skip& skip = nullptr)
+// Whether the row's condition holds. It cannot while the host has no condition evaluator.
+bool Holds(const MessageRecord& row)
 {
-    for (const MessageRecord& row : MessageRecords(rowName, "", IMessageDatabase::kConditionalLimit))
+    AppFW::IConditionEvaluator* evaluator = AppFW::IConditionEvaluator::Find();
+    if (!evaluator)
+        return false;
+    bool holds = false;
+    static_cast<void>(evaluator->Evaluate(Util::TString(row.Condition().c_str()), holds));
+    return holds;
+}
+
+MessageRecords ConditionalRows(const char* rowName)
+{
+    return MessageRecords(rowName, "", IMessageDatabase::kConditionalLimit);
+}
+
+// The value of the first row of that name whose condition holds. A value is read only once its condition holds, so
+// that a row which does not apply cannot end the look-up.
+std::optional<std::string> ValueInForce(const char* rowName)
+{
+    for (const MessageRecord& row : ConditionalRows(rowName))
+    {
+        if (Holds(row))
+            return row.Value();
+    }
+    return std::nullopt;
+}
+
+// The same, passing over the rows of a version already acknowledged: a row's value is read before its condition.
+std::optional<std::string> ExpiryInForce(const char* rowName, const Util::TString& acknowledged)
+{
+    for (const MessageRecord& row : ConditionalRows(rowName))
     {
         std::string value = row.Value();
-        if (skip && skip(value))
-            continue;
-        AppFW::IConditionEvaluator* evaluator = AppFW::IConditionEvaluator::Find();
-        if (!evaluator)
-            continue;
-        bool holds = false;
-        static_cast<void>(evaluator->Evaluate(Util::TString(row.Condition().c_str()), holds));
-        if (holds)
+        if (!EqualsNoCase(value, acknowledged) && Holds(row))
             return value;
     }
     return std::nullopt;
@@ -105,8 +122,7 @@ bool TokenExpiryViaOCD::IsTokenExpired(bool payments)
         payments ? ReadCompanyPreference(kPaymentsAcknowledged) : ReadUserPreference(kCoreAcknowledged);
     expired = false;
     const bool read = RunsWithoutComError([&] {
-        const auto isAcknowledged = [&](const std::string& value) { return EqualsNoCase(value, acknowledged); };
-        const std::optional<std::string> found = ValueInForce(RowsFor(payments).hardExpiry, isAcknowledged);
+        const std::optional<std::string> found = ExpiryInForce(RowsFor(payments).hardExpiry, acknowledged);
         if (!found)
             return;
         expired = true;

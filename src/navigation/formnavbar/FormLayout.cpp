@@ -14,7 +14,7 @@ constexpr short kInvoiceForm = 724;
 constexpr short kSalesReceiptForm = 729;
 constexpr int kSuperMaxKind = 1;
 
-// What super-max mode and the ribbon's size change.
+// What super-max mode and the shipping-manager nudge work on.
 bool HasFormAndManager(const FrontTransactionForm& front)
 {
     return front.form && front.manager;
@@ -41,6 +41,8 @@ void NotifyLayoutChanged(HWND window)
     CNotify<CNotifyLayoutChanged>::NotifyAll({.window = window});
 }
 
+// The form resizes itself; a form without a manager still does, and the notice then carries what the host's accessor
+// gives for none.
 void FollowRibbon(const FrontTransactionForm& front, bool expanded)
 {
     front.form->OnRibbonExpandCollapse(expanded);
@@ -93,7 +95,7 @@ void SwitchMainFrame(const FrontTransactionForm& front, bool on)
 
 TESSARA_EXPORT void OnFormResizeOnRibbonExpandCollapse(bool expanded)
 {
-    if (const FrontTransactionForm front; HasFormAndManager(front))
+    if (const FrontTransactionForm front; front.form)
         FollowRibbon(front, expanded);
 }
 

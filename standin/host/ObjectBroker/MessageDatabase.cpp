@@ -38,10 +38,12 @@ public:
     HRESULT GetCondition(BSTR* text) override { return Give("IMessageRecord::GetCondition", m_row.condition, text); }
 
 private:
-    static HRESULT Give(std::string_view call, const std::string& field, BSTR* text)
+    // A read carries the record's name, so that a script can fail it for one record alone.
+    HRESULT Give(std::string_view call, const std::string& field, BSTR* text) const
     {
         *text = nullptr;
-        return Fails(call) ? E_FAIL : HandOut(WideFromAnsi(field), text);
+        const HRESULT result = Ask(call, m_row.name).Or(S_OK, E_FAIL);
+        return FAILED(result) ? result : HandOut(WideFromAnsi(field), text);
     }
 
     MessageRow m_row;

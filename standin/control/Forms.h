@@ -144,7 +144,8 @@ struct UnsavedForms
 FormWinTag& OpenForm(void* object, const RECT& rect = {100, 50, 900, 650});
 
 // The user agrees to every question, unless its call ("MorvConfirmMsgO", "MessageContextContainer::YesNoMsgO") is
-// scripted to give 0.
+// scripted to give 0. A warning's call ("MorvWarnMsgO") journals after its own arguments the place that the bridge says
+// it comes from: the file, line, function and signature of its Util::SourceContext.
 const std::vector<ShownMessage>& ShownMessages();
 
 bool IsWaitCursorShown();

@@ -297,6 +297,27 @@ TEST_F(ExpenseTrackerActions, ATransactionDeletedElsewhereIsUnavailable)
     EXPECT_THAT(CallsTo("CMailMessage::Send"), IsEmpty());
 }
 
+// A warning tells the host the place it comes from, the action's own: its file, line and function, journalled after the
+// group, the message and the flag.
+TEST_F(ExpenseTrackerActions, AWarningNamesTheActionThatGaveIt)
+{
+    using testing::EndsWith;
+    const ULONG order = Add(PurchaseOrder);
+    const ULONG bill = Add(Bill);
+    DeleteTransaction(order);
+    SetMultiUser();
+    EXPECT_FALSE(PrintPO(static_cast<int>(order)));
+    Script("CTransaction::WasModifiedElsewhere", true);
+    EmailBTIndividualTransaction(static_cast<int>(bill));
+
+    const auto here = EndsWith("src/trackers/expense/ExpenseTrackerActions.cpp");
+    const auto warnings = CallsTo("MorvWarnMsgO");
+    ASSERT_THAT(warnings, SizeIs(2));
+    EXPECT_THAT(warnings[0], ElementsAre("0", "1978", "false", here, Not("0"), "PrintPO", HasSubstr("PrintPO(int)")));
+    EXPECT_THAT(warnings[1], ElementsAre("0", "1979", "false", here, Not("0"), "EmailTransaction",
+                                         HasSubstr("EmailTransaction(int)")));
+}
+
 TEST_F(ExpenseTrackerActions, ADuplicateIsANewTransactionAndAFailedOneSaysSo)
 {
     The<ExpenseTracker>().running = true;

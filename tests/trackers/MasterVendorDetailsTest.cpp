@@ -1,3 +1,4 @@
+#include "standin/control/CodePages.h"
 #include "standin/control/Company.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Locks.h"
@@ -154,6 +155,17 @@ TEST_F(MasterVendorDetails, ARefusedLockOrAFailedWriteChangesNothing)
     EXPECT_THAT(LoggedErrors(),
                 ElementsAre(HasSubstr("SaveMasterVendorInfo - Exception while saving master vendor info"),
                             HasSubstr("SaveMasterVendorInfo - Unable to save master vendor info")));
+}
+
+// The window's text is in the system code page and is read in it: with the thread's set apart, what the system's holds
+// is compared and stored unchanged.
+TEST_F(MasterVendorDetails, TheTextIsReadInTheSystemCodePage)
+{
+    The<CodePages>().thread = 1251; // which holds none of these letters
+    EditInList<NameRecord>(acme, [](NameRecord& name) { name.companyName = "Acm\xE9 S\xE0rl"; });
+    EXPECT_TRUE(Compare(Details("<CompanyName>Acm\xE9 S\xE0rl</CompanyName>")));
+    EXPECT_EQ(Save(Details("<NameOnCheck>Cr\xE8me Fr\xE8res</NameOnCheck>")), 0);
+    EXPECT_EQ(Stored().nameOnCheck, "Cr\xE8me Fr\xE8res");
 }
 
 TEST_F(MasterVendorDetails, ATaxIdIsJudgedByTheHost)

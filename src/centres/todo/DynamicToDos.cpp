@@ -96,8 +96,9 @@ void Offer(const MessageRecord& record)
     if (toDo.text.empty() && !toDo.HasLink())
         return;
 
-    ToDoCenterWindow::AddDynamicToDo(type, priority, ToBstr(toDo.Summary()).Get(), ToBstr(date).Get(),
-                                     ToBstr(toDo.Description()).Get());
+    // In the system code page, in which the record's texts were read.
+    ToDoCenterWindow::AddDynamicToDo(type, priority, ToSystemBstr(toDo.Summary()).Get(), ToSystemBstr(date).Get(),
+                                     ToSystemBstr(toDo.Description()).Get());
 }
 
 void ReportFailure(const Failure& failure)

@@ -4,8 +4,9 @@
 
 std::optional<KeyValueList> MessageRecord::Attributes() const
 {
+    // Narrowed and widened again, both in the system code page: what survives is what that code page holds.
     KeyValueList attributes;
-    if (!ParseKeyValueXml(attributes, ToBstr(Read(&IMessageRecord::GetData)).Get()))
+    if (!ParseKeyValueXml(attributes, ToSystemBstr(Read(&IMessageRecord::GetData)).Get()))
         return std::nullopt;
     return attributes;
 }

@@ -4,25 +4,25 @@
 #include "platform/host/FormsLib/MessageBoxes.h"
 #include "platform/host/TransactionsLib/CTransaction.h"
 
-void Warn(int messageId)
+void Warn(int messageId, const Util::SourceContext& caller)
 {
-    MorvWarnMsgO(0, Util::SourceContext(), messageId, false);
+    MorvWarnMsgO(0, caller, messageId, false);
 }
 
-void WarnUnavailable()
+void WarnUnavailable(const Util::SourceContext& caller)
 {
     if (MultiUserMode())
-        Warn(kTransactionUnavailable);
+        Warn(kTransactionUnavailable, caller);
 }
 
-bool WarnIfChangedElsewhere(CTransaction& transaction)
+bool WarnIfChangedElsewhere(CTransaction& transaction, const Util::SourceContext& caller)
 {
     if (!MultiUserMode())
         return false;
     if (transaction.WasModifiedElsewhere())
-        Warn(kChangedByAnotherUser);
+        Warn(kChangedByAnotherUser, caller);
     else if (transaction.WasDeletedElsewhere())
-        Warn(kDeletedByAnotherUser);
+        Warn(kDeletedByAnotherUser, caller);
     else
         return false;
     return true;

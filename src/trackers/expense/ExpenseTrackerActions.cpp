@@ -25,9 +25,10 @@ constexpr const char* kPayBills = "morvw:paybills";
 constexpr const char* kEnterBill = "morvw:bill";
 
 // Opens the transaction and hands it to `act` when the user may print it. One that opened but is gone (another user
-// deleted it) or may not be printed tells the user so in multi-user mode; one that did not open says nothing.
+// deleted it) or may not be printed tells the user so in multi-user mode, from the place of the printing `action`; one
+// that did not open says nothing.
 template <class Act>
-bool WithPrintRight(int recNum, Act&& act)
+bool WithPrintRight(int recNum, const Util::SourceContext& action, Act&& act)
 {
     bool opened = false;
     const OpenedTransaction<> transaction = OpenTransaction(static_cast<ULONG>(recNum), TViewType::None, &opened);
@@ -36,7 +37,7 @@ bool WithPrintRight(int recNum, Act&& act)
     if (!transaction ||
         !FeaturePermissionAvailable(TViewToFeature(transaction->GetViewType()), UserAction::Print, true))
     {
-        WarnUnavailable();
+        WarnUnavailable(action);
         return false;
     }
     return act(*transaction);
@@ -231,29 +232,33 @@ bool ReceiveItemReceiptBill(int recNum)
 
 TESSARA_EXPORT bool PrintPO(int recNum)
 {
+    const Util::SourceContext action;
     return Guarded(false, "ExpenseTrackerMgr::PrintPO - Unable to PrintPO",
-                   [&] { return WithPrintRight(recNum, PrintWithFormStyle); });
+                   [&] { return WithPrintRight(recNum, action, PrintWithFormStyle); });
 }
 
 TESSARA_EXPORT bool PrintBill(int recNum)
 {
+    const Util::SourceContext action;
     return Guarded(false, "ExpenseTrackerMgr::PrintBill - Unable to Print Bill", [&] {
-        return WithPrintRight(recNum, [](CTransaction& bill) { return PrintBillUsingTrans(&bill); });
+        return WithPrintRight(recNum, action, [](CTransaction& bill) { return PrintBillUsingTrans(&bill); });
     });
 }
 
 TESSARA_EXPORT bool PrintItemReceipt(int recNum)
 {
+    const Util::SourceContext action;
     return Guarded(false, "ExpenseTrackerMgr::PrintItemReceipt - Unable to Print Item Receipt", [&] {
-        return WithPrintRight(recNum,
+        return WithPrintRight(recNum, action,
                               [](CTransaction& receipt) { return PrintBillforBillTrackerUsingTrans(&receipt); });
     });
 }
 
 TESSARA_EXPORT bool PrintCheck(int recNum, bool saveAfterPrint)
 {
+    const Util::SourceContext action;
     Guarded("ExpenseTrackerMgr::PrintCheck - Unable to Print check", [&] {
-        WithPrintRight(recNum, [&](CTransaction& check) {
+        WithPrintRight(recNum, action, [&](CTransaction& check) {
             PrintCheckOf(check, saveAfterPrint);
             return false;
         });

@@ -99,7 +99,8 @@ struct MasterDetails
     std::vector<std::pair<std::string, std::string>> fields; // name and text, in document order
 };
 
-// A text that does not load is searched all the same, and holds no details.
+// The window's text is read in the system code page. A text that does not load is searched all the same, and holds no
+// details.
 MasterDetails ReadMasterDetails(const char* text)
 {
     MasterDetails details;
@@ -107,7 +108,7 @@ MasterDetails ReadMasterDetails(const char* text)
     if (!document)
         throw _com_error(E_OUTOFMEMORY);
     VARIANT_BOOL loaded = VARIANT_FALSE;
-    document->loadXML(ToBstr(text).Get(), &loaded);
+    document->loadXML(ToSystemBstr(text).Get(), &loaded);
     XmlNodeList found;
     if (FAILED(document->getElementsByTagName(L"MasterVendorDetails", found.Put())))
     {

@@ -51,12 +51,12 @@ bool MayPrint(int feature)
     return MayPrint(static_cast<ProgramFeature>(feature));
 }
 
-// Opens it for printing; in multi-user mode, one that cannot be opened is a warning.
-OpenedTransaction<> OpenToPrint(int recNum)
+// Opens it for printing; in multi-user mode, one that cannot be opened is a warning from the printing `action`.
+OpenedTransaction<> OpenToPrint(int recNum, const Util::SourceContext& action = Util::SourceContext())
 {
     OpenedTransaction<> transaction = OpenTransaction(static_cast<ULONG>(recNum));
     if (!transaction)
-        WarnUnavailable();
+        WarnUnavailable(action);
     return transaction;
 }
 

@@ -25,14 +25,19 @@ ShownMessage::Kind KindOf(MessageIcon icon)
 
 } // namespace
 
-void MorvWarnMsgO(short group, const SourceContext&, int messageId, bool flag)
+// The place that the bridge says a warning comes from follows its other arguments: file, line, function, signature.
+void MorvWarnMsgO(short group, const SourceContext& source, int messageId, bool flag)
 {
-    Show(Record("MorvWarnMsgO", group, messageId, flag), ShownMessage::Warning, messageId);
+    const Reply reply =
+        Record("MorvWarnMsgO", group, messageId, flag, source.file, source.line, source.function, source.signature);
+    Show(reply, ShownMessage::Warning, messageId);
 }
 
-void MorvWarnMsgO(short group, const SourceContext&, const char* text, bool flag)
+void MorvWarnMsgO(short group, const SourceContext& source, const char* text, bool flag)
 {
-    Show(Record("MorvWarnMsgO", group, text, flag), ShownMessage::Warning, 0, "", text);
+    const Reply reply =
+        Record("MorvWarnMsgO", group, text, flag, source.file, source.line, source.function, source.signature);
+    Show(reply, ShownMessage::Warning, 0, "", text);
 }
 
 void MorvWarnMsgO3(short group, const SourceContext&, int messageId, bool flag)

@@ -1,3 +1,4 @@
+#include "standin/control/CodePages.h"
 #include "standin/control/Messages.h"
 #include "tessara/centres.h"
 #include "tests/support/FaultSweep.h"
@@ -56,6 +57,21 @@ TEST_F(Buttons, AFailureDropsEveryButtonAndIsLoggedByKind)
     EXPECT_THAT(LoggedErrors(),
                 ElementsAre("Unrecoverable Error: Error in RecommendattionMgr, GetIPDMessageData function",
                             "Unrecoverable Error: Error in RecommendattionMgr, getIPDMessageData function"));
+}
+
+// The record's texts are read in the system code page, and its data goes back to a BSTR in the same code page before it
+// is parsed: with the thread's set apart, what the system's holds comes through unchanged.
+TEST_F(Buttons, TheRecordsTextsComeThroughTheSystemCodePage)
+{
+    The<CodePages>().thread = 1251; // which holds none of these letters
+    AddMessage({.context = "Home",
+                .title = "Caf\xE9",
+                .action = "morvw:open?q=cr\xE8me",
+                .data = "<d Key='caf\xE9' tooltip='Cr\xE8me \xE0 la carte'/>"});
+
+    EXPECT_EQ(Describe(), "<IPDDATA><Buttons><ButtonContext><LabelText>Caf\xE9</LabelText>"
+                          "<Action>morvw:open?q=cr\xE8me</Action><Key>caf\xE9</Key>"
+                          "<ToolTip>Cr\xE8me \xE0 la carte</ToolTip></ButtonContext></Buttons></IPDDATA>");
 }
 
 FAULT_SWEEP(Buttons, {.name = "Describe", .arrange = AddFullButton, .act = [] { Describe(); }});

@@ -1,4 +1,5 @@
 #include "platform/host/EditListLib/Notices.h"
+#include "standin/control/CodePages.h"
 #include "standin/control/Company.h"
 #include "standin/control/Lists.h"
 #include "standin/control/Messages.h"
@@ -228,6 +229,23 @@ TEST_F(ToDoData, AMessageToDoNeedsATextOrAWholeLink)
                                                  Description("<MessageName></MessageName><HyperLink><HyperLinkText>"
                                                              "Open</HyperLinkText><HyperLinkURI>x</HyperLinkURI>"
                                                              "</HyperLink>")}));
+}
+
+// The record's texts are read, and the window's three made, in the system code page: with the thread's set apart, what
+// the system's holds comes through unchanged.
+TEST_F(ToDoData, AMessageToDoComesThroughTheSystemCodePage)
+{
+    The<CodePages>().thread = 1251; // which holds none of these letters
+    const auto offered = Offer({{.name = "R\xE9vision",
+                                 .title = "Caf\xE9",
+                                 .action = "url=https://e.com/cr\xE8me",
+                                 .data = "<d HyperLinkText='Cr\xE8me \xE0 la carte'/>"}});
+
+    EXPECT_THAT(offered, ElementsAre(DynamicToDo{5, 0, "Caf\xE9 Cr\xE8me \xE0 la carte", "03/15/2024",
+                                                 Description("<MessageName>R\xE9vision</MessageName>"
+                                                             "<Text>Caf\xE9</Text><HyperLink><HyperLinkText>"
+                                                             "Cr\xE8me \xE0 la carte</HyperLinkText><HyperLinkURI>"
+                                                             "https://e.com/cr\xE8me</HyperLinkURI></HyperLink>")}));
 }
 
 TEST_F(ToDoData, AFailureEndsTheOfferButKeepsWhatWasAdded)

@@ -314,8 +314,8 @@ TEST_F(ExpenseTrackerActions, AWarningNamesTheActionThatGaveIt)
     const auto warnings = CallsTo("MorvWarnMsgO");
     ASSERT_THAT(warnings, SizeIs(2));
     EXPECT_THAT(warnings[0], ElementsAre("0", "1978", "false", here, Not("0"), "PrintPO", HasSubstr("PrintPO(int)")));
-    EXPECT_THAT(warnings[1], ElementsAre("0", "1979", "false", here, Not("0"), "EmailTransaction",
-                                         HasSubstr("EmailTransaction(int)")));
+    EXPECT_THAT(warnings[1], ElementsAre("0", "1979", "false", here, Not("0"), "EmailBTIndividualTransaction",
+                                         HasSubstr("EmailBTIndividualTransaction(int)")));
 }
 
 TEST_F(ExpenseTrackerActions, ADuplicateIsANewTransactionAndAFailedOneSaysSo)

@@ -139,13 +139,14 @@ bool CloseOrder(int recNum)
     return closed;
 }
 
-void EmailTransaction(int recNum)
+// A warning comes from the place of the e-mail `action`.
+void EmailTransaction(int recNum, const Util::SourceContext& action)
 {
     bool opened = false;
     const OpenedTransaction<> transaction = OpenTransaction(static_cast<ULONG>(recNum), TViewType::None, &opened);
     if (opened && !transaction)
-        WarnUnavailable();
-    if (!transaction || WarnIfChangedElsewhere(*transaction))
+        WarnUnavailable(action);
+    if (!transaction || WarnIfChangedElsewhere(*transaction, action))
         return;
     const std::unique_ptr<CMailMessage> message(CMailMessage::Create(transaction.Get()));
     if (message)
@@ -288,8 +289,9 @@ TESSARA_EXPORT bool ConvertPurchaseOrderToBill(int recNum)
 
 TESSARA_EXPORT void EmailBTIndividualTransaction(int recNum)
 {
+    const Util::SourceContext action;
     Guarded("ExpenseTrackerMgr::EmailBTIndividualTransaction - Unable to EmailBTIndividualTransaction",
-            [&] { EmailTransaction(recNum); });
+            [&] { EmailTransaction(recNum, action); });
 }
 
 TESSARA_EXPORT bool PayBill(int recNum)

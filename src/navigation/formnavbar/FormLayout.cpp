@@ -41,8 +41,8 @@ void NotifyLayoutChanged(HWND window)
     CNotify<CNotifyLayoutChanged>::NotifyAll({.window = window});
 }
 
-// The form resizes itself; a form without a manager still does, and the notice then carries what the host's accessor
-// gives for none.
+// A form without a manager still follows its ribbon; the notice then carries what the host's accessor gives for no
+// manager.
 void FollowRibbon(const FrontTransactionForm& front, bool expanded)
 {
     front.form->OnRibbonExpandCollapse(expanded);

@@ -23,21 +23,24 @@ ShownMessage::Kind KindOf(MessageIcon icon)
     return icon == MessageIcon::Information ? ShownMessage::Information : ShownMessage::Warning;
 }
 
+// A warning's call journals, after its own arguments, the place that the bridge says it comes from: file, line,
+// function, signature.
+template <class What>
+Reply RecordWarning(short group, What what, bool flag, const SourceContext& source)
+{
+    return Record("MorvWarnMsgO", group, what, flag, source.file, source.line, source.function, source.signature);
+}
+
 } // namespace
 
-// The place that the bridge says a warning comes from follows its other arguments: file, line, function, signature.
 void MorvWarnMsgO(short group, const SourceContext& source, int messageId, bool flag)
 {
-    const Reply reply =
-        Record("MorvWarnMsgO", group, messageId, flag, source.file, source.line, source.function, source.signature);
-    Show(reply, ShownMessage::Warning, messageId);
+    Show(RecordWarning(group, messageId, flag, source), ShownMessage::Warning, messageId);
 }
 
 void MorvWarnMsgO(short group, const SourceContext& source, const char* text, bool flag)
 {
-    const Reply reply =
-        Record("MorvWarnMsgO", group, text, flag, source.file, source.line, source.function, source.signature);
-    Show(reply, ShownMessage::Warning, 0, "", text);
+    Show(RecordWarning(group, text, flag, source), ShownMessage::Warning, 0, "", text);
 }
 
 void MorvWarnMsgO3(short group, const SourceContext&, int messageId, bool flag)
